@@ -1,0 +1,84 @@
+// The server's end: socket.io connections and plain web requests at one address, on loopback or in memory.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/signal.h"
+#include "platform/net/http.h"
+
+namespace Vantrel {
+
+namespace Transport {
+class Channel;
+class Port;
+}  // namespace Transport
+
+/// One client's socket.io connection. Keep it as a `Ref`, which tests false after `NetServer::disconnected`.
+class NetConnection : public Object {
+public:
+    NetConnection(std::string id, std::unique_ptr<Transport::Channel> channel);
+    ~NetConnection() override;
+
+    /// The handshake's `sid`.
+    [[nodiscard]] const std::string& Id() const { return id_; }
+
+    void Emit(std::string_view event, std::string_view argument);
+    /// Sends the text as one frame, well formed or not.
+    void SendRaw(const std::string& text);
+    /// Sends the client away: it does not try again.
+    void Kick();
+    /// Breaks the connection as a failing network would: the client tries again.
+    void Drop();
+
+private:
+    friend class NetServer;
+    std::string id_;
+    std::unique_ptr<Transport::Channel> channel_;
+    double quietSeconds_ = 0;
+};
+
+/// Everything is raised and answered in `Phase::Network`. A listener may stop the server, but not destroy it.
+class NetServer : public Object {
+public:
+    NetServer();
+    ~NetServer() override;
+
+    /// Listens at 127.0.0.1; port 0 takes a free one. False when the port is taken.
+    [[nodiscard]] bool ListenOnLoopback(int port = 0);
+    /// Listens at an address such as "http://game.test:3000", which clients of this process then reach with no socket.
+    [[nodiscard]] bool ListenInMemory(std::string_view url);
+    /// Stops listening and drops every connection. The server can listen again later.
+    void Stop();
+
+    /// "http://host:port"; empty while not listening.
+    [[nodiscard]] std::string Address() const;
+    [[nodiscard]] std::vector<Ref<NetConnection>> Connections() const;
+    void DropAll();
+    /// A silent server reads and answers nothing, not even pings or newcomers; it catches up once it speaks again.
+    void SetSilent(bool silent) { silent_ = silent; }
+
+    Signal<NetConnection&> connected;
+    Signal<NetConnection&, const std::string&, const std::string&> event;  ///< the name and the first argument
+    Signal<NetConnection&> disconnected;
+
+    /// Answers web requests; without it every answer is 404. `Url::Parse(request.url)` gives the path and the query.
+    std::function<HttpResponse(const HttpRequest&)> answer;
+
+    int pingIntervalMs = 25000;
+    int pingTimeoutMs = 5000;
+
+private:
+    void Poll();
+    void Admit(std::unique_ptr<Transport::Channel> channel);
+    void Read(NetConnection& connection);
+    void ForgetClosed();
+
+    std::unique_ptr<Transport::Port> port_;
+    std::vector<std::unique_ptr<NetConnection>> connections_;
+    bool silent_ = false;
+};
+
+}  // namespace Vantrel

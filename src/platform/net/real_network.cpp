@@ -1,0 +1,198 @@
+// The transports over real sockets. Certificates are checked: nothing here ever ignores a TLS error.
+#include <fmt/core.h>
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/qt_runtime.h"
+#include "platform/net/transport.h"
+
+namespace Vantrel::Transport {
+namespace {
+
+constexpr quint64 kLargestMessage = 64 << 20;
+constexpr qint64 kLargestInquiry = 1 << 20;
+
+class WebSocketChannel : public Channel {
+public:
+    explicit WebSocketChannel(QWebSocket* adopted) : socket_(adopted) {
+        socket_->setParent(nullptr);
+        socket_->setMaxAllowedIncomingMessageSize(kLargestMessage);
+        const auto closed = [this] { Receive({.text = socket_->errorString().toStdString(), .closed = true}); };
+        QObject::connect(adopted, &QWebSocket::textMessageReceived, &slots_,
+                         [this](const QString& text) { Receive({text.toStdString()}); });
+        QObject::connect(adopted, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &slots_, closed);
+        // Queued, so that the error which caused it, and its text, come first.
+        QObject::connect(adopted, &QWebSocket::disconnected, &slots_, closed, Qt::QueuedConnection);
+    }
+    ~WebSocketChannel() override {
+        socket_->disconnect(&slots_);
+        socket_->flush();
+        socket_->abort();
+    }
+
+    void Open(const QUrl& url) { socket_->open(url); }
+    void Send(const std::string& text) override { socket_->sendTextMessage(QString::fromStdString(text)); }
+
+private:
+    std::unique_ptr<QWebSocket> socket_;
+    QObject slots_;  ///< ties the connections above to this channel's life
+};
+
+EngineLocal<std::shared_ptr<QNetworkAccessManager>> sharedManager;
+
+class NetworkTransfer : public Transfer {
+public:
+    explicit NetworkTransfer(const HttpRequest& request) {
+        if (!*sharedManager) *sharedManager = std::make_shared<QNetworkAccessManager>();
+        manager_ = *sharedManager;
+        QNetworkRequest message(QUrl(QString::fromStdString(request.url)));
+        if (request.method == HttpMethod::Post) {
+            message.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromStdString(request.contentType));
+            reply_.reset(manager_->post(message, QByteArray::fromStdString(request.body)));
+        } else {
+            reply_.reset(request.method == HttpMethod::Head ? manager_->head(message) : manager_->get(message));
+        }
+    }
+    ~NetworkTransfer() override { reply_->abort(); }
+
+    std::optional<HttpResponse> Poll() override {
+        if (reply_->bytesAvailable() > 0) body_ += reply_->readAll().toStdString();
+        received = std::ssize(body_);
+        expected = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (!reply_->isFinished()) return std::nullopt;
+
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // A good status with an error is a body that broke off.
+        if (status < 400 && reply_->error() != QNetworkReply::NoError) {
+            return HttpResponse{.error = reply_->errorString().toStdString()};
+        }
+        return HttpResponse{.status = status, .body = std::move(body_)};
+    }
+
+private:
+    std::shared_ptr<QNetworkAccessManager> manager_;  ///< owns the reply, so it must outlive it
+    std::unique_ptr<QNetworkReply> reply_;
+    std::string body_;
+};
+
+class SocketInquiry : public Inquiry {
+public:
+    explicit SocketInquiry(QTcpSocket* socket) : socket_(socket) {}
+    ~SocketInquiry() override {
+        if (socket_) socket_->disconnectFromHost();
+    }
+
+    void Answer(const HttpResponse& response) override {
+        if (!socket_ || response.IsConnectionError()) return;
+        std::string text = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+                                       response.status, response.Ok() ? "OK" : "Error", response.body.size());
+        if (request.method != HttpMethod::Head) text += response.body;
+        socket_->write(text.data(), std::ssize(text));
+    }
+
+private:
+    QPointer<QTcpSocket> socket_;
+};
+
+/// The value of a header, given in lower case, in a request's head.
+QByteArray HeaderOf(const QByteArray& head, const QByteArray& name) {
+    for (const QByteArray& line : head.split('\n')) {
+        if (line.toLower().startsWith(name + ':')) return line.mid(name.size() + 1).trimmed();
+    }
+    return {};
+}
+
+/// One TCP port for both WebSockets and plain requests; a connection's first lines tell which it is.
+class LoopbackPort : public Port {
+public:
+    ~LoopbackPort() override {
+        channels.clear();
+        inquiries.clear();
+    }
+
+    bool Listen(int port) {
+        listener_.setProxy(QNetworkProxy::NoProxy);
+        if (!listener_.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) return false;
+        url = fmt::format("http://127.0.0.1:{}", listener_.serverPort());
+        return true;
+    }
+
+    void Poll() override {
+        while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            undecided_.emplace_back(socket);
+        }
+        std::erase_if(undecided_, [&](const QPointer<QTcpSocket>& socket) { return !socket || Route(*socket); });
+        while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
+            channels.push_back(std::make_unique<WebSocketChannel>(socket));
+        }
+    }
+
+private:
+    /// False while the request is not whole yet.
+    bool Route(QTcpSocket& socket) {
+        const QByteArray bytes = socket.peek(kLargestInquiry);
+        if (bytes.size() == kLargestInquiry) {
+            socket.abort();
+            return true;
+        }
+        const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+        if (headEnd < 0) return false;
+        const QByteArray head = bytes.left(headEnd);
+        if (HeaderOf(head, "upgrade").toLower() == "websocket") {
+            socket.disconnect(&socket);  // from here on the WebSocket owns it
+            upgrader_.handleConnection(&socket);
+            return true;
+        }
+        const QByteArray body = bytes.mid(headEnd + 4);
+        if (body.size() < HeaderOf(head, "content-length").toLongLong()) return false;
+
+        const QList<QByteArray> words = head.split(' ');
+        auto inquiry = std::make_unique<SocketInquiry>(&socket);
+        inquiry->request = {.url = url + words.value(1).toStdString(),
+                            .method = words[0] == "HEAD"   ? HttpMethod::Head
+                                      : words[0] == "POST" ? HttpMethod::Post
+                                                           : HttpMethod::Get,
+                            .body = body.toStdString(),
+                            .contentType = HeaderOf(head, "content-type").toStdString()};
+        inquiries.push_back(std::move(inquiry));
+        return true;
+    }
+
+    QTcpServer listener_;
+    QWebSocketServer upgrader_{QString(), QWebSocketServer::NonSecureMode};
+    std::vector<QPointer<QTcpSocket>> undecided_;
+};
+
+}  // namespace
+
+std::unique_ptr<Channel> ConnectWebSocket(const Url& url) {
+    QtRuntime::Ensure();
+    auto channel = std::make_unique<WebSocketChannel>(new QWebSocket);
+    const std::string address =
+        fmt::format("{}://{}{}?{}", url.secure ? "wss" : "ws", url.Authority(), url.path, url.query);
+    channel->Open(QUrl(QString::fromStdString(address)));
+    return channel;
+}
+
+std::unique_ptr<Transfer> RequestOverNetwork(const HttpRequest& request) {
+    QtRuntime::Ensure();
+    return std::make_unique<NetworkTransfer>(request);
+}
+
+std::unique_ptr<Port> ListenOnLoopback(int port) {
+    QtRuntime::Ensure();
+    auto loopback = std::make_unique<LoopbackPort>();
+    return loopback->Listen(port) ? std::move(loopback) : nullptr;
+}
+
+}  // namespace Vantrel::Transport

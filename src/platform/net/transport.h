@@ -1,0 +1,82 @@
+// What carries requests and socket traffic: the real network, or its twin in memory. Private to this folder.
+//
+// A transport never calls back. It keeps what arrives until it is asked in `Phase::Network`, so game code never runs
+// inside one of the toolkit's signals and may destroy a transport at any time.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/http.h"
+#include "platform/net/url.h"
+
+namespace Vantrel::Transport {
+
+/// One end of a WebSocket. Destroying it closes the connection.
+class Channel : public Object {
+public:
+    struct Arrival {
+        std::string text;  ///< a message, or why the connection is over
+        bool closed = false;
+    };
+
+    virtual void Send(const std::string& text) = 0;
+
+    void Receive(Arrival arrival) { inbox_.push_back(std::move(arrival)); }
+    [[nodiscard]] std::optional<Arrival> Next() {
+        if (inbox_.empty()) return std::nullopt;
+        Arrival next = std::move(inbox_.front());
+        inbox_.pop_front();
+        return next;
+    }
+
+private:
+    std::deque<Arrival> inbox_;
+};
+
+/// One web request. Destroying it abandons the request.
+class Transfer {
+public:
+    virtual ~Transfer() = default;
+    /// The answer, once it is whole.
+    [[nodiscard]] virtual std::optional<HttpResponse> Poll() = 0;
+
+    int64_t received = 0;
+    int64_t expected = 0;
+};
+
+/// A web request that waits at a server. Destroying it without an answer breaks the connection.
+class Inquiry {
+public:
+    virtual ~Inquiry() = default;
+    virtual void Answer(const HttpResponse& response) = 0;
+
+    HttpRequest request;
+};
+
+/// An address at which a server listens.
+class Port : public Object {
+public:
+    /// Adds newcomers to the two lists.
+    virtual void Poll() {}
+
+    std::string url;
+    std::vector<std::unique_ptr<Channel>> channels;
+    std::vector<std::unique_ptr<Inquiry>> inquiries;
+};
+
+// Each of these is null when the address is none of the memory network's business.
+std::unique_ptr<Channel> ConnectInMemory(const Url& url);
+std::unique_ptr<Transfer> RequestInMemory(const Url& url, const HttpRequest& request);
+/// Null when the address is taken.
+std::unique_ptr<Port> ListenInMemory(const Url& url);
+
+std::unique_ptr<Channel> ConnectWebSocket(const Url& url);
+std::unique_ptr<Transfer> RequestOverNetwork(const HttpRequest& request);
+/// Null when the port is taken.
+std::unique_ptr<Port> ListenOnLoopback(int port);
+
+}  // namespace Vantrel::Transport

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/loop.h"
+#include "platform/base/qt_runtime.h"
+#include "platform/base/time.h"
+#include "platform/net/http.h"
+#include "platform/net/net_server.h"
+#include "platform/net/socket_io_client.h"
+#include "platform/net/socket_io_frame.h"
+
+namespace Vantrel {
+namespace {
+
+using Kind = SocketIoFrame::Kind;
+using Lines = std::vector<std::string>;
+
+TEST(SocketIoFrame, DecodesWhatServersSend) {
+    const std::pair<const char*, SocketIoFrame> cases[] = {
+        {R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})", {Kind::Open, "a", "", 25000, 5000}},
+        {"40", {Kind::Connect}},
+        {R"(42["news","\"[x\""])", {Kind::Event, "news", "\"[x\""}},
+        {R"(42/,17["news",{"a":1},2])", {Kind::Event, "news", R"({"a":1})"}},
+        {R"(42["bare"])", {Kind::Event, "bare"}},
+        {R"(44"Not allowed")", {Kind::Error, "", "Not allowed"}},
+        {R"(42/chat,["news"])", {Kind::Other}},
+    };
+    for (const auto& [text, frame] : cases) {
+        EXPECT_EQ(SocketIoFrame::Decode(text), frame) << text;
+        EXPECT_EQ(SocketIoFrame::Decode(frame.Encode()), frame) << text;
+    }
+}
+
+TEST(SocketIoFrame, RefusesMalformedText) {
+    const std::string deep = "42[\"a\"," + std::string(100000, '[') + std::string(100001, ']');
+    for (const std::string& text : Lines{"", "x", "4", "49", "42", "4212", "42[]", "42[1]", "42{", "0", "0[]",
+                                         R"(0{"sid":"a","pingInterval":-1,"pingTimeout":"x"})", "42[\"\xff\"]", deep}) {
+        EXPECT_FALSE(SocketIoFrame::Decode(text)) << text.substr(0, 60);
+    }
+}
+
+TEST(Url, TakesOnlyWebAddresses) {
+    const auto url = Url::Parse("https://game.test/find?country=" + PercentEncode("a&b=c d"));
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->Authority(), "game.test:443");
+    EXPECT_EQ(url->path, "/find");
+    EXPECT_EQ(url->Parameter("country"), "a&b=c d");
+    for (const char* text : {"file:///etc/passwd", "game.test:80", "http://", ""}) EXPECT_FALSE(Url::Parse(text));
+    EXPECT_TRUE(IsIpAddress("10.0.0.1") && IsIpAddress("::1"));
+    EXPECT_FALSE(IsIpAddress("10.0.0.1/../x") || IsIpAddress("12"));
+}
+
+/// Every case runs over real sockets and in memory, which must not differ.
+class Network : public testing::TestWithParam<bool>, public Object {
+protected:
+    Network() {
+        Listen("http://game.test:3000", 0);
+        address = server->Address();
+        client = std::make_unique<SocketIoClient>(address);
+        client->connected.Add(this, [this] { seen.push_back("connected"); });
+        client->reconnected.Add(this, [this] { seen.push_back("reconnected"); });
+        client->connectError.Add(this, [this] { seen.push_back("error"); });
+        client->connectTimeout.Add(this, [this] { seen.push_back("timeout"); });
+        client->disconnected.Add(this, [this](auto& reason) { seen.push_back(reason); });
+        client->reconnectAttempt.Add(this, [this](int n) { seen.push_back("attempt " + std::to_string(n)); });
+        client->event.Add(this, [this](auto& name, auto& text) { seen.push_back(name + " " + text); });
+        server->event.Add(this, [](NetConnection& from, auto& name, auto& text) { from.Emit(name, text); });
+    }
+    ~Network() override {
+        client.reset();
+        server.reset();
+        ResetEngineLocals();
+    }
+
+    void Listen(const std::string& url, int port) {
+        ASSERT_TRUE(GetParam() ? server->ListenOnLoopback(port) : server->ListenInMemory(url));
+    }
+    /// Lets traffic move while the clock stands still.
+    void Until(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 5000 && !done(); ++frame) {
+            if (GetParam()) QtRuntime::Pump(2);
+            Loop::Step(0);
+        }
+    }
+    void Expect(const Lines& lines) {
+        Until([&] { return seen.size() >= lines.size(); });
+        EXPECT_EQ(std::exchange(seen, {}), lines);
+    }
+    void Connect() {
+        client->Open();
+        Expect({"connected"});
+    }
+    HttpResponse Fetch(const HttpRequest& request, double skipSeconds = 0) {
+        std::optional<HttpResponse> result;
+        HttpCall::Send(this, request, [&](const HttpResponse& response) { result = response; });
+        EXPECT_FALSE(result);
+        Loop::Step(skipSeconds);
+        Until([&] { return result.has_value(); });
+        return result.value();
+    }
+
+    std::unique_ptr<NetServer> server = std::make_unique<NetServer>();
+    std::unique_ptr<SocketIoClient> client;
+    std::string address;
+    Lines seen;
+};
+INSTANTIATE_TEST_SUITE_P(Both, Network, testing::Bool(), [](auto run) { return run.param ? "Loopback" : "Memory"; });
+
+TEST_P(Network, CarriesEventsSurvivesGarbageAndReportsItsOwnClose) {
+    Connect();
+    EXPECT_EQ(client->Id(), server->Connections()[0]->Id());
+    server->Connections()[0]->SendRaw("42[[[");
+    client->Emit("echo", "\"สวัสดี\"");
+    Expect({"echo \"สวัสดี\""});
+    client->Close();
+    EXPECT_EQ(seen, Lines{"io client disconnect"});
+    Until([&] { return server->Connections().empty(); });
+    EXPECT_TRUE(server->Connections().empty());
+}
+
+TEST_P(Network, ReconnectsOnAGrowingScheduleWithANewIdAndNoOldEmit) {
+    Connect();
+    const std::string firstId = client->Id();
+    server->Stop();
+    Expect({"transport close"});
+    EXPECT_FALSE(client->Emit("echo", "stale"));
+    Loop::Step(1);
+    Expect({"attempt 1", "error"});
+    Listen(address, Url::Parse(address)->port);
+    Loop::Step(1.5);
+    EXPECT_EQ(seen, Lines{});
+    Loop::Step(0.5);
+    Expect({"attempt 2", "reconnected", "connected"});
+    EXPECT_NE(client->Id(), firstId);
+    client->Emit("echo", "fresh");
+    Expect({"echo fresh"});
+}
+
+TEST_P(Network, AKickIsFinal) {
+    Connect();
+    server->Connections()[0]->Kick();
+    Expect({"io server disconnect"});
+    Loop::Step(60);
+    EXPECT_EQ(seen, Lines{});
+}
+
+TEST_P(Network, ASilentServerMissesAPongAndThenTimesOut) {
+    client->pong.Add(this, [this] { seen.push_back("pong"); });
+    Connect();
+    Loop::Step(25);
+    Expect({"pong"});
+    server->SetSilent(true);
+    Loop::Step(25);
+    Loop::Step(5);
+    Loop::Step(1);
+    Loop::Step(20);
+    EXPECT_EQ(seen, (Lines{"ping timeout", "attempt 1", "timeout"}));
+}
+
+TEST_P(Network, AListenerMayDestroyTheClient) {
+    Connect();
+    client->event.Add(this, [this] { client.reset(); });
+    server->Connections()[0]->Emit("first", "1");
+    server->Connections()[0]->Emit("second", "2");
+    Expect({"first 1"});
+}
+
+TEST_P(Network, WebRequestsTellStatusesFromFailures) {
+    server->answer = [](const HttpRequest& request) {
+        const auto url = Url::Parse(request.url);
+        return HttpResponse{url->path == "/echo" ? 200 : 404, url->query + request.body};
+    };
+    EXPECT_EQ(Fetch({address + "/echo?a=1"}).body, "a=1");
+    EXPECT_EQ(Fetch({address + "/echo", HttpMethod::Post, "b=2"}).body, "b=2");
+    const HttpResponse head = Fetch({address + "/echo?a=1", HttpMethod::Head});
+    EXPECT_TRUE(head.Ok() && head.body.empty());
+    EXPECT_TRUE(Fetch({address + "/missing"}).IsHttpError());
+    EXPECT_EQ(Fetch({.url = address + "/echo?a=12345", .maxBytes = 4}).error, "Response too large");
+    EXPECT_TRUE(Fetch({"file:///etc/hostname"}).IsConnectionError());
+
+    HttpCall::Send(this, {address + "/echo"}, [](auto&) { ADD_FAILURE(); }).Cancel();
+    HttpCall::Send(std::make_unique<Scope>().get(), {address + "/echo"}, [](auto&) { ADD_FAILURE(); });
+    server->SetSilent(true);
+    EXPECT_EQ(Fetch({.url = address + "/echo", .timeoutSeconds = 5}, 5).error, "Request timeout");
+    server->Stop();
+    EXPECT_TRUE(Fetch({address + "/echo"}).IsConnectionError());
+}
+
+}  // namespace
+}  // namespace Vantrel
