@@ -1,0 +1,99 @@
+#include "platform/device/device.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/base/engine_local.h"
+#include "platform/device/files.h"
+#include "platform/device/preferences.h"
+#include "platform/device/profile.h"
+#include "platform/device/settings.h"
+
+namespace Vantrel {
+namespace {
+
+class DeviceTest : public testing::Test {
+protected:
+    DeviceTest() { Restart(); }
+    ~DeviceTest() override { ResetEngineLocals(); }
+
+    void Restart() {
+        ResetEngineLocals();
+        Profile::Use(folder.Path());
+    }
+    static std::vector<std::string> ToastKeys() {
+        std::vector<std::string> keys;
+        const Scope listener;
+        Device::ListenForToasts(&listener, [&](const Device::ToastRequest& toast) { keys.push_back(toast.textKey); });
+        return keys;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(DeviceTest, PreferencesAndTheDeviceIdSurviveARestartAndAreOwnerOnly) {
+    Preferences::SetString("name", "ไพ่ \"x\"\n");
+    Preferences::SetInt("count", -3);
+    Preferences::SetFloat("volume", 0.1f);
+    const std::string id = Device::UniqueIdentifier();
+    Restart();
+
+    EXPECT_EQ(Preferences::GetString("name"), "ไพ่ \"x\"\n");
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+    EXPECT_EQ(Device::UniqueIdentifier(), id);
+    struct stat status {};
+    ASSERT_EQ(stat(Profile::Path("preferences.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+}
+
+TEST_F(DeviceTest, TruncatedPreferencesAreKeptAndReported) {
+    ASSERT_TRUE(Profile::Save("preferences.json", R"({"login": "abc)"));
+    EXPECT_FALSE(Preferences::HasKey("login"));
+    Preferences::SetInt("fresh", 1);
+    Preferences::Save();
+
+    EXPECT_EQ(Files::Read(Profile::Path("preferences.json.damaged")), R"({"login": "abc)");
+    EXPECT_EQ(ToastKeys(), std::vector<std::string>{"device.profile.damaged"});
+}
+
+TEST_F(DeviceTest, AProfileThatCannotBeWrittenIsReportedOnceAndStillRemembersForTheRun) {
+    ASSERT_TRUE(Profile::Save("file", ""));
+    Profile::Use(Profile::Path("file/below"));
+    Profile::StartLog();
+    for (const int value : {1, 2}) {
+        Preferences::SetInt("key", value);
+        Preferences::Save();
+    }
+    EXPECT_EQ(Preferences::GetInt("key"), 2);
+    EXPECT_EQ(ToastKeys(), std::vector<std::string>{"device.profile.readOnly"});
+}
+
+TEST_F(DeviceTest, CodeOverridesTheProfileWhichOverridesTheContent) {
+    ASSERT_TRUE(Profile::Save("settings.yaml", "developmentBuild: true\napp: { installerName: shop }\nids: [a, b]"));
+    Settings::Set("app.installerName", "code");
+
+    EXPECT_TRUE(Settings::DevelopmentBuild());
+    EXPECT_EQ(Settings::Text("app.installerName"), "code");
+    EXPECT_EQ(Settings::Text("app.packageIdentifier"), "com.vantrel.kestova");
+    EXPECT_EQ(Settings::List("ids").size(), 2);
+}
+
+TEST_F(DeviceTest, ALineFileKeepsOneOlderPart) {
+    LineFile file(Profile::Path("deep/lines"), 10);
+    for (const char* line : {"one", "two", "three", "four", "five"}) EXPECT_TRUE(file.Append(line));
+    EXPECT_EQ(Files::Read(Profile::Path("deep/lines.1")), "three\n");
+    EXPECT_EQ(Files::Read(Profile::Path("deep/lines")), "four\nfive\n");
+}
+
+TEST_F(DeviceTest, OutsideTextReachesNeitherAnotherFolderNorALocalProgram) {
+    EXPECT_EQ(Files::SafeName("../a b"), "%2E%2E%2Fa%20b");
+    for (const char* link : {"file:///bin/sh", "/bin/sh", "--help", "market://details"})
+        EXPECT_FALSE(Device::OpenLink(link));
+    EXPECT_TRUE(Device::OpenLink("https://example.com/?a=b"));
+    EXPECT_EQ(Device::RecordedLinks().size(), 1);
+}
+
+}  // namespace
+}  // namespace Vantrel
