@@ -1,0 +1,121 @@
+#include "platform/render/draw_list.h"
+
+#include "platform/render/display.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr float kLeastAlpha = 0.5f / 255;
+/// For soft edges, and for moving a picture onto whole pixels.
+constexpr float kEdgePixels = 2;
+
+Rect BoundsOf(const Vec2 (&corners)[4]) {
+    Vec2 min = corners[0], max = corners[0];
+    for (const Vec2& corner : corners) {
+        min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+        max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+    }
+    return Rect::Between(min, max);
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    return Rect::Between({std::max(a.x, b.x), std::max(a.y, b.y)},
+                         {std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)});
+}
+
+Rect Grown(const Rect& rect, Vec2 by) { return Rect::Between(rect.Min() - by, rect.Max() + by); }
+
+}  // namespace
+
+void DrawList::Reset() {
+    items_.clear();
+    groups_.assign(1, {});
+    clips_.assign(1, {.box = Rect::Between({}, Display::Size())});
+    eye_ = Camera::Main().position;
+    center_ = Display::Size() / 2;
+    focalLength_ = Camera::Main().FocalLength();
+}
+
+void DrawList::BeginGroup(const SortKey& key) {
+    if (groups_.back().begin == items_.size()) groups_.pop_back();
+    groups_.push_back({key, items_.size()});
+}
+
+bool DrawList::Project(const Matrix& toWorld, const Rect& rect, Vec2 (&corners)[4]) const {
+    const float left = rect.x, right = left + rect.width, bottom = rect.y, top = bottom + rect.height;
+    const Vec2 local[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 seen = toWorld.Point({local[i].x, local[i].y, 0}) - eye_;
+        if (!(seen.z >= 1)) return false;
+        const float scale = focalLength_ / seen.z;
+        corners[i] = {center_.x + seen.x * scale, center_.y - seen.y * scale};
+    }
+    return true;
+}
+
+void DrawList::Add(const SharedPicture& picture, const Matrix& toWorld, const Rect& rect, const Look& look,
+                   const Fill& fill) {
+    const bool filled = fill.method != FillMethod::None && fill.amount < 1;
+    if (look.color.a < kLeastAlpha || rect.width <= 0 || rect.height <= 0 || (filled && fill.amount <= 0)) return;
+
+    DrawItem item{.size = picture && !picture->Stretches() ? picture->NaturalSize() : rect.Size(),
+                  .look = look,
+                  .fill = filled ? fill : Fill(),
+                  .clip = clips_.back()};
+    if (!Project(toWorld, rect, item.corners)) return;
+    item.bounds = BoundsOf(item.corners);
+    if (!(item.bounds.width > 0.01f && item.bounds.height > 0.01f)) return;
+    if (picture && picture->Bleed() > 0) {
+        const Vec2 bleed = Vec2{rect.width / item.size.x, rect.height / item.size.y} * picture->Bleed();
+        Vec2 outer[4];
+        if (!Project(toWorld, Grown(rect, bleed), outer)) return;
+        item.bounds = BoundsOf(outer);
+    }
+    item.bounds = Overlap(Grown(item.bounds, {kEdgePixels, kEdgePixels}), item.clip.box);
+    if (item.bounds.width <= 0 || item.bounds.height <= 0) return;
+    item.picture = picture;
+    items_.push_back(std::move(item));
+}
+
+ScreenArea DrawList::AreaOf(const Matrix& toWorld, const Rect& rect, float cornerRadius) const {
+    Vec2 corners[4];
+    if (rect.width <= 0 || !Project(toWorld, rect, corners)) return {};
+    const Rect box = BoundsOf(corners);
+    return {box, std::min(cornerRadius * box.width / rect.width, std::min(box.width, box.height) / 2)};
+}
+
+void DrawList::PushClip(const Matrix& toWorld, const Rect& rect, float cornerRadius) {
+    const ScreenArea area = AreaOf(toWorld, rect, cornerRadius);
+    Clip clip = clips_.back();
+    clip.box = Overlap(clip.box, area.box);
+    if (area.radius > 0) clip.rounded = area;
+    clips_.push_back(clip);
+}
+
+void DrawList::PushHole(const Matrix& toWorld, const Rect& rect, float cornerRadius) {
+    Clip clip = clips_.back();
+    clip.hole = AreaOf(toWorld, rect, cornerRadius);
+    clips_.push_back(clip);
+}
+
+void DrawList::PopClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+}
+
+void DrawList::Sort() {
+    for (size_t i = 0; i < groups_.size(); ++i)
+        groups_[i].end = i + 1 < groups_.size() ? groups_[i + 1].begin : items_.size();
+    std::stable_sort(groups_.begin(), groups_.end(), [](const Group& first, const Group& second) {
+        const SortKey &a = first.key, &b = second.key;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth != b.depth ? a.depth > b.depth : a.tieBreak < b.tieBreak;
+    });
+    sorted_.clear();
+    for (const Group& group : groups_) {
+        for (size_t i = group.begin; i < group.end; ++i) sorted_.push_back(std::move(items_[i]));
+    }
+    items_.swap(sorted_);
+}
+
+}  // namespace Vantrel

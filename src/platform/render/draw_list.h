@@ -1,0 +1,119 @@
+// One frame as a flat list of pictures on projected quads. Components fill it; the painter paints it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/enum_names.h"
+#include "platform/render/picture.h"
+
+namespace Vantrel {
+
+/// Back to front.
+NAMED_ENUM(SortingLayer, Background, Default, AboveCards, Overlay);
+
+/// Where a group of items goes in the picture: by layer, then order, then far before near, then by `tieBreak`.
+struct SortKey {
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+    float depth = 0;       ///< world z
+    int64_t tieBreak = 0;  ///< the greater is on top
+};
+
+struct Look {
+    /// A sprite's tint or a text's colour, with the opacity.
+    Color color;
+    /// Above 1 lightens (hover), below darkens (press).
+    float brightness = 1;
+    /// 0 is grey (disabled).
+    float saturation = 1;
+
+    bool operator==(const Look&) const = default;
+};
+
+NAMED_ENUM(FillMethod, None, Horizontal, Vertical, Radial);
+
+/// Shows a part of a picture: from the left, from the bottom, or clockwise from the top.
+struct Fill {
+    FillMethod method = FillMethod::None;
+    float amount = 1;
+    /// From the right, from the top, or anticlockwise.
+    bool reversed = false;
+
+    bool operator==(const Fill&) const = default;
+};
+
+/// A rectangle of the screen with rounded corners, in pixels from the top left.
+struct ScreenArea {
+    Rect box;
+    float radius = 0;
+
+    bool operator==(const ScreenArea&) const = default;
+};
+
+/// What limits an item. An area without width is not in force.
+struct Clip {
+    Rect box;
+    ScreenArea rounded;
+    ScreenArea hole;
+
+    bool operator==(const Clip&) const = default;
+};
+
+struct DrawItem {
+    /// Null for a plain colour.
+    SharedPicture picture;
+    /// The size to paint the picture at, in its units.
+    Vec2 size;
+    /// The picture's top left, top right, bottom right and bottom left, in pixels from the top left.
+    Vec2 corners[4];
+    Look look;
+    Fill fill;
+    Clip clip;
+    /// Holds every pixel that the item touches.
+    Rect bounds;
+
+    bool operator==(const DrawItem&) const = default;
+};
+
+/// Rectangles are given in a node's own coordinates, with the matrix that takes them to the world.
+/// What is transparent, off the screen or clipped away is dropped as it is added.
+class DrawList {
+public:
+    /// Starts an empty frame for the display and the camera as they are now.
+    void Reset();
+
+    /// The items that follow are sorted as one, and keep their order. Clips stay in force.
+    void BeginGroup(const SortKey& key);
+
+    /// `picture` is a sprite's or a text layout's; null fills the rectangle with the colour.
+    void Add(const SharedPicture& picture, const Matrix& toWorld, const Rect& rect, const Look& look = {},
+             const Fill& fill = {});
+
+    /// Until `PopClip`, only the inside of the rectangle (or only its outside, for a hole) is painted.
+    void PushClip(const Matrix& toWorld, const Rect& rect, float cornerRadius = 0);
+    void PushHole(const Matrix& toWorld, const Rect& rect, float cornerRadius = 0);
+    void PopClip();
+
+    /// Puts the groups in order. Call it once, after the last item.
+    void Sort();
+    [[nodiscard]] const std::vector<DrawItem>& Items() const { return items_; }
+
+private:
+    struct Group {
+        SortKey key;
+        size_t begin = 0, end = 0;
+    };
+
+    [[nodiscard]] bool Project(const Matrix& toWorld, const Rect& rect, Vec2 (&corners)[4]) const;
+    [[nodiscard]] ScreenArea AreaOf(const Matrix& toWorld, const Rect& rect, float cornerRadius) const;
+
+    std::vector<DrawItem> items_, sorted_;
+    std::vector<Group> groups_;
+    std::vector<Clip> clips_;
+    Vec3 eye_;
+    Vec2 center_;
+    float focalLength_ = 1;
+};
+
+}  // namespace Vantrel

@@ -1,0 +1,68 @@
+#include "platform/render/paint/fonts.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QRawFont>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/log.h"
+#include "platform/render/graphics.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr const char* kColorFamily = "Noto Color Emoji";
+/// The colour font holds bitmaps of this one size, each in a cell of 136 by 128 pixels.
+constexpr int kPictogramFontSize = 109, kPictogramSide = 136, kPictogramBaseline = 105;
+
+EngineLocal<QHash<QString, QImage>> pictograms;
+
+}  // namespace
+
+QFont Fonts::ForText(std::string_view preferred, int weight) {
+    Graphics::EnsureStarted();
+    QStringList families;
+    for (const QString& family : QString::fromUtf8(preferred.data(), preferred.size()).split(',', Qt::SkipEmptyParts))
+        families << family.trimmed();
+    families << "Lato"
+             << "Noto Sans Thai"
+             << "Noto Sans CJK SC" << kColorFamily;
+    QFont font(families);
+    font.setPixelSize(kShapingSize);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+bool Fonts::IsColorFont(const QRawFont& font) { return font.familyName() == kColorFamily; }
+
+QImage Fonts::Pictogram(const QString& characters) {
+    QImage& image = (*pictograms)[characters];
+    if (!image.isNull()) return image;
+    Graphics::EnsureStarted();
+    QFont font(kColorFamily);
+    font.setPixelSize(kPictogramFontSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (!QFontMetrics(font).inFontUcs4(characters.toUcs4().value(0)))
+        ContentCheck::Report(fmt::format("Art: the colour font has no '{}'", characters.toStdString()));
+
+    image = QImage(kPictogramSide, kPictogramSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPoint(0, kPictogramBaseline), characters);
+    painter.end();
+    return image;
+}
+
+void Fonts::DrawReduced(QPainter& painter, const QRectF& box, const QImage& image) {
+    const QTransform& t = painter.transform();
+    const QSize pixels = QSizeF(box.width() * std::hypot(t.m11(), t.m12()), box.height() * std::hypot(t.m21(), t.m22()))
+                             .toSize()
+                             .expandedTo({1, 1});
+    const bool reduces = pixels.width() < image.width() && pixels.height() < image.height();
+    painter.drawImage(box, reduces ? image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,26 @@
+// The installed fonts that the game writes with, and the colour pictograms. Private to the renderer.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <string_view>
+
+class QPainter;
+class QRawFont;
+
+namespace Vantrel::Fonts {
+
+/// Every text is shaped at this one size and then scaled, so that it breaks alike on every display.
+inline constexpr float kShapingSize = 64;
+
+/// `preferred` lists families, separated by commas, to try before the usual ones.
+[[nodiscard]] QFont ForText(std::string_view preferred, int weight);
+
+[[nodiscard]] bool IsColorFont(const QRawFont& font);
+/// A square picture; one that the font lacks goes to `ContentCheck`.
+[[nodiscard]] QImage Pictogram(const QString& characters);
+
+/// Draws an image into a box without the jagged look that a large reduction otherwise has.
+void DrawReduced(QPainter& painter, const QRectF& box, const QImage& image);
+
+}  // namespace Vantrel::Fonts

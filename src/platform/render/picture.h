@@ -1,0 +1,39 @@
+// Something that can paint itself at any size: a piece of art, a photograph, a laid-out text.
+#pragma once
+
+#include <memory>
+
+#include "platform/base/math.h"
+
+class QPainter;
+
+namespace Vantrel {
+
+/// A picture never changes, so its address identifies what it looks like.
+class Picture {
+public:
+    virtual ~Picture() = default;
+
+    /// Paints into the box from (0, 0) to `size`, with y down. `ink` is white unless the picture `TakesInk`.
+    virtual void Paint(QPainter& painter, Vec2 size, Color ink) const = 0;
+
+    /// The size it was designed at, in units.
+    [[nodiscard]] Vec2 NaturalSize() const { return naturalSize_; }
+    /// How far shadows and outlines reach beyond the box, in units.
+    [[nodiscard]] float Bleed() const { return bleed_; }
+    /// Whether it fills a box of any size with its corners and edges unscaled. If not, it is only ever painted at its
+    /// natural size, and scaled.
+    [[nodiscard]] bool Stretches() const { return stretches_; }
+    /// Whether it is painted in the colour asked for, rather than tinted with it afterwards.
+    [[nodiscard]] bool TakesInk() const { return takesInk_; }
+
+protected:
+    Vec2 naturalSize_;
+    float bleed_ = 0;
+    bool stretches_ = false;
+    bool takesInk_ = false;
+};
+
+using SharedPicture = std::shared_ptr<const Picture>;
+
+}  // namespace Vantrel
