@@ -112,9 +112,8 @@ int ObjectPoolManager::CountAllPooled() const {
 
 bool ObjectPoolManager::IsSpawned(const NodeOrComponent& target) const {
     const Ref<Node> node = target;
-    return node && std::ranges::any_of(pools_, [&](const auto& pool) {
-               return std::ranges::count(pool.second.spawned, node) > 0;
-           });
+    return node && std::ranges::any_of(
+                       pools_, [&](const auto& pool) { return std::ranges::count(pool.second.spawned, node) > 0; });
 }
 
 std::optional<Nodes> ObjectPoolManager::GetPooled(const NodeOrComponent& templateNode) const {
