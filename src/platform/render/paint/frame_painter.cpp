@@ -1,0 +1,193 @@
+#include "platform/render/paint/frame_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/render/paint/pixels.h"
+#include "platform/render/paint/qt_convert.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr QRgb kBackdrop = 0xff0c1430;
+/// How far to look for the place where two lists agree again.
+constexpr size_t kLookAhead = 48;
+/// Beyond this many rectangles, clipping to them costs more than painting the space between.
+constexpr int kMostDirtyRects = 24;
+constexpr int kLargestRaster = 4096;
+constexpr qsizetype kLeastCacheBytes = 48 << 20, kCachedScreens = 8;
+
+QRect PixelBounds(const DrawItem& item) { return ToQt(item.bounds).toAlignedRect(); }
+
+bool IsUpright(const DrawItem& item) {
+    constexpr float kTolerance = 0.05f;
+    const auto& [a, b, c, d] = item.corners;
+    return a.x < b.x && a.y < d.y && std::abs(a.y - b.y) < kTolerance && std::abs(d.y - c.y) < kTolerance &&
+           std::abs(a.x - d.x) < kTolerance && std::abs(b.x - c.x) < kTolerance;
+}
+
+/// The whole pixels that an upright item covers. The size does not depend on the place, so sliding needs no new raster.
+QRect Snapped(const DrawItem& item) {
+    const Vec2 size = item.corners[2] - item.corners[0];
+    return {ToQt(item.corners[0]).toPoint(), QSizeF(size.x, size.y).toSize().expandedTo({1, 1})};
+}
+
+QSize RasterSize(const DrawItem& item) {
+    const auto& [a, b, c, d] = item.corners;
+    QSize size = Snapped(item).size();
+    if (!IsUpright(item)) {
+        const float scale = std::max((b - a).Length() / item.size.x, (d - a).Length() / item.size.y);
+        size = QSizeF(item.size.x * scale, item.size.y * scale).toSize();
+    }
+    return size.expandedTo({1, 1}).boundedTo({kLargestRaster, kLargestRaster});
+}
+
+/// From a box of that size at the origin onto the item's corners.
+std::optional<QTransform> Placement(const DrawItem& item, QSizeF box) {
+    const auto& [a, b, c, d] = item.corners;
+    QTransform square;
+    if ((a + c - b - d).Length() < 0.1f) {
+        square = QTransform(b.x - a.x, b.y - a.y, d.x - a.x, d.y - a.y, a.x, a.y);
+    } else if (!QTransform::squareToQuad(QPolygonF({ToQt(a), ToQt(b), ToQt(c), ToQt(d)}), square)) {
+        return std::nullopt;
+    }
+    return QTransform::fromScale(1 / box.width(), 1 / box.height()) * square;
+}
+
+QPainterPath PathOf(const ScreenArea& area) {
+    QPainterPath path;
+    path.addRoundedRect(ToQt(area.box), area.radius, area.radius);
+    return path;
+}
+
+void ClipToShapes(QPainter& painter, const Clip& clip) {
+    if (clip.rounded.box.width > 0) painter.setClipPath(PathOf(clip.rounded), Qt::IntersectClip);
+    if (clip.hole.box.width > 0) {
+        QPainterPath outside = PathOf(clip.hole);
+        outside.addRect(ToQt(clip.box).united(ToQt(clip.hole.box)));
+        painter.setClipPath(outside, Qt::IntersectClip);
+    }
+}
+
+void ClipToFill(QPainter& painter, const Fill& fill, QSizeF box) {
+    const qreal width = box.width(), height = box.height();
+    QPainterPath shown;
+    if (fill.method == FillMethod::Horizontal) {
+        shown.addRect(fill.reversed ? width * (1 - fill.amount) : 0, -height, width * fill.amount, 3 * height);
+    } else if (fill.method == FillMethod::Vertical) {
+        shown.addRect(-width, fill.reversed ? 0 : height * (1 - fill.amount), 3 * width, height * fill.amount);
+    } else {
+        shown.moveTo(width / 2, height / 2);
+        shown.arcTo(-width, -height, 3 * width, 3 * height, 90, (fill.reversed ? 360 : -360) * fill.amount);
+    }
+    painter.setClipPath(shown, Qt::IntersectClip);
+}
+
+bool HasShapedClip(const DrawItem& item) {
+    return item.clip.rounded.box.width > 0 || item.clip.hole.box.width > 0 || item.fill.method != FillMethod::None;
+}
+
+/// How many items to skip in `list` to reach `wanted`; 0 when it is not near.
+size_t DistanceTo(const std::vector<DrawItem>& list, size_t from, const DrawItem& wanted) {
+    for (size_t i = from + 1; i < std::min(list.size(), from + kLookAhead); ++i) {
+        if (list[i] == wanted) return i - from;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QRegion FramePainter::Compare(const std::vector<DrawItem>& items) {
+    QRegion dirty;
+    const auto soil = [&](const DrawItem& item) {
+        dirty += PixelBounds(item);
+        if (dirty.rectCount() > kMostDirtyRects) dirty = dirty.boundingRect();
+    };
+    changed_.assign(items.size(), false);
+    size_t oldEnd = previous_.size(), newEnd = items.size();
+    while (oldEnd > 0 && newEnd > 0 && previous_[oldEnd - 1] == items[newEnd - 1]) --oldEnd, --newEnd;
+
+    // Any pairing that keeps the order of both lists is right; a better one only paints less.
+    for (size_t was = 0, is = 0; was < oldEnd || is < newEnd;) {
+        const bool both = was < oldEnd && is < newEnd;
+        if (both && previous_[was] == items[is]) {
+            ++was, ++is;
+            continue;
+        }
+        const size_t removed = both ? DistanceTo(previous_, was, items[is]) : 0;
+        const size_t added = both ? DistanceTo(items, is, previous_[was]) : 0;
+        const bool onlyRemoved = removed > 0 && (added == 0 || removed <= added);
+        if (was < oldEnd && (onlyRemoved || added == 0)) soil(previous_[was++]);
+        if (is < newEnd && !onlyRemoved) {
+            changed_[is] = true;
+            soil(items[is++]);
+        }
+    }
+    return dirty;
+}
+
+QRegion FramePainter::Paint(const std::vector<DrawItem>& items, QSize size, bool sharp) {
+    QRegion dirty = Compare(items) + std::exchange(blurred_, {});
+    if (frame_.size() != size) {
+        frame_ = QImage(size, QImage::Format_RGB32);
+        dirty = frame_.rect();
+    }
+    if (dirty.isEmpty()) return dirty;
+
+    const auto exact = [&](size_t i) { return sharp || !changed_[i]; };
+    size_t hiding = items.size();
+    while (hiding > 0 && !Hides(items[hiding - 1], dirty.boundingRect(), exact(hiding - 1))) --hiding;
+
+    QPainter painter(&frame_);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRegion(dirty);
+    if (hiding == 0) painter.fillRect(frame_.rect(), kBackdrop);
+    for (size_t i = hiding > 0 ? hiding - 1 : 0; i < items.size(); ++i) {
+        if (dirty.intersects(PixelBounds(items[i]))) PaintItem(painter, items[i], dirty, exact(i));
+    }
+    previous_ = items;
+    cache_.EndFrame(std::max(kLeastCacheBytes, kCachedScreens * frame_.sizeInBytes()));
+    return dirty;
+}
+
+bool FramePainter::Hides(const DrawItem& item, const QRect& area, bool exact) {
+    if (item.look.color.a < 1 || !PixelBounds(item).contains(area) || !IsUpright(item) || HasShapedClip(item) ||
+        !(Snapped(item) & ToQt(item.clip.box).toRect()).contains(area)) {
+        return false;
+    }
+    if (!item.picture) return true;
+    if (item.picture->Bleed() > 0) return false;
+    const Raster raster = cache_.Get(item, RasterSize(item), exact);
+    return raster.pixels == Snapped(item).size() && !raster.image.hasAlphaChannel();
+}
+
+void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const QRegion& visible, bool exact) {
+    const QSize wanted = RasterSize(item);
+    const Raster raster = item.picture ? cache_.Get(item, wanted, exact) : Raster{{}, wanted, {0, 0}};
+    if (raster.pixels != wanted) blurred_ += PixelBounds(item);
+
+    const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
+    const QPoint corner = Snapped(item).topLeft();
+    const auto placement = snaps ? QTransform::fromTranslate(corner.x(), corner.y()) : Placement(item, raster.pixels);
+    if (!placement) return;
+
+    const QRect clipBox = ToQt(item.clip.box).toRect();
+    const bool clips = clipBox != frame_.rect() || HasShapedClip(item);
+    if (clips) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRegion(visible & clipBox & PixelBounds(item));
+        ClipToShapes(painter, item.clip);
+    }
+    painter.setTransform(*placement);
+    if (item.fill.method != FillMethod::None) ClipToFill(painter, item.fill, raster.pixels);
+    painter.setOpacity(Clamp01(item.look.color.a));
+    if (item.picture) {
+        painter.drawImage(QPoint(-raster.margin.width(), -raster.margin.height()), raster.image);
+    } else {
+        painter.fillRect(QRectF({0, 0}, raster.pixels), ToQt(Pixels::Tinted(item.look)));
+    }
+    if (clips) painter.restore();
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,33 @@
+// Paints draw lists into an image, touching only what differs from the frame before. Private to the renderer.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+#include "platform/render/paint/raster_cache.h"
+
+namespace Vantrel {
+
+class FramePainter {
+public:
+    /// Answers the region that it painted, which is empty when nothing changed. What moves may be drawn from a raster
+    /// of a nearby size, and is made sharp in the first frame that it rests; with `sharp`, at once.
+    QRegion Paint(const std::vector<DrawItem>& items, QSize size, bool sharp);
+
+    [[nodiscard]] const QImage& Frame() const { return frame_; }
+
+private:
+    /// Marks in `changed_` the items that are new, and answers where the two frames differ.
+    [[nodiscard]] QRegion Compare(const std::vector<DrawItem>& items);
+    [[nodiscard]] bool Hides(const DrawItem& item, const QRect& area, bool exact);
+    void PaintItem(QPainter& painter, const DrawItem& item, const QRegion& visible, bool exact);
+
+    QImage frame_;
+    RasterCache cache_;
+    std::vector<DrawItem> previous_;
+    std::vector<bool> changed_;
+    /// Where stand-in rasters were used.
+    QRegion blurred_;
+};
+
+}  // namespace Vantrel

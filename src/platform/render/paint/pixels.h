@@ -1,0 +1,21 @@
+// Whole-image operations on premultiplied pixels. Private to the renderer.
+#pragma once
+
+#include <QImage>
+
+#include "platform/render/draw_list.h"
+
+namespace Vantrel::Pixels {
+
+[[nodiscard]] QImage Blank(QSize size);
+/// The picture alone, stretched over `pixels`, with `margin` pixels around it for what bleeds out.
+[[nodiscard]] QImage Rasterise(const Picture& picture, Vec2 size, QSize pixels, QSize margin, Color ink = {});
+[[nodiscard]] QSize MarginFor(const Picture& picture, Vec2 size, QSize pixels);
+
+/// Applies a look's colour, brightness and saturation, but not its opacity.
+void Tint(QImage& image, const Look& look);
+[[nodiscard]] Color Tinted(const Look& look);
+void Blur(QImage& image, int radius);
+[[nodiscard]] bool IsOpaque(const QImage& image);
+
+}  // namespace Vantrel::Pixels

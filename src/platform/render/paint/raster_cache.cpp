@@ -1,0 +1,104 @@
+#include "platform/render/paint/raster_cache.h"
+
+#include "platform/render/display.h"
+#include "platform/render/paint/pixels.h"
+
+namespace Vantrel {
+namespace {
+
+/// A raster stands in for sizes between these multiples of its own.
+constexpr float kMostEnlarged = 1.35f, kMostReduced = 0.45f;
+constexpr int64_t kFramesBetweenSweeps = 120;
+
+/// The size at the display's own scale, doubled or halved until it can stand in for `pixels`. A zoom that ends at
+/// scale 1 then ends on the raster that it has been using.
+QSize ZoomStep(Vec2 size, QSize pixels) {
+    const Vec2 usual = size * Display::Scale();
+    const float zoom = std::max(pixels.width() / usual.x, pixels.height() / usual.y);
+    const Vec2 step = usual * std::exp2(std::ceil(std::log2(zoom / kMostEnlarged)));
+    return QSizeF(step.x, step.y).toSize().expandedTo({1, 1});
+}
+
+}  // namespace
+
+Raster RasterCache::Get(const DrawItem& item, QSize pixels, bool exact) {
+    Family& family = families_[{item.picture.get(), item.size.x, item.size.y}];
+    family.picture = item.picture;
+    Look look = item.look;
+    look.color.a = 1;
+    if (exact || family.entries.empty()) return Exact(family, item.size, pixels, look);
+    if (const Entry* nearby = Nearby(family, pixels, look))
+        return Exact(family, item.size, nearby->raster.pixels, look);
+    const bool onlyTintIsNew = std::any_of(family.entries.begin(), family.entries.end(),
+                                           [&](const Entry& entry) { return entry.raster.pixels == pixels; });
+    return Exact(family, item.size, onlyTintIsNew ? pixels : ZoomStep(item.size, pixels), look);
+}
+
+RasterCache::Entry* RasterCache::Nearby(Family& family, QSize pixels, const Look& look) {
+    Entry* best = nullptr;
+    float bestDistance = 0;
+    for (Entry& entry : family.entries) {
+        if (entry.look != look) continue;
+        if (entry.raster.pixels == pixels) return &entry;
+        const float zoom = std::max(1.f * pixels.width() / entry.raster.pixels.width(),
+                                    1.f * pixels.height() / entry.raster.pixels.height());
+        if (zoom > kMostEnlarged || zoom < kMostReduced || (best && std::abs(zoom - 1) >= bestDistance)) continue;
+        best = &entry;
+        bestDistance = std::abs(zoom - 1);
+    }
+    return best;
+}
+
+Raster RasterCache::Exact(Family& family, Vec2 size, QSize pixels, const Look& look) {
+    for (Entry& entry : family.entries) {
+        if (entry.raster.pixels != pixels || entry.look != look) continue;
+        entry.lastUsed = frame_;
+        return entry.raster;
+    }
+    const Picture& picture = *family.picture;
+    const Look untinted{picture.TakesInk() ? look.color : Color()};
+    Raster raster;
+    if (look == untinted) {
+        const QSize margin = Pixels::MarginFor(picture, size, pixels);
+        raster = {Pixels::Rasterise(picture, size, pixels, margin, look.color), pixels, margin};
+        // An opaque image is copied rather than blended, and hides what lies behind it.
+        if (Pixels::IsOpaque(raster.image)) raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+    } else {
+        raster = Exact(family, size, pixels, untinted);
+        Pixels::Tint(raster.image, {picture.TakesInk() ? Color() : look.color, look.brightness, look.saturation});
+    }
+    bytes_ += raster.image.sizeInBytes();
+    family.entries.push_back({raster, look, frame_});
+    return raster;
+}
+
+void RasterCache::EndFrame(qsizetype budgetBytes) {
+    if (bytes_ > budgetBytes || frame_ % kFramesBetweenSweeps == 0) {
+        // Nobody can ask again for a picture that only the cache holds: a text that has changed, say.
+        Evict([](const Family& family, const Entry&) { return family.picture.use_count() == 1; });
+    }
+    if (bytes_ > budgetBytes) {
+        std::vector<int64_t> uses;
+        for (const auto& [key, family] : families_) {
+            for (const Entry& entry : family.entries) uses.push_back(entry.lastUsed);
+        }
+        std::sort(uses.begin(), uses.end());
+        const int64_t oldest = std::min(uses[uses.size() / 3], frame_ - 1);
+        Evict([oldest](const Family&, const Entry& entry) { return entry.lastUsed <= oldest; });
+    }
+    ++frame_;
+}
+
+void RasterCache::Evict(const std::function<bool(const Family&, const Entry&)>& unwanted) {
+    for (auto next = families_.begin(); next != families_.end();) {
+        Family& family = next->second;
+        std::erase_if(family.entries, [&](const Entry& entry) {
+            const bool goes = unwanted(family, entry);
+            if (goes) bytes_ -= entry.raster.image.sizeInBytes();
+            return goes;
+        });
+        next = family.entries.empty() ? families_.erase(next) : std::next(next);
+    }
+}
+
+}  // namespace Vantrel

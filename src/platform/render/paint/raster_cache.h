@@ -1,0 +1,48 @@
+// Pictures rasterised once per size and tint. Private to the renderer.
+#pragma once
+
+#include <QImage>
+#include <map>
+#include <tuple>
+
+#include "platform/render/draw_list.h"
+
+namespace Vantrel {
+
+struct Raster {
+    QImage image;
+    /// The picture's box has this size, and lies `margin` inside the image.
+    QSize pixels, margin;
+};
+
+class RasterCache {
+public:
+    /// The item's picture at that size. Unless `exact`, one of a nearby size will do: something that is being zoomed
+    /// has a new size in every frame.
+    [[nodiscard]] Raster Get(const DrawItem& item, QSize pixels, bool exact);
+
+    /// Forgets what has gone unused longest, once there is more than `budgetBytes`.
+    void EndFrame(qsizetype budgetBytes);
+
+private:
+    struct Entry {
+        Raster raster;
+        Look look;
+        int64_t lastUsed = 0;
+    };
+    struct Family {
+        /// Keeps the address in the key from being given to another picture.
+        SharedPicture picture;
+        std::vector<Entry> entries;
+    };
+
+    [[nodiscard]] Raster Exact(Family& family, Vec2 size, QSize pixels, const Look& look);
+    [[nodiscard]] Entry* Nearby(Family& family, QSize pixels, const Look& look);
+    void Evict(const std::function<bool(const Family&, const Entry&)>& unwanted);
+
+    std::map<std::tuple<const Picture*, float, float>, Family> families_;
+    qsizetype bytes_ = 0;
+    int64_t frame_ = 0;
+};
+
+}  // namespace Vantrel

@@ -1,0 +1,48 @@
+// Turns the scene into pixels, with or without a window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/draw_list.h"
+
+class QImage;
+class QRegion;
+
+namespace Vantrel {
+
+NAMED_ENUM(ImageFormat, Png, Jpeg);
+
+/// The pixels of one frame. Copies share them.
+class Screenshot {
+public:
+    explicit Screenshot(const QImage& image);
+
+    [[nodiscard]] Vec2 Size() const;
+    /// From the bottom left, like every screen point.
+    [[nodiscard]] Color At(Vec2 point) const;
+    /// The bytes of a file.
+    [[nodiscard]] std::string Encode(ImageFormat format) const;
+    [[nodiscard]] bool SavePng(const std::string& path) const;
+
+private:
+    std::shared_ptr<const QImage> image_;
+};
+
+namespace Renderer {
+
+/// The draw list of the scene as it is now. Building it is what finds the texts that do not fit.
+const DrawList& BuildFrame();
+
+/// Brings the frame up to date, and answers how many pixels that painted. When nothing changed it costs nothing.
+int64_t PaintFrame();
+
+/// Paints the scene as it is now, all of it sharp.
+[[nodiscard]] Screenshot Capture();
+
+/// For the window: the frame, and where it has been painted since the last time that this was asked.
+[[nodiscard]] const QImage& Frame();
+[[nodiscard]] QRegion TakePaintedRegion();
+
+}  // namespace Renderer
+}  // namespace Vantrel

@@ -1,0 +1,32 @@
+// A picture that the catalogue hands out by key, or one made from downloaded bytes. docs/art.md says how to draw one.
+#pragma once
+
+#include <string_view>
+
+#include "platform/content/asset.h"
+#include "platform/render/picture.h"
+
+namespace Vantrel {
+
+class Sprite final : public Asset {
+public:
+    explicit Sprite(SharedPicture art) : art_(std::move(art)) {}
+
+    /// Loads at once. An unknown key goes to `ContentCheck` and gives nothing.
+    [[nodiscard]] static Ref<Sprite> Find(std::string_view key);
+    /// Decodes a PNG, JPEG or GIF; empty for anything else, and for a picture that is too large to be harmless.
+    /// The sprite lives until `Catalog::Destroy`.
+    [[nodiscard]] static Ref<Sprite> FromBytes(std::string_view bytes);
+
+    [[nodiscard]] const SharedPicture& Art() const { return art_; }
+    /// In units.
+    [[nodiscard]] Vec2 Size() const { return art_->NaturalSize(); }
+
+private:
+    SharedPicture art_;
+};
+
+/// Adds content/art/ and the "emoji:" keys to the catalogue.
+void AddArtToCatalog();
+
+}  // namespace Vantrel

@@ -1,0 +1,188 @@
+#include "platform/render/window.h"
+
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <csignal>
+
+#include "platform/base/log.h"
+#include "platform/render/display.h"
+#include "platform/render/paint/pixels.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/input.h"
+#include "platform/scene/world.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr QSize kFirstSize{1280, 720}, kLeastSize{640, 360}, kIconPixels{128, 128};
+constexpr int kFrameMilliseconds = 16;
+constexpr float kAnglePerNotch = 120;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+Key KeyFor(int code) {
+    static constexpr std::pair<int, Key> kNamed[] = {
+        {Qt::Key_Escape, Key::Escape},       {Qt::Key_Back, Key::Escape},   {Qt::Key_Return, Key::Enter},
+        {Qt::Key_Enter, Key::Enter},         {Qt::Key_Tab, Key::Tab},       {Qt::Key_Space, Key::Space},
+        {Qt::Key_Backspace, Key::Backspace}, {Qt::Key_Delete, Key::Delete}, {Qt::Key_Left, Key::Left},
+        {Qt::Key_Right, Key::Right},         {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+        {Qt::Key_Home, Key::Home},           {Qt::Key_End, Key::End}};
+    const auto after = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
+    if (code >= Qt::Key_A && code <= Qt::Key_Z) return after(Key::A, code - Qt::Key_A);
+    if (code >= Qt::Key_F1 && code <= Qt::Key_F12) return after(Key::F1, code - Qt::Key_F1);
+    for (const auto& [named, key] : kNamed) {
+        if (named == code) return key;
+    }
+    return Key::None;
+}
+
+/// Touches arrive as mouse events, which the toolkit makes from those that nobody takes.
+class GameWindow final : public QWindow {
+public:
+    GameWindow() : store_(this) {
+        setMinimumSize(kLeastSize);
+        resize(kFirstSize.scaled(kFirstSize.boundedTo(screen()->availableSize()), Qt::KeepAspectRatio));
+        sinceLastFrame_.start();
+        startTimer(kFrameMilliseconds, Qt::PreciseTimer);
+    }
+
+private:
+    using Type = InputEvent::Type;
+
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Timer: Step(); break;
+            case QEvent::Expose: uncovered_ = true; break;
+            case QEvent::Close:
+                Loop::RequestQuit();
+                event->ignore();
+                break;
+            case QEvent::FocusIn:
+            case QEvent::FocusOut: World::Current().SetFocused(event->type() == QEvent::FocusIn); break;
+            case QEvent::MouseMove: Point(Type::PointerMove, static_cast<QMouseEvent&>(*event)); break;
+            case QEvent::MouseButtonPress: Point(Type::PointerDown, static_cast<QMouseEvent&>(*event)); break;
+            case QEvent::MouseButtonRelease: Point(Type::PointerUp, static_cast<QMouseEvent&>(*event)); break;
+            case QEvent::Leave: Input::Push({Type::PointerLeave, Input::PointerPosition()}); break;
+            case QEvent::Wheel: Scroll(static_cast<QWheelEvent&>(*event)); break;
+            case QEvent::KeyPress: Press(Type::KeyDown, static_cast<QKeyEvent&>(*event)); break;
+            case QEvent::KeyRelease: Press(Type::KeyUp, static_cast<QKeyEvent&>(*event)); break;
+            case QEvent::InputMethod: Compose(static_cast<QInputMethodEvent&>(*event)); break;
+            case QEvent::InputMethodQuery: Answer(static_cast<QInputMethodQueryEvent&>(*event)); break;
+            default: return QWindow::event(event);
+        }
+        return true;
+    }
+
+    void Step() {
+        // A component that waits on the toolkit's queue must not start a frame inside its own.
+        if (std::exchange(stepping_, true)) return;
+        const QSize pixels = size() * devicePixelRatio();
+        Display::SetSize(pixels.width(), pixels.height());
+        World::Current().SetPaused(windowStates().testFlag(Qt::WindowMinimized));
+
+        const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
+        sinceLastFrame_.start();
+        Loop::Step(seconds);
+        if (isExposed()) LogIfThrows("painting", [this] { Present(); });
+        if (std::exchange(textWanted_, Input::TextWanted()) != textWanted_) OfferInputMethod();
+        if (Loop::QuitRequested() || interrupted) QCoreApplication::exit();
+        stepping_ = false;
+    }
+
+    void Present() {
+        Renderer::PaintFrame();
+        const QImage& frame = Renderer::Frame();
+        const qreal ratio = devicePixelRatio();
+        QRegion region;
+        for (const QRect& rect : Renderer::TakePaintedRegion())
+            region += QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(rect)).toAlignedRect();
+        if (std::exchange(uncovered_, false) || store_.size() != size()) {
+            store_.resize(size());
+            region = QRect({}, size());
+        }
+        if (region.isEmpty()) return;
+
+        store_.beginPaint(region);
+        QPainter painter(store_.paintDevice());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setClipRegion(region);
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(0, 0, frame);
+        painter.end();
+        store_.endPaint();
+        store_.flush(region);
+    }
+
+    Vec2 ScreenPoint(const QSinglePointEvent& event) const {
+        const QPointF pixels = event.position() * devicePixelRatio();
+        return {static_cast<float>(pixels.x()), Display::Size().y - static_cast<float>(pixels.y())};
+    }
+
+    void Point(Type type, const QMouseEvent& event) {
+        if (type != Type::PointerMove && event.button() != Qt::LeftButton) return;
+        if (type == Type::PointerDown) lastPress_ = event.position();
+        Input::Push({type, ScreenPoint(event)});
+    }
+
+    void Scroll(const QWheelEvent& event) {
+        const Vec2 angle{static_cast<float>(event.angleDelta().x()), static_cast<float>(event.angleDelta().y())};
+        Input::Push({Type::Wheel, ScreenPoint(event), angle / kAnglePerNotch});
+    }
+
+    void Press(Type type, const QKeyEvent& event) {
+        const bool control = event.modifiers().testFlag(Qt::ControlModifier);
+        const Key key = KeyFor(event.key());
+        // Holding Escape must not close one screen after another.
+        if (event.isAutoRepeat() && (type == Type::KeyUp || key == Key::Escape)) return;
+        if (key != Key::None) Input::Push({.type = type, .key = key, .control = control});
+        const QString text = event.text();
+        if (type == Type::KeyDown && !control && !text.isEmpty() && text.front().category() != QChar::Other_Control)
+            Input::Push({.type = Type::Text, .text = text.toStdString()});
+    }
+
+    void Compose(const QInputMethodEvent& event) {
+        if (!event.commitString().isEmpty())
+            Input::Push({.type = Type::Text, .text = event.commitString().toStdString()});
+        Input::Push({.type = Type::Composition, .text = event.preeditString().toStdString()});
+    }
+
+    /// The candidates appear where the player tapped the field.
+    void Answer(QInputMethodQueryEvent& query) const {
+        query.setValue(Qt::ImEnabled, textWanted_);
+        query.setValue(Qt::ImCursorRectangle, QRectF(lastPress_, QSizeF(1, 24)));
+    }
+
+    void OfferInputMethod() const {
+        QInputMethod& method = *QGuiApplication::inputMethod();
+        if (!textWanted_) method.reset();
+        method.update(Qt::ImQueryAll);
+        method.setVisible(textWanted_);
+    }
+
+    QBackingStore store_;
+    QElapsedTimer sinceLastFrame_;
+    QPointF lastPress_;
+    bool uncovered_ = true, textWanted_ = false, stepping_ = false;
+};
+
+}  // namespace
+
+void RunInWindow(const std::string& title, const std::string& iconKey) {
+    GameWindow window;
+    window.setTitle(QString::fromStdString(title));
+    if (const Ref<Sprite> icon = Sprite::Find(iconKey))
+        window.setIcon(QPixmap::fromImage(Pixels::Rasterise(*icon->Art(), icon->Size(), kIconPixels, {0, 0})));
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+    window.show();
+    QGuiApplication::exec();
+}
+
+}  // namespace Vantrel
