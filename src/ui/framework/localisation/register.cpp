@@ -1,0 +1,30 @@
+#include "ui/framework/localisation/register.h"
+
+#include "platform/content/catalog.h"
+#include "ui/framework/localisation/localizers.h"
+
+namespace Vantrel {
+
+using namespace Localizables;
+
+namespace {
+
+void AddTable(const ContentFile& file) {
+    const auto make = [path = file.path] {
+        auto table = std::make_unique<JsonLocalizer>();
+        table->jsonTextFile = path;
+        return table;
+    };
+    Catalog::Add({"texts/" + file.name, {std::string(kTextsLabel)}, make});
+}
+
+}  // namespace
+
+void RegisterLocalisation(Registry& registry) {
+    Catalog::AddFileType("texts", ".json", AddTable);
+    registry.Add<JsonLocalizer>("JsonLocalizer")
+        .Add<ScriptLocalizer>("ScriptLocalizer")
+        .Add<MultilineTextLocalizer>("MultilineTextLocalizer");
+}
+
+}  // namespace Vantrel
