@@ -13,48 +13,15 @@
 //     registry.Add<GetServerTime>("GetServerTime");
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "platform/base/fields.h"
 #include "platform/base/registry.h"
+#include "platform/graph/flow_parameter.h"
 
 namespace Vantrel {
 
 class FlowGraph;
-class Node;
+class FlowReadContext;
 
-/// An event parameter. Sending an unset one does nothing.
-struct FlowEvent {
-    std::string name;
-
-    explicit operator bool() const { return !name.empty(); }
-};
-void ReadValue(const Data& data, FlowEvent& event, const ReadContext& context);
-
-/// A parameter that is a constant, a live binding to a variable (`$name`), or unset.
-template <class T>
-class Var {
-public:
-    Var() = default;
-    /// The default, for a graph that does not give the parameter.
-    Var(T fallback) : value_(std::move(fallback)) {}
-
-    [[nodiscard]] const T& operator*() const { return variable_ ? *variable_ : value_; }
-    const T* operator->() const { return &**this; }
-    /// Nobody sees what is written to an unbound output.
-    Var& operator=(T value) {
-        (variable_ ? *variable_ : value_) = std::move(value);
-        return *this;
-    }
-    [[nodiscard]] bool IsSet() const { return set_; }
-
-private:
-    std::shared_ptr<T> variable_;
-    T value_{};
-    bool set_ = false;
-};
-
+/// One object serves every entering of its state. Callbacks that it owns last as long as its graph runs.
 class FlowAction : public Described {
 public:
     using Family = FlowAction;
@@ -63,14 +30,47 @@ protected:
     virtual void OnEnter() {}
     /// Each frame until the action finishes.
     virtual void OnUpdate() {}
+    /// When the state is left or the graph stops, if the action was entered.
     virtual void OnExit() {}
+    /// Only for an action whose parameters `Describe` cannot list.
+    virtual void Read(const Data& parameters, const FlowReadContext& context);
 
     /// Only marks the action: its hook goes on, and it may write variables and send events later.
-    void Finish();
+    void Finish() { finished_ = true; }
     void Send(const FlowEvent& event);
-    /// The owner for listeners that must end when the state is left. Those owned by `this` last as long as the graph.
+    /// A callback that sends the event, for as long as the graph runs.
+    [[nodiscard]] std::function<void()> Sender(const FlowEvent& event);
+    /// The owner for listeners that must end when the state is left.
     [[nodiscard]] Owner WhileInState() const;
+    [[nodiscard]] bool InState() const { return entered_; }
     [[nodiscard]] Ref<Node> GetNode() const;
+    [[nodiscard]] const Ref<FlowGraph>& Graph() const { return graph_; }
+
+private:
+    friend class FlowGraph;
+    friend class FlowReadContext;
+
+    Ref<FlowGraph> graph_;
+    bool entered_ = false;
+    bool finished_ = false;
 };
+
+/// An action that does its `Work` on entering and finishes; with `everyFrame` it does it each frame, and never
+/// finishes. A subclass's `Describe` lists `everyFrame` after its own fields.
+class RepeatableAction : public FlowAction {
+protected:
+    virtual void Work() = 0;
+
+    bool everyFrame = false;
+
+private:
+    void OnEnter() final;
+    void OnUpdate() final { Work(); }
+};
+
+/// Sends an event to every running graph.
+void BroadcastFlowEvent(std::string_view event);
+/// Sends an event to the graphs of one node, in the order in which they started.
+void SendFlowEvent(const Ref<Node>& node, std::string_view event);
 
 }  // namespace Vantrel
