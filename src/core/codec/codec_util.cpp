@@ -1,0 +1,101 @@
+#include "core/codec/codec_util.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+
+#include "core/codec/wire_value.h"
+#include "platform/base/digest.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+
+namespace Vantrel {
+namespace {
+
+Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::string_view TextOf(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
+std::string ValidUtf8(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; });
+    return ascii ? std::string(text) : Utf8::Encode(Utf8::Decode(text));
+}
+
+}  // namespace
+
+namespace CodecUtil {
+
+Bytes Compress(std::string_view text) {
+    uLongf size = compressBound(text.size());
+    Bytes bytes(size);
+    const int status = compress(bytes.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    if (status != Z_OK) Log::Info("Error compressing bytes : {}", zError(status));
+    bytes.resize(status == Z_OK ? size : 0);
+    return bytes;
+}
+
+std::optional<std::string> Decompress(const Bytes& bytes) {
+    z_stream stream{};
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    int status = inflateInit(&stream);
+
+    std::string text;
+    while (status == Z_OK && text.size() <= kMostInflatedBytes) {
+        char chunk[8192];
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        text.append(chunk, sizeof chunk - stream.avail_out);
+    }
+    inflateEnd(&stream);
+
+    const bool tooLong = text.size() > kMostInflatedBytes;
+    if (status == Z_STREAM_END && !tooLong) return ValidUtf8(text);
+    Log::Info("Error decompressing bytes : {}", tooLong ? "the text is too long" : zError(status));
+    return std::nullopt;
+}
+
+std::string Md5(std::string_view text) { return Digest::Hex(Digest::Kind::Md5, text); }
+std::string Sha1(std::string_view text) { return Digest::Hex(Digest::Kind::Sha1, text); }
+std::string Sha256(std::string_view text) { return Digest::Hex(Digest::Kind::Sha256, text); }
+
+std::string ToHashString(const Bytes& bytes) {
+    return Strings::Join(bytes, "", [](uint8_t byte) { return fmt::format("{:02x}", byte); });
+}
+
+std::string ToBase64(const Bytes& bytes) { return Base64Encode(TextOf(bytes)); }
+
+Bytes FromBase64(std::string_view base64) {
+    const auto bytes = Base64::Decode(base64);
+    if (!bytes) throw WireError("The text is not base64");
+    return BytesOf(*bytes);
+}
+
+std::string Base64Encode(std::string_view text) { return Base64::Encode(text); }
+std::string Base64Decode(std::string_view base64) { return ValidUtf8(TextOf(FromBase64(base64))); }
+
+}  // namespace CodecUtil
+
+namespace HashAlgorithm {
+
+std::string Hash(const Bytes& bytes) { return Strings::ToUpper(CodecUtil::Md5(TextOf(bytes))); }
+
+std::string Hash(std::string_view text) {
+    Bytes bytes;
+    for (const char32_t character : Utf8::Decode(text)) {
+        if (character > 0xFFFF) bytes.push_back(static_cast<uint8_t>((character - 0x10000) >> 10));
+        bytes.push_back(static_cast<uint8_t>(character));
+    }
+    return Hash(bytes);
+}
+
+bool CheckHashValue(const Bytes& bytes, std::string_view expected) {
+    return Strings::EqualsIgnoreCase(Hash(bytes), expected);
+}
+
+bool CheckHashValue(std::string_view text, std::string_view expected) {
+    return Strings::EqualsIgnoreCase(Hash(text), expected);
+}
+
+}  // namespace HashAlgorithm
+}  // namespace Vantrel

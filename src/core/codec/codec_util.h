@@ -1,0 +1,44 @@
+// The codecs of the server protocol: zlib, base64 and digests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vantrel {
+
+using Bytes = std::vector<uint8_t>;
+
+namespace CodecUtil {
+
+/// These two log a failure and answer nothing. A stream that inflates beyond `kMostInflatedBytes` is a failure.
+inline constexpr size_t kMostInflatedBytes = 64 << 20;
+[[nodiscard]] Bytes Compress(std::string_view text);
+[[nodiscard]] std::optional<std::string> Decompress(const Bytes& bytes);
+
+/// Digests are lower-case hexadecimal.
+[[nodiscard]] std::string Md5(std::string_view text);
+[[nodiscard]] std::string Sha1(std::string_view text);
+[[nodiscard]] std::string Sha256(std::string_view text);
+[[nodiscard]] std::string ToHashString(const Bytes& bytes);
+
+/// Decoding throws a `WireError` for a text that is not base64.
+[[nodiscard]] std::string ToBase64(const Bytes& bytes);
+[[nodiscard]] Bytes FromBase64(std::string_view base64);
+[[nodiscard]] std::string Base64Encode(std::string_view text);
+[[nodiscard]] std::string Base64Decode(std::string_view base64);
+
+}  // namespace CodecUtil
+
+/// MD5 in upper case. Of a text it takes the low byte of each UTF-16 unit, so it agrees with `CodecUtil::Md5` only on
+/// ASCII.
+namespace HashAlgorithm {
+[[nodiscard]] std::string Hash(const Bytes& bytes);
+[[nodiscard]] std::string Hash(std::string_view text);
+[[nodiscard]] bool CheckHashValue(const Bytes& bytes, std::string_view expected);
+[[nodiscard]] bool CheckHashValue(std::string_view text, std::string_view expected);
+}  // namespace HashAlgorithm
+
+}  // namespace Vantrel

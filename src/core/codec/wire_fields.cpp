@@ -1,0 +1,74 @@
+#include "core/codec/wire_fields.h"
+
+#include "platform/base/strings.h"
+
+namespace Vantrel {
+
+WireFields::WireFields(const WireValue& source, bool zeroOmitted) : source_(&source), zeroOmitted_(zeroOmitted) {
+    if (source.GetKind() != WireValue::Kind::Object) throw WireError("expected an object");
+}
+
+void WireFields::Visit(const char* name, void* field, const Access& access) {
+    if (!source_) {
+        written_.Append(name, access.write(field));
+    } else if (const WireValue* member = source_->Find(name)) {
+        try {
+            access.read(*member, field);
+        } catch (const WireError& error) {
+            throw WireError(fmt::format("{}: {}", name, error.what()));
+        }
+    } else if (zeroOmitted_) {
+        access.zero(field);
+    }
+}
+
+namespace wire {
+
+WireValue WriteDate(DateTime date) {
+    const bool endOfRange = date == DateTime::MinValue() || date == DateTime::MaxValue();
+    const int minutes = endOfRange ? 0 : static_cast<int>(TimeZone::UtcOffset(date).TotalMinutes());
+    const std::string reading = date.ToUniversalTime().AddMinutes(minutes).ToString("yyyy-MM-ddTHH:mm:ss.fff");
+    WireValue object(WireValue::Kind::Object);
+    object.Append("$date", fmt::format("{}{}{:02}{:02}", reading, minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                                       std::abs(minutes) % 60));
+    return object;
+}
+
+std::optional<DateTime> ReadDate(const WireValue& wire) {
+    const WireValue* text = wire.Find("$date");
+    return text && text->IsString() ? DateTime::Parse(text->Text()) : std::nullopt;
+}
+
+WireValue WriteEnum(const EnumTable& table, long long value) {
+    const std::string_view name = table.NameOf(value);
+    return name.empty() ? WireValue(value) : WireValue(std::string(name));
+}
+
+std::optional<long long> ReadOptionalEnum(const EnumTable& table, const WireValue& wire) {
+    if (wire.GetKind() == WireValue::Kind::Integer) {
+        // A number that no member has would index past the tables that the game keeps by suit and by rank.
+        return table.NameOf(wire.Integer()).empty() ? std::nullopt : std::optional(wire.Integer());
+    }
+    if (!wire.IsString()) return std::nullopt;
+    const std::string name = wire.Text();
+    if (const auto exact = table.ValueOf(name)) return exact;
+    for (const auto& member : table.Members()) {
+        if (Strings::EqualsIgnoreCase(member.name, name)) return member.value;
+    }
+    return std::nullopt;
+}
+
+long long ReadEnum(const EnumTable& table, const WireValue& wire) {
+    if (const auto value = ReadOptionalEnum(table, wire)) return *value;
+    if (const auto unknown = ReadOptionalEnum(table, "Unknown")) return *unknown;
+    throw WireError(fmt::format("expected a member of {}", table.TypeName()));
+}
+
+WireValue NumberInKey(const std::string& key) {
+    const auto number = Strings::ParseLong(key);
+    if (!number) throw WireError("expected a number as key");
+    return *number;
+}
+
+}  // namespace wire
+}  // namespace Vantrel
