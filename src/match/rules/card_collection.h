@@ -1,0 +1,133 @@
+// A hand, a meld, a selection or a candidate move: a list of cards that knows at once how many it has of each kind.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/pool/simple_object_pool.h"
+#include "match/rules/card.h"
+
+namespace Vantrel::Kestova::Match {
+
+using WireCards = std::vector<std::shared_ptr<model::Card>>;
+
+/// One way of placing a move's free jokers.
+struct JokerSubstitutionOptionStruct {
+    /// The group that the joker prompt draws. For a set, `Start` equals `End` and `Suit` is `JOKER`.
+    CardNum Start{};
+    CardNum End{};
+    CardSuit Suit{};
+    /// What each free joker is to stand for, in order.
+    std::vector<CardStruct> Jokers;
+
+    bool operator==(const JokerSubstitutionOptionStruct&) const = default;
+};
+
+/// A value whose storage is pooled: making, copying and dropping one allocates nothing once the pool is warm.
+/// Ranks and suits are the effective ones throughout, which is why a card cannot be changed in place.
+class CardCollection {
+public:
+    CardCollection();
+    CardCollection(const CardCollection& other);
+    CardCollection& operator=(const CardCollection& other);
+
+    [[nodiscard]] static CardCollection Create(std::span<const CardController> cards = {});
+    [[nodiscard]] static CardCollection Create(const WireCards& cards);
+    [[nodiscard]] WireCards ToWire() const;
+
+    void Add(const CardController& card);
+    void AddRange(const CardCollection& cards);
+    void Insert(int position, const CardController& card);
+    void Set(int position, const CardController& card);
+    /// Removes the first card that is equal in every field.
+    bool Remove(const CardController& card);
+    void RemoveAt(int position);
+    bool RemoveByGuid(int id);
+    void Clear();
+    /// Takes the bomb multipliers of the wire cards that it holds; those cards move to the end.
+    void UpdateCards(const WireCards& cards);
+
+    /// Sorting changes the list only: the cards by rank and by suit stay in the order added.
+    using Less = std::function<bool(const CardController&, const CardController&)>;
+    void Sort(const Less& less = std::less<>());
+    void Sort(int position, int count, const Less& less);
+
+    /// Refuses an option that does not name a real card for each free joker. The jokers move to the end.
+    bool SubstituteJokers(const JokerSubstitutionOptionStruct& option);
+    bool UnsubstituteAllJokers();
+
+    [[nodiscard]] int Count() const { return static_cast<int>(data_->cards.size()); }
+    [[nodiscard]] bool Empty() const { return data_->cards.empty(); }
+    [[nodiscard]] auto begin() const { return data_->cards.cbegin(); }
+    [[nodiscard]] auto end() const { return data_->cards.cend(); }
+    [[nodiscard]] CardController operator[](int position) const { return data_->cards.at(position); }
+    [[nodiscard]] CardCollection operator[](CardNum rank) const;
+    [[nodiscard]] CardCollection operator[](CardSuit suit) const;
+    [[nodiscard]] int IndexOf(const CardController& card) const;
+    [[nodiscard]] bool Contains(const CardController& card) const { return IndexOf(card) >= 0; }
+    void CopyTo(std::span<CardController> array, int arrayIndex) const;
+
+    /// Cards that are neither a real ace nor a free joker.
+    [[nodiscard]] int NormalCardCount() const { return Count() - AceCount() - JokerCount(); }
+    /// Free jokers: those that stand for nothing yet.
+    [[nodiscard]] int JokerCount() const { return GetRankCount(CardNum::JOKER); }
+    /// Jokers, free or not.
+    [[nodiscard]] int RealJokerCount() const { return data_->tally.jokers; }
+    /// Real aces; a joker that stands for one is not counted.
+    [[nodiscard]] int AceCount() const { return data_->tally.aces; }
+
+    [[nodiscard]] int GetRankCount(CardNum rank) const { return data_->tally.ranks[static_cast<int>(rank)]; }
+    [[nodiscard]] int GetSuitCount(CardSuit suit) const { return data_->tally.suits[static_cast<int>(suit)]; }
+    [[nodiscard]] bool Has(CardNum rank) const { return GetRankCount(rank) > 0; }
+    [[nodiscard]] int GetUniqueRankCount() const { return data_->tally.uniqueRanks; }
+    [[nodiscard]] int GetUniqueSuitCount() const { return data_->tally.uniqueSuits; }
+    /// Ascending, with `JOKER` last.
+    [[nodiscard]] std::vector<CardNum> GetRanks() const;
+    [[nodiscard]] std::vector<CardSuit> GetSuits() const;
+    /// The lowest rank or suit present; `JOKER` when there is no other.
+    [[nodiscard]] CardNum GetNonJokerRank() const;
+    [[nodiscard]] CardSuit GetNonJokerSuit() const;
+    /// The highest rank present from two to king; `JOKER` when there is none.
+    [[nodiscard]] CardNum GetHighestRankBelowAce() const;
+
+    /// The first real card of that face or, with `joker`, the first joker that stands for it.
+    [[nodiscard]] std::optional<CardController> TryGet(CardNum rank, CardSuit suit, bool joker = false) const;
+    [[nodiscard]] CardController Get(CardNum rank, CardSuit suit, bool joker = false) const;
+    [[nodiscard]] CardController GetJoker() const { return Get(CardNum::JOKER, CardSuit::JOKER, true); }
+    [[nodiscard]] std::optional<CardController> TryGetByGuid(int id) const;
+    [[nodiscard]] CardController GetByGuid(int id) const { return TryGetByGuid(id).value_or(CardController()); }
+    [[nodiscard]] bool HasCardWithGuid(int id) const { return TryGetByGuid(id).has_value(); }
+
+    [[nodiscard]] std::string ToString() const;
+
+private:
+    struct Tally {
+        std::array<short, 14> ranks{};
+        std::array<short, 5> suits{};
+        short uniqueRanks = 0;
+        short uniqueSuits = 0;
+        short jokers = 0;
+        short aces = 0;
+
+        void Count(const CardController& card, int change);
+    };
+    struct Data {
+        Data();
+        std::vector<CardController> cards;
+        /// The cards in the order added. Empty while that is the order of `cards`, as it nearly always is.
+        std::vector<CardController> added;
+        Tally tally;
+    };
+
+    [[nodiscard]] const std::vector<CardController>& InOrderAdded() const;
+    void KeepOrderAdded();
+    template <class Test>
+    [[nodiscard]] CardCollection Where(Test test) const;
+
+    ObjectPools::Pooled<Data> data_;
+};
+
+}  // namespace Vantrel::Kestova::Match

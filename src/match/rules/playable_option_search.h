@@ -1,0 +1,56 @@
+// Finds every move that a hand can make, and the few that are worth suggesting.
+#pragma once
+
+#include <vector>
+
+#include "match/rules/request_action.h"
+
+namespace Vantrel::Kestova::Match {
+
+/// Keep one and reuse it: a search allocates nothing once its lists and the card pool are warm.
+class PlayableOptionSearch {
+public:
+    void CalculatePlayableOptions(const CardCollection& hand, bool hasPassport, const MeldList& table);
+
+    /// The cards of every option that contains all the selected ones, each once.
+    [[nodiscard]] CardCollection GetPlayableCards(const CardCollection& selected = {}) const;
+
+    /// Every complete move, with its jokers placed: layoffs in table order, then new sets, then new runs.
+    std::vector<RequestActionController> Options;
+    /// Copies of the options that spend the fewest jokers: runs by suit and start, then at most one set per rank.
+    /// It can be empty while there are options, since a move of jokers alone is never suggested.
+    std::vector<RequestActionController> Hints;
+
+private:
+    /// How the jokers of the selection came to be there, which decides whether it makes a good hint.
+    struct JokerUse {
+        bool startWithJoker = false;
+        /// An earlier joker took a place for which the hand holds the real card.
+        bool unoptimizedJokerUsedPreviously = false;
+    };
+
+    void CalculateLayoffToMeld(const CardCollection& hand, const MeldPtr& meld);
+    void CalculateMeldSet(const CardCollection& hand);
+    void CalculateMeldRun(const CardCollection& hand);
+
+    void SearchSets(const CardCollection& hand, CardNum rank, const MeldPtr& target);
+    void DFSSuit(int position, CardNum rank, const MeldPtr& target);
+
+    void TakeSuit(const CardCollection& hand, CardSuit suit);
+    void DFSRun(bool left, int rankValue, CardSuit runSuit, JokerUse use, const MeldPtr& target);
+
+    /// Adds the selection to `Options` if it is a complete move.
+    bool TrySelection(const MeldPtr& target);
+    /// Offers the newest option as a hint.
+    void AddToHintList(const CardController& lastAddedCard, int rankValue, bool hasUsedNormalCard, JokerUse use);
+    void FilterOutHints();
+
+    /// The real cards and the free jokers that the current search may use. The set search keeps both in the first.
+    std::vector<CardController> available_;
+    std::vector<CardController> jokers_;
+    CardCollection selected_;
+    /// Positions in `Options`.
+    std::vector<size_t> hintCandidates_;
+};
+
+}  // namespace Vantrel::Kestova::Match
