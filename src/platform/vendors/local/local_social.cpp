@@ -1,6 +1,10 @@
 // One test account; a share sheet that writes to "shared" in the profile; the pictures folder as the gallery.
 #include <fmt/core.h>
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
 #include "platform/base/loop.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"
@@ -19,12 +23,30 @@ using namespace StandIn;
 constexpr std::string_view kLoginPreference = "standIn.social.loggedIn";
 constexpr std::string_view kPermissionPreference = "standIn.gallery.permission";
 
-constexpr const char* kPortrait =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
-<rect width="128" height="128" fill="#5b8def"/><path d="M18 128c0-30 20-42 46-42s46 12 46 42z" fill="#ffd95a"/>
-<circle cx="64" cy="54" r="30" fill="#3b2a20"/><circle cx="64" cy="62" r="26" fill="#ffd9b3"/>
-<circle cx="54" cy="60" r="3" fill="#3b2a20"/><circle cx="74" cy="60" r="3" fill="#3b2a20"/>
-<path d="M54 72q10 9 20 0" fill="none" stroke="#b5523b" stroke-width="3" stroke-linecap="round"/></svg>)";
+/// A smiling face, as a PNG of 128 by 128.
+std::string Portrait() {
+    QImage image(128, 128, QImage::Format_RGB32);
+    image.fill(0x5b8def);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const std::pair<QRgb, QRect> ovals[] = {{0xffd95a, {16, 90, 96, 90}},
+                                            {0x3b2a20, {32, 20, 64, 64}},
+                                            {0xffd9b3, {37, 36, 54, 56}},
+                                            {0x3b2a20, {51, 58, 6, 7}},
+                                            {0x3b2a20, {71, 58, 6, 7}}};
+    for (const auto& [color, box] : ovals) {
+        painter.setBrush(QColor(color));
+        painter.drawEllipse(box);
+    }
+    painter.setBrush(QColor(0xb5523b));
+    painter.drawChord(54, 64, 20, 18, 0, -180 * 16);
+    painter.end();
+
+    QBuffer file;
+    image.save(&file, "png");
+    return file.data().toStdString();
+}
 
 /// A file name may keep its dots, but leads to no other folder.
 bool WriteInto(const std::string& folder, const SharedFile& file) {
@@ -75,7 +97,7 @@ public:
 private:
     GraphResult Lookup(const std::string& path) const {
         if (!IsLoggedIn()) return {"Nobody is logged in"};
-        if (path.starts_with("me/picture")) return {.texture = kPortrait};
+        if (path.starts_with("me/picture")) return {.texture = Portrait()};
         const std::string name = Settings::Text("standIns.social.name");
         return name.empty() ? GraphResult() : GraphResult{.resultDictionary = {{"name", name}}};
     }
