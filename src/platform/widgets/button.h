@@ -1,0 +1,25 @@
+// A control that is clicked.
+#pragma once
+
+#include "platform/widgets/selectable.h"
+
+namespace Vantrel {
+
+/// Layout key `button`: `button: {}`, or `button: Close` to call a method of a component at or above the node.
+class Button : public Selectable {
+public:
+    /// The listeners that code added. The layout's calls run first, and stay when this is cleared.
+    Signal<> onClick;
+
+    /// What a tap does: nothing while the button cannot be used.
+    void Click() { OnPointerClick({}); }
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnTap() override;
+
+    std::vector<MethodCall> calls_;
+};
+
+}  // namespace Vantrel

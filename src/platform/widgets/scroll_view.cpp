@@ -1,0 +1,175 @@
+#include "platform/widgets/scroll_view.h"
+
+#include "platform/base/time.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr float kWheelStep = 140;
+/// The part of a drag past an end that the content follows.
+constexpr float kOverdrag = 0.3f;
+/// Rates per second, for exponential decay.
+constexpr float kFriction = 3, kGlideRate = 14, kVelocitySmoothing = 25;
+constexpr float kSlowestCoast = 20;
+constexpr float kArrived = 0.5f;
+constexpr float kStill = 0.01f;
+
+constexpr float kBarWidth = 6, kShortestBar = 48;
+constexpr Color kBarColor{1, 1, 1, 0.25f};
+
+float Closed(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
+
+}  // namespace
+
+void ScrollView::Describe(Fields& f) { f("direction", direction_)("content", content_)("clip", clip_)("bar", bar_); }
+
+void ScrollView::OnCreate() {
+    if (Content()) placedAt_ = Content()->AnchoredPosition();
+}
+
+void ScrollView::OnDisable() {
+    Arranger::OnDisable();
+    dragging_ = false;
+    velocity_ = 0;
+}
+
+bool ScrollView::Clips() const { return clip_ && Content() && Content()->Parent() == GetNode(); }
+float ScrollView::ViewLength() const { return Content() ? Along(Content()->Parent()->Size(), MainAxis()) : 0; }
+
+float ScrollView::MaxOffset() const {
+    return Content() ? std::max(0.f, Along(Content()->Size(), MainAxis()) - ViewLength()) : 0;
+}
+
+float ScrollView::Fraction() const { return MaxOffset() > 0 ? Clamp01(offset_ / MaxOffset()) : 0; }
+
+void ScrollView::SetFraction(float fraction) {
+    RebuildNow(Content());
+    JumpTo(fraction * MaxOffset());
+}
+
+void ScrollView::ScrollTo(const Node& node) {
+    if (!Content()) return;
+    RebuildNow(Content());
+    const Node& viewport = *Content()->Parent();
+    const Vec2 middle = viewport.InverseTransformPoint(node.TransformPoint(Vec3::From(node.LocalRect().Center()))).XY();
+    JumpTo(OffsetOfContent() + Sign() * Along(viewport.LocalRect().Center() - middle, MainAxis()));
+}
+
+void ScrollView::StopMovement() {
+    velocity_ = 0;
+    goal_.reset();
+}
+
+void ScrollView::JumpTo(float offset) {
+    StopMovement();
+    MoveTo(Clamped(offset));
+}
+
+void ScrollView::GlideTo(float offset) {
+    velocity_ = 0;
+    goal_ = offset;
+}
+
+float ScrollView::OffsetOfContent() const {
+    const Node& content = *Content();
+    const Rect view = content.Parent()->LocalRect(), own = content.LocalRect();
+    const Vec3 at = content.LocalPosition();
+    if (MainAxis() == Axis::Y) return at.y + own.Max().y - view.Max().y;
+    // A row that is narrower than the view rests where its pivot says.
+    return view.x + std::max(0.f, view.width - own.width) * content.Pivot().x - (at.x + own.x);
+}
+
+void ScrollView::MoveTo(float offset) {
+    const Ref<Node> content = Content();
+    if (!content) return;
+    Vec2 position = content->AnchoredPosition();
+    if (const float way = offset - OffsetOfContent(); std::abs(way) > kStill)
+        Along(position, MainAxis()) += Sign() * way;
+    content->SetAnchoredPosition(position);
+    placedAt_ = position;
+    offset_ = offset;
+}
+
+void ScrollView::Settle() {
+    const Ref<Node> content = Content();
+    if (!content) return;
+    if (placedAt_ && *placedAt_ != content->AnchoredPosition()) return JumpTo(OffsetOfContent());
+    const bool moving = dragging_ || goal_ || velocity_ != 0;
+    MoveTo(moving ? offset_ : Clamped(offset_));
+}
+
+void ScrollView::OnUpdate() {
+    const float seconds = Time::RealDelta();
+    if (dragging_) {
+        if (seconds > 0)
+            velocity_ = Lerp(velocity_, (offset_ - offsetLastFrame_) / seconds, Closed(kVelocitySmoothing, seconds));
+    } else if (goal_ || velocity_ != 0) {
+        Coast(seconds);
+    }
+    if (std::exchange(offsetLastFrame_, offset_) != offset_) onScrolled.Raise();
+}
+
+void ScrollView::Coast(float seconds) {
+    if (!goal_ && offset_ != Clamped(offset_)) GlideTo(offset_);
+    if (goal_) {
+        const float goal = Clamped(*goal_);
+        if (std::abs(goal - offset_) < kArrived) return JumpTo(goal);
+        return MoveTo(Lerp(offset_, goal, Closed(kGlideRate, seconds)));
+    }
+    const float next = offset_ + velocity_ * seconds;
+    velocity_ *= 1 - Closed(kFriction, seconds);
+    if (std::abs(velocity_) < kSlowestCoast || next != Clamped(next)) return JumpTo(next);
+    MoveTo(next);
+}
+
+Vec2 ScrollView::DragOf(const PointerEvent& event) const {
+    const Node& viewport = *Content()->Parent();
+    return PointerEvent::In(viewport, event.position) - PointerEvent::In(viewport, event.pressPosition);
+}
+
+bool ScrollView::OnBeginDrag(const PointerEvent& event) {
+    if (MaxOffset() <= 0) return false;
+    // A drag across this view is left to one around it.
+    const Vec2 drag = DragOf(event);
+    if ((std::abs(drag.y) >= std::abs(drag.x)) != (MainAxis() == Axis::Y)) return false;
+    StopMovement();
+    dragging_ = true;
+    offsetAtPress_ = offset_;
+    return true;
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+    if (!dragging_ || !Content()) return;
+    const float wanted = offsetAtPress_ + Sign() * Along(DragOf(event), MainAxis());
+    MoveTo(Lerp(Clamped(wanted), wanted, kOverdrag));
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+    if (offset_ != Clamped(offset_)) GlideTo(offset_);
+}
+
+bool ScrollView::OnScroll(const PointerEvent& event) {
+    if (MaxOffset() <= 0) return false;
+    GlideTo(Clamped(goal_.value_or(offset_) - (event.wheel.y + event.wheel.x) * kWheelStep));
+    return true;
+}
+
+void ScrollView::BeginChildren(DrawList& list) const {
+    if (Clips()) list.PushClip(GetNode()->LocalToWorld(), GetNode()->LocalRect());
+}
+
+void ScrollView::EndChildren(DrawList& list, const Inherited& inherited) {
+    if (Clips()) list.PopClip();
+    if (!bar_ || MaxOffset() < 1) return;
+    const Node& viewport = *Content()->Parent();
+    const Rect view = viewport.LocalRect();
+    const float length = std::max(kShortestBar, ViewLength() * ViewLength() / (ViewLength() + MaxOffset()));
+    const float start = (ViewLength() - length) * Fraction();
+    const Rect bar = MainAxis() == Axis::Y
+                         ? Rect{view.Max().x - kBarWidth, view.Max().y - start - length, kBarWidth, length}
+                         : Rect{view.x + start, view.y, length, kBarWidth};
+    list.Add(nullptr, inherited.Place(viewport), bar, inherited.Tinted(kBarColor));
+}
+
+}  // namespace Vantrel

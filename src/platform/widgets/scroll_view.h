@@ -1,0 +1,83 @@
+// A window on a node that is larger than it, moved by dragging or by the wheel.
+#pragma once
+
+#include "platform/widgets/arranger.h"
+#include "platform/widgets/pointer.h"
+
+namespace Vantrel {
+
+NAMED_ENUM(ScrollDirection, Vertical, Horizontal);
+
+/// The content (by default the node's first child) is seen through its parent's rectangle. When that parent is the
+/// view's own node, the view clips; otherwise give the parent a `mask`. The view starts at the top or the left, and
+/// follows code that moves the content. Layout key `scroll`.
+class ScrollView : public Arranger, public PointerHandler {
+public:
+    Signal<> onScrolled;
+
+    [[nodiscard]] Ref<Node> Content() const { return content_ ? content_ : GetNode()->Child(0); }
+
+    /// 1 is the top and 0 the bottom.
+    [[nodiscard]] float VerticalNormalizedPosition() const { return 1 - Fraction(); }
+    void SetVerticalNormalizedPosition(float position) { SetFraction(1 - position); }
+    /// 0 is the left and 1 the right.
+    [[nodiscard]] float HorizontalNormalizedPosition() const { return Fraction(); }
+    void SetHorizontalNormalizedPosition(float position) { SetFraction(position); }
+    /// Brings a node of the content as near to the middle as the ends allow.
+    void ScrollTo(const Node& node);
+    void StopMovement();
+
+    void Describe(Fields& f) override;
+    void BeginChildren(DrawList& list) const override;
+    void EndChildren(DrawList& list, const Inherited& inherited) override;
+    bool Catches(Vec2 point) const override { return Covers(point); }
+    bool HidesChildrenAt(Vec2 point) const override { return Clips() && !Covers(point); }
+
+    bool OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    bool OnScroll(const PointerEvent& event) override;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void Settle() override;
+
+    /// Offsets are distances from the top or left end, in the viewport's units.
+    [[nodiscard]] float Offset() const { return offset_; }
+    [[nodiscard]] float MaxOffset() const;
+    [[nodiscard]] float ViewLength() const;
+    [[nodiscard]] float Velocity() const { return velocity_; }
+    void JumpTo(float offset);
+    void GlideTo(float offset);
+
+    ScrollDirection direction_ = ScrollDirection::Vertical;
+    Ref<Node> content_;
+    bool bar_ = true;
+
+private:
+    [[nodiscard]] Axis MainAxis() const { return direction_ == ScrollDirection::Vertical ? Axis::Y : Axis::X; }
+    /// Turns a movement of the content into a change of the offset, and back.
+    [[nodiscard]] float Sign() const { return MainAxis() == Axis::Y ? 1 : -1; }
+    [[nodiscard]] bool Clips() const;
+    [[nodiscard]] float Clamped(float offset) const { return std::clamp(offset, 0.f, MaxOffset()); }
+    [[nodiscard]] float Fraction() const;
+    void SetFraction(float fraction);
+    [[nodiscard]] float OffsetOfContent() const;
+    [[nodiscard]] Vec2 DragOf(const PointerEvent& event) const;
+    void MoveTo(float offset);
+    void Coast(float seconds);
+
+    bool clip_ = true;
+    float offset_ = 0;
+    /// Where the view left the content, to notice when something else has moved it.
+    std::optional<Vec2> placedAt_;
+    bool dragging_ = false;
+    float offsetAtPress_ = 0;
+    float offsetLastFrame_ = 0;
+    float velocity_ = 0;
+    std::optional<float> goal_;
+};
+
+}  // namespace Vantrel
