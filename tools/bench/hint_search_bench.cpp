@@ -47,6 +47,9 @@ void Measure(benchmark::State& state, const std::vector<Position>& positions) {
     for (const auto& position : positions) times.push_back(run(position));
     state.counters["cold_ms"] = std::ranges::max(times);
 
+    // A second round, in which the pool also makes room for what it gets back.
+    for (const auto& position : positions) run(position);
+
     size_t next = 0;
     size_t allocations = 0;
     for (auto _ : state) {
@@ -79,7 +82,7 @@ BENCHMARK(HintSearchDealtHands)->Unit(benchmark::kMillisecond);
 /// The table is worse than any real one, since all of its 28 melds take that suit.
 void HintSearchWorstHand(benchmark::State& state) {
     Position position;
-    const CardCollection hearts = ParseCards("7H 8H 6H 9H 5H TH 4H JH 3H QH 2H KH AH 7H 8H 6H");
+    const CardCollection hearts = ParseCards("7H 8H 6H 9H 5H TH 4H JH 3H QH 2H KH AH 7H 8H 6H 9H 5H");
     for (int i = 0; i < static_cast<int>(kHandSize); ++i) {
         position.hand.Add(i < state.range() ? CardController::CreateJoker() : hearts[i - state.range()]);
     }
@@ -88,7 +91,7 @@ void HintSearchWorstHand(benchmark::State& state) {
     while (position.table.size() < 28) position.table.push_back(MeldController::Create(0, ParseCards("7C 7D 7S"), {}));
     Measure(state, {position});
 }
-BENCHMARK(HintSearchWorstHand)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond);
+BENCHMARK(HintSearchWorstHand)->DenseRange(2, 7)->Arg(9)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vantrel::Kestova::Match

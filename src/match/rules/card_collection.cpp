@@ -6,8 +6,8 @@
 namespace Vantrel::Kestova::Match {
 namespace {
 
-/// Room for the largest meld, so that any pooled storage serves any move without growing.
-constexpr size_t kReservedCards = 16;
+/// Room for a dealt hand, so that any pooled storage serves any hand or move without growing.
+constexpr size_t kReservedCards = 20;
 
 template <class E, class Counts>
 std::vector<E> Present(const Counts& counts) {
