@@ -1,0 +1,18 @@
+// Where the client meets the feature controllers: the only one of its files that knows their classes.
+#include "client/game_client.h"
+
+namespace Vantrel::Kestova {
+
+/// At each login, once the configuration and the player are in place.
+void GameClient::CreateOrUpdateControllers() { UpdateTournamentEvents(); }
+
+/// After a new configuration has come by itself.
+void GameClient::UpdateControllersAfterRefresh() { UpdateTournamentEvents(); }
+
+void GameClient::UpdateTournamentEvents() {}
+
+std::string GameClient::LobbyDisplayName(const std::string&) const { return {}; }
+
+std::string GameClient::LocalizedChallengeBossName(int) const { return {}; }
+
+}  // namespace Vantrel::Kestova
