@@ -27,7 +27,7 @@ struct MatchSetup {
     /// For the lobby's rules, the previous winner, and who is a bot (`player->IsBot()`).
     std::shared_ptr<const model::Table> table;
     uint64_t seed = 0;
-    /// For tests: by seat, cards that a hand must hold, such as "3H 4H 5H 10S QD AC JK"; the rest is dealt by chance.
+    /// For tests: by seat, cards that a hand must hold, such as "3H 4H 5H TS QD AC *"; the rest is dealt by chance.
     /// With any given, the lowest such seat begins.
     OrderedMap<int, std::string> givenHands;
 };
