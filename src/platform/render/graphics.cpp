@@ -1,12 +1,28 @@
 #include "platform/render/graphics.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <stdexcept>
+
+#include "platform/base/log.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// These libraries keep memory until the process ends, behind pointers that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 namespace Vantrel {
 namespace {
 
+/// The toolkit's remarks belong in the log, not on the player's terminal; only its last words are for both.
+void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) fmt::print(stderr, "{}\n", message.toStdString());
+    Log::Info("Qt: {}", message.toStdString());
+}
+
 void Start() {
+    qInstallMessageHandler(&LogToolkitMessage);
     static int argumentCount = 1;
     static char name[] = "kestova";
     static char* arguments[] = {name, nullptr};

@@ -1,0 +1,197 @@
+#include "platform/content/catalog.h"
+#include "platform/render/art/pictures.h"
+#include "platform/render/art/sheet.h"
+#include "platform/render/display.h"
+#include "platform/render/register.h"
+#include "platform/render/renderer.h"
+#include "platform/render/world_renderers.h"
+#include "support/engine_test.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+class Sketch final : public Drawable {
+public:
+    std::function<void(DrawList&)> draw;
+    void Draw(DrawList& list) override { draw(list); }
+};
+
+class Render : public EngineTest {
+protected:
+    Render() {
+        RegisterRender(Registry::Current());
+        Display::SetSize(480, 270);
+    }
+
+    static Color At(Vec2 world) { return Renderer::Capture().At(Camera::Main().WorldToScreen(Vec3::From(world)).XY()); }
+    static Ref<Node> Square(std::string_view fields, std::string_view position = "[0, 0]") {
+        return Build(fmt::format("{{ pos: {}, sprite: {{ sprite: kit/square, size: 200, {} }} }}", position, fields));
+    }
+    static void Draw(std::function<void(DrawList&)> draw) {
+        Node::Create("Sketch")->AddComponent<Sketch>()->draw = std::move(draw);
+    }
+    static SharedPicture Drawn(std::string_view sheet) {
+        return Pictures::Drawn(ReadSheet(Data::Parse(sheet, "sheet")).front().Definition(),
+                               [](const Data& key) { return Sprite::Find(key.Text())->Art(); });
+    }
+};
+
+TEST_F(Render, TheReferenceAreaIsWhollyVisibleAtEveryShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+        Display::SetSize(width, height);
+        const Camera& camera = Camera::Main();
+        const Vec2 spare = Display::CanvasSize() - Display::kReferenceSize;
+        EXPECT_NEAR(std::min(spare.x, spare.y), 0, 0.01);
+        const Vec3 corner = camera.WorldToScreen(Vec3::From(Display::CanvasSize() / 2 * camera.CanvasScale()));
+        EXPECT_NEAR((corner.XY() - Display::Size()).Length(), 0, 0.01);
+
+        const Matrix tilted = Matrix::Compose({50, 20, 120}, Quaternion::Euler({10, 40, 5}), {2, 2, 0});
+        const auto local = camera.ScreenToLocal(camera.WorldToScreen(tilted.Point({30, -70, 0})).XY(), tilted);
+        EXPECT_NEAR((local.value() - Vec2{30, -70}).Length(), 0, 0.01);
+    }
+    EXPECT_NEAR(Camera::Main().FieldOfView(), 60, 0.01);
+}
+
+TEST_F(Render, LayerBeatsOrderAndOrderBeatsDepth) {
+    Square("color: '#f00'", "[0, 0, -10]");
+    Square("color: '#00f'");
+    EXPECT_EQ(At({}), kRed);
+    Square("color: '#0f0', order: 1", "[0, 0, 50]");
+    EXPECT_EQ(At({}), kGreen);
+    Square("color: '#00f', order: -5, layer: above_cards", "[0, 0, 90]");
+    EXPECT_EQ(At({}), kBlue);
+}
+
+TEST_F(Render, AOneSidedSpriteAndABoxShowTheSideThatFacesTheCamera) {
+    const Ref<Node> card = Square("color: '#f00', oneSided: true");
+    card->SetEulerAngles({0, 60, 0});
+    EXPECT_EQ(At({}), kRed);
+    card->SetEulerAngles({0, 120, 0});
+    EXPECT_NE(At({}), kRed);
+
+    Material material;
+    material.sideColor = kBlue;
+    material.back = Sprite::Find("kit/circle");
+    const Ref<Node> tile = Build("box: { size: 200 }");
+    tile->GetComponent<BoxRenderer>()->SetMaterial(&material);
+    EXPECT_EQ(At({}), Color::White());
+    tile->SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(At({}).r, 0);
+    EXPECT_GT(At({}).b, 0.5);
+}
+
+TEST_F(Render, ClipsHolesAndFillsLimitWhatIsPainted) {
+    Draw([](DrawList& list) {
+        list.Add(nullptr, {}, {-900, -500, 1800, 1000}, {kBlue});
+        list.PushClip({}, {-800, -200, 400, 400});
+        list.PushHole({}, {-650, -50, 100, 100}, 20);
+        list.Add(nullptr, {}, {-900, -500, 1800, 1000}, {kRed});
+        list.PopClip();
+        list.PopClip();
+        list.Add(nullptr, {}, {-200, -200, 400, 400}, {kGreen}, {FillMethod::Radial, 0.25f});
+        list.Add(nullptr, {}, {400, -200, 400, 400}, {kGreen}, {FillMethod::Vertical, 0.5f});
+    });
+    const std::pair<Vec2, Color> expected[] = {{{-750, 0}, kRed},    {{-600, 0}, kBlue},   {{-750, 300}, kBlue},
+                                               {{100, 100}, kGreen}, {{-100, 100}, kBlue}, {{100, -100}, kBlue},
+                                               {{600, -99}, kGreen}, {{600, 99}, kBlue}};
+    for (const auto& [point, color] : expected) EXPECT_EQ(At(point), color) << point.x << ", " << point.y;
+}
+
+TEST_F(Render, OnlyWhatChangedIsPainted) {
+    Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
+    const Ref<Node> square = Square("color: gold");
+    EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+    Node::MarkChanged();
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    square->SetPosition({20, 0, 0});
+    const int64_t painted = Renderer::PaintFrame();
+    EXPECT_GT(painted, 0);
+    EXPECT_LT(painted, 70 * 70);
+}
+
+TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
+    std::vector<Ref<Node>> nodes;
+    for (int i = 0; i < 12; ++i) nodes.push_back(Build(i % 3 ? "sprite: kit/button_main" : "worldText: Rummy"));
+    for (int step = 0; step < 150; ++step) {
+        Node& node = *nodes[step * 7 % nodes.size()];
+        node.SetPosition({std::sin(step * 1.3f) * 500, std::cos(step * 0.7f) * 300, std::sin(step * 2.f) * 90});
+        node.SetEulerAngles({0, 0, step % 4 ? 0.f : step});
+        node.SetActive(step % 5 != 0);
+        Renderer::PaintFrame();
+    }
+    const Screenshot gradual = Renderer::Capture();
+    Display::SetSize(64, 36);
+    Renderer::PaintFrame();
+    Display::SetSize(480, 270);
+    const Screenshot whole = Renderer::Capture();
+    float worst = 0;
+    for (float y = 0; y < 270; ++y) {
+        for (float x = 0; x < 480; ++x) worst = std::max(worst, std::abs(gradual.At({x, y}).r - whole.At({x, y}).r));
+    }
+    EXPECT_LT(worst, 0.05);
+}
+
+TEST_F(Render, SlicedArtKeepsItsBorders) {
+    Draw([art = Drawn("a: { slice: 40, layers: [{ rect: 0, fill: '#f00' }, { rect: 0, inset: 32, fill: '#00f' }] }")](
+             DrawList& list) { list.Add(art, {}, {-800, -400, 1600, 800}); });
+    EXPECT_EQ(At({-785, 0}), kRed);
+    EXPECT_EQ(At({-750, 0}), kBlue);
+    EXPECT_EQ(At({0, 350}), kBlue);
+}
+
+TEST_F(Render, VariantTablesMultiply) {
+    const auto sprites = ReadSheet(Data::Parse("f$: { variants: [{ A: , B: }, { 1: , 2: }], x: $variant! }", "sheet"));
+    ASSERT_EQ(sprites.size(), 4);
+    EXPECT_EQ(sprites[2].name, "fB1");
+    EXPECT_EQ(sprites[2].Definition()["x"].Text(), "B1!");
+}
+
+TEST_F(Render, MistakesInArtAreRefused) {
+    for (const char* layer : {"{ rect: 4, colour: red }", "{ fill: red }", "{ rect: $nope }", "{ path: 'M1' }",
+                              "{ path: '1 2' }", "{ rect: 1, fill: [] }", "{ rect: 1, inset: [1, 2, 3] }"}) {
+        EXPECT_THROW(Drawn(fmt::format("a: {{ layers: [{}] }}", layer)), ContentError) << layer;
+    }
+}
+
+TEST_F(Render, OnlyRealPicturesDecode) {
+    const Ref<Sprite> photo = Sprite::FromBytes(Renderer::Capture().Encode(ImageFormat::Jpeg));
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->Size(), Display::Size());
+    EXPECT_FALSE(Sprite::FromBytes(""));
+    EXPECT_FALSE(Sprite::FromBytes("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+    Display::SetSize(5000, 2);
+    EXPECT_FALSE(Sprite::FromBytes(Renderer::Capture().Encode(ImageFormat::Png)));
+}
+
+TEST_F(Render, TextWrapsInScriptsWithoutSpaces) {
+    for (const char* text : {"Play a run of three cards to open", "打出一组三张以上的同花顺子才能开始出牌",
+                             "ลงไพ่เรียงอย่างน้อยสามใบเพื่อเปิดเกมของคุณ"}) {
+        const auto layout = TextLayout::Make(text, {}, {240, 0});
+        EXPECT_LE(layout->ContentSize().x, 241) << text;
+        EXPECT_GE(layout->ContentSize().y, 90) << text;
+        EXPECT_FALSE(TextLayout::Make(text, {}, TextLayout::Measure(text, {}))->Overflows()) << text;
+    }
+    EXPECT_EQ(Logged("no font"), 0);
+    (void)TextLayout::Make("\U0010FFF0", {}, {});
+    EXPECT_EQ(Logged("no font"), 1);
+}
+
+TEST_F(Render, TextShrinksThenIsCutOrReported) {
+    const Vec2 box = TextLayout::Measure("Leaderboard", {}).Times({0.8f, 1});
+    EXPECT_FALSE(TextLayout::Make("Leaderboard", {.minSize = 24}, box)->Overflows());
+    EXPECT_LE(TextLayout::Make("Leaderboard", {.overflow = TextOverflow::Ellipsis}, box)->ContentSize().y, box.y);
+    TextLayout::Make("Leaderboard", {}, box)->ReportOverflow("[Title]");
+    EXPECT_EQ(Logged("[Title]"), 1);
+}
+
+TEST_F(Render, TagsAreReadAndCaretsFallBetweenLetters) {
+    EXPECT_EQ(TextLayout::Plain("<color=gold>a</color> <b>1</b> < 2 <x>"), "a 1 < 2 <x>");
+    const auto layout = TextLayout::Make("a中b", {.align = TextAlign::Left}, {400, 60});
+    for (const size_t index : {0, 1, 4, 5}) EXPECT_EQ(layout->IndexAt(layout->CaretRect(index).Center()), index);
+    EXPECT_EQ(TextLayout::Make("", {}, {400, 60})->CaretRect(0).x, 200);
+}
+
+}  // namespace
+}  // namespace Vantrel
