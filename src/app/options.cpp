@@ -7,8 +7,10 @@
 namespace Vantrel::Kestova {
 namespace {
 
-constexpr std::pair<std::string_view, bool Options::*> kSwitches[] = {
-    {"--help", &Options::help}, {"-h", &Options::help}, {"--version", &Options::version}, {"--verbose", &Options::verbose}};
+constexpr std::pair<std::string_view, bool Options::*> kSwitches[] = {{"--help", &Options::help},
+                                                                      {"-h", &Options::help},
+                                                                      {"--version", &Options::version},
+                                                                      {"--verbose", &Options::verbose}};
 constexpr std::pair<std::string_view, std::string Options::*> kValues[] = {
     {"--profile", &Options::profile}, {"--server", &Options::server}, {"--scene", &Options::scene}};
 constexpr std::string_view kServerSchemes[] = {"http://", "https://", "ws://", "wss://"};

@@ -1,14 +1,28 @@
 #include "app/registration.h"
 
+#include "client/register.h"
+#include "core/net/register.h"
+#include "match/register.h"
 #include "platform/audio/register.h"
+#include "platform/graph/register.h"
 #include "platform/render/register.h"
+#include "platform/widgets/register.h"
+#include "ui/framework/localisation/register.h"
 
 namespace Vantrel::Kestova {
 
 void RegisterEverything(Registry& registry) {
     // First: it starts the toolkit, and loads the theme that other content refers to.
     RegisterRender(registry);
+    RegisterWidgets(registry);
     RegisterAudio(registry);
+    RegisterGraph(registry);
+
+    RegisterNet(registry);
+    RegisterLocalisation(registry);
+
+    RegisterClient(registry);
+    RegisterMatch(registry);
 }
 
 }  // namespace Vantrel::Kestova

@@ -17,8 +17,8 @@ TEST(Options, TakesValuesJoinedOrApart) {
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
-    for (const Arguments& bad : {Arguments{"--nope"}, {"--profile"}, {"--profile="}, {"--server", "host"}, {"stray"},
-                                 {"--verbose=no"}}) {
+    for (const Arguments& bad :
+         {Arguments{"--nope"}, {"--profile"}, {"--profile="}, {"--server", "host"}, {"stray"}, {"--verbose=no"}}) {
         EXPECT_THROW((void)ParseOptions(bad), UsageError) << bad.front();
     }
 }

@@ -48,4 +48,6 @@ int Run(std::span<const char* const> arguments) {
 }  // namespace
 }  // namespace Vantrel::Kestova
 
-int main(int argumentCount, char** arguments) { return Vantrel::Kestova::Run({arguments + 1, arguments + argumentCount}); }
+int main(int argumentCount, char** arguments) {
+    return Vantrel::Kestova::Run({arguments + 1, arguments + argumentCount});
+}

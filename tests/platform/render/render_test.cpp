@@ -135,7 +135,9 @@ TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
 
 TEST_F(Render, SlicedArtKeepsItsBorders) {
     Draw([art = Drawn("a: { slice: 40, layers: [{ rect: 0, fill: '#f00' }, { rect: 0, inset: 32, fill: '#00f' }] }")](
-             DrawList& list) { list.Add(art, {}, {-800, -400, 1600, 800}); });
+             DrawList& list) {
+        list.Add(art, {}, {-800, -400, 1600, 800});
+    });
     EXPECT_EQ(At({-785, 0}), kRed);
     EXPECT_EQ(At({-750, 0}), kBlue);
     EXPECT_EQ(At({0, 350}), kBlue);
