@@ -1,0 +1,14 @@
+// The table of screens, area by area, and the generic flow actions.
+#pragma once
+
+namespace Vantrel {
+class Registry;
+}
+
+namespace Vantrel::Kestova {
+
+void RegisterFlow(Registry& registry);
+
+void RegisterDialogScreens(Registry& registry);
+
+}  // namespace Vantrel::Kestova

@@ -1,0 +1,55 @@
+#include "ui/home/dialog_screens.h"
+
+#include "ui/framework/localisation/localizable.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+using UIToolKit::ViewController;
+
+struct DialogButton {
+    std::string_view button, label, usualKey, usualText;
+
+    void Show(const ViewController& view, bool shown, const std::string& text) const {
+        SetActive(view.Item(button), shown);
+        SetText(view.Item(label), text.empty() ? Localizable::Localize(usualKey, {}, usualText) : text);
+    }
+};
+
+constexpr DialogButton kAccept{"[Ok btn]", "[Ok label]", "common.ok", "Ok"};
+constexpr DialogButton kAcceptOther{"[Ok Other btn]", "[Ok Other label]", "dialog.got_it", "Got It"};
+constexpr DialogButton kCancel{"[Cancel btn]", "[Cancel label]", "common.cancel", "Cancel"};
+
+void DrawConfirmDialog(const ViewController& view, const ReconnectingScreenOption& option) {
+    SetText(view.Item("[Title]"), option.title);
+    SetText(view.Item("[Message]"), option.message);
+    kAccept.Show(view, option.showAcceptBtn, option.acceptBtnLabel);
+    kCancel.Show(view, option.showCancelBtn, option.cancelBtnLabel);
+}
+
+}  // namespace
+
+void NotificationScreenController::Bind() {
+    BindClick(kAccept.button, &NotificationScreenController::OkBtnClicked);
+    BindClick(kAcceptOther.button, &NotificationScreenController::OkOtherBtnClicked);
+    BindClick(kCancel.button, [this] { Close(); });
+}
+
+void NotificationScreenController::Redraw() {
+    DrawConfirmDialog(*this, option_);
+    kAcceptOther.Show(*this, option_.showAcceptOtherBtn, option_.acceptOtherBtnLabel);
+}
+
+void ReconnectingScreenController::Bind() {
+    BindClick(kAccept.button, &ReconnectingScreenController::OkBtnClicked);
+    BindClick(kCancel.button, [this] { Close(); });
+}
+
+void ReconnectingScreenController::Redraw() { DrawConfirmDialog(*this, option_); }
+
+void PromptYesNoScreenController::Bind() {
+    BindClick("[Yes Btn]", [this] { CloseAfter(option_.onYesClicked); });
+    BindClick("[No Btn]", [this] { CloseAfter(option_.onNoClicked); });
+}
+
+}  // namespace Vantrel::Kestova::UI

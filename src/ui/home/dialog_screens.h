@@ -1,0 +1,68 @@
+// The message dialogs. Their texts arrive translated; each button reports through the option record and closes.
+#pragma once
+
+#include "ui/framework/screens/screen.h"
+
+namespace Vantrel::Kestova::UI {
+
+/// An empty label stands for the usual one.
+struct ReconnectingScreenOption {
+    std::string title, message;
+    bool showAcceptBtn = false;
+    std::string acceptBtnLabel;
+    Callback<> onAccept;
+    bool showCancelBtn = false;
+    std::string cancelBtnLabel;
+    /// Runs on every close, so also after `onAccept`.
+    Callback<> onCancel;
+};
+
+struct NotificationScreenOption : ReconnectingScreenOption {
+    bool showAcceptOtherBtn = false;
+    std::string acceptOtherBtnLabel;
+    Callback<> onAcceptOther;
+};
+
+/// A title, a message and up to three buttons.
+class NotificationScreenController final : public Screen<NotificationScreenController, NotificationScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Confirm Screen", ScreenTransition::Zoom};
+
+    void OkBtnClicked() { CloseAfter(option_.onAccept); }
+    void OkOtherBtnClicked() { CloseAfter(option_.onAcceptOther); }
+
+private:
+    void Bind() override;
+    void Redraw() override;
+    void OnScreenClosing() override { option_.onCancel(); }
+};
+
+/// The same without the second accept button. It is a screen of its own, so that it can cover a notification.
+class ReconnectingScreenController final : public Screen<ReconnectingScreenController, ReconnectingScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Confirm Screen", ScreenTransition::Zoom};
+
+    void OkBtnClicked() { CloseAfter(option_.onAccept); }
+
+private:
+    void Bind() override;
+    void Redraw() override;
+    void OnScreenClosing() override { option_.onCancel(); }
+};
+
+struct PromptYesNoScreenOption {
+    Callback<> onYesClicked, onNoClicked;
+    std::string message;
+};
+
+/// Closing it by other means than its buttons reports nothing.
+class PromptYesNoScreenController final : public Screen<PromptYesNoScreenController, PromptYesNoScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Prompt Yes No Screen"};
+
+private:
+    void Bind() override;
+    void Redraw() override { SetText(Item("[Message]"), option_.message); }
+};
+
+}  // namespace Vantrel::Kestova::UI

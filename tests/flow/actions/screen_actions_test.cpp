@@ -1,0 +1,83 @@
+#include "flow/actions/screen_actions.h"
+
+#include "platform/content/catalog.h"
+#include "platform/content/layout.h"
+#include "support/engine_test.h"
+#include "support/flow/test_flow.h"
+
+namespace Vantrel::FlowActions {
+namespace {
+
+struct PickerOption {
+    std::string title;
+    bool showCancel = false;
+    Callback<int64_t, const std::string&> onPicked;
+    Callback<> onClose;
+};
+
+class PickerScreen final : public Screen<PickerScreen, PickerOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Picker"};
+    using Screen::option_;
+};
+
+class ScreenActionsTest : public EngineTest {
+protected:
+    ScreenActionsTest() {
+        Catalog::Add(
+            {"Picker", {}, [] { return std::make_unique<Template>(Data::Parse("children: [name: '[A]']", "")); }});
+        AddScreen<PickerScreen>(Registry::Current(), "Picker", [](OpenParameters& p, auto& option) {
+            option.showCancel = true;
+            p("title", option.title)("showCancel", option.showCancel)("onClose", option.onClose);
+            p("onPicked", option.onPicked, "cost", "name");
+        });
+    }
+};
+
+TEST_F(ScreenActionsTest, ARowTiesTheRecordToTheGraphWhileThatRuns) {
+    TestFlow flow(
+        "OpenPicker: { title: $name, closeOnEscape: true, onComplete: UP, onPicked: PICKED, cost: $cost, name: $name }",
+        "cost: int, name: { string: first }");
+    EXPECT_TRUE(flow.Finished());
+    Step();
+    const PickerOption& option = PickerScreen::Current->option_;
+    EXPECT_TRUE(PickerScreen::Current->CloseOnEscape && option.showCancel);
+    EXPECT_EQ(option.title, "first");
+
+    flow.Leave();
+    option.onPicked(5, "second");
+    option.onClose();
+    flow.Enter();
+    EXPECT_EQ(option.title, "second");
+    EXPECT_EQ(flow.Events(), "UP PICKED UP");
+
+    flow.Stop();
+    Step();
+    option.onPicked(6, "late");
+    EXPECT_EQ(flow.Get<int>("cost"), 5);
+}
+
+TEST_F(ScreenActionsTest, ACompletionThatOutlivesItsGraphDoesNothing) {
+    TestFlow("OpenPicker: { closeOnEscape: true, onComplete: UP }").Stop();
+    Step();
+    EXPECT_FALSE(PickerScreen::Current->CloseOnEscape);
+}
+
+TEST_F(ScreenActionsTest, TheOtherFiveActOnTheScreenIfThereIsOne) {
+    const auto after = [](std::string_view action) {
+        const TestFlow flow(fmt::format("[{}, GetPickerState: {{ screenExist: $exists, screenState: $state }},"
+                                        " GetPickerChild: {{ childName: '[A]', result: $child }}]",
+                                        action),
+                            "exists: bool, state: { enum: unknown }, child: node");
+        RunFor(1);
+        return flow.Text("exists") + " " + flow.Text("state") + " " + flow.Text("child");
+    };
+    EXPECT_EQ(after("ShowPicker, OpenPicker"), "False unknown ");
+    EXPECT_EQ(after("HidePicker: true"), "True Disappeared [A]");
+    EXPECT_EQ(after("ShowPicker"), "True Appearing [A]");
+    EXPECT_EQ(after("ClosePicker, ShowPicker"), "True Disappearing ");
+    EXPECT_EQ(after("ClosePicker"), "False unknown ");
+}
+
+}  // namespace
+}  // namespace Vantrel::FlowActions
