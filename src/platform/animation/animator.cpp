@@ -176,7 +176,7 @@ void Animator::RaiseEvents(float from, float to) {
 void Animator::Binding::Show(float time) {
     if (!node) return;
     const AnimatedProperty& property = *track->property;
-    const Color value = track->curve.Evaluate(time);
+    const Color value = track->curve.Evaluate(time, property.stepped);
     property.set(*node, property.additive ? property.get(*node) + value - std::exchange(base, value) : value);
 }
 

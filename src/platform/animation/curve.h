@@ -20,12 +20,12 @@ struct Curve {
     [[nodiscard]] float Start() const { return keys.empty() ? 0 : keys.front().time; }
     [[nodiscard]] float End() const { return keys.empty() ? 0 : keys.back().time; }
 
-    [[nodiscard]] T Evaluate(float time) const {
+    [[nodiscard]] T Evaluate(float time, bool stepped = false) const {
         if (keys.empty()) return T{};
         const auto next = std::find_if(keys.begin(), keys.end(), [&](const Key& key) { return key.time > time; });
         if (next == keys.begin()) return next->value;
         const Key& last = next[-1];
-        if (next == keys.end()) return last.value;
+        if (next == keys.end() || stepped) return last.value;
         return Lerp(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
     }
 };

@@ -15,6 +15,8 @@ struct AnimatedProperty {
     void (*set)(Node&, Color);
     /// Its keys are offsets from wherever the node is, so a row or a tween can still place the node.
     bool additive = false;
+    /// It jumps from key to key.
+    bool stepped = false;
 
     /// Refuses an unknown name.
     static const AnimatedProperty& Named(const Data& name);

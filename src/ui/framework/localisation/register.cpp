@@ -1,6 +1,7 @@
 #include "ui/framework/localisation/register.h"
 
 #include "platform/content/catalog.h"
+#include "ui/framework/localisation/loc_font.h"
 #include "ui/framework/localisation/localizers.h"
 
 namespace Vantrel {
@@ -25,6 +26,13 @@ void RegisterLocalisation(Registry& registry) {
     registry.Add<JsonLocalizer>("JsonLocalizer")
         .Add<ScriptLocalizer>("ScriptLocalizer")
         .Add<MultilineTextLocalizer>("MultilineTextLocalizer");
+    registry.Add<Font>("Font").Add<FontMaterial>("FontMaterial");
+    registry.Add<Loc_Text>("loc")
+        .Add<Loc_Font>("Loc_Font")
+        .Add<Loc_RichTextFont>("Loc_RichTextFont")
+        .Add<Loc_SmartRichTextFont>("Loc_SmartRichTextFont")
+        .Add<Util::SetRichTextMaterial>("SetRichTextMaterial");
+    RegisterLocalisationActions(registry);
 }
 
 }  // namespace Vantrel

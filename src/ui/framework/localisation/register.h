@@ -5,5 +5,7 @@ namespace Vantrel {
 
 class Registry;
 void RegisterLocalisation(Registry& registry);
+/// A part of the above.
+void RegisterLocalisationActions(Registry& registry);
 
 }  // namespace Vantrel

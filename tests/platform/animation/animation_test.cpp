@@ -1,0 +1,117 @@
+#include "platform/animation/animator.h"
+#include "platform/animation/particle_emitter.h"
+#include "platform/animation/register.h"
+#include "platform/render/drawable.h"
+#include "platform/render/register.h"
+#include "platform/widgets/register.h"
+#include "support/engine_test.h"
+
+namespace Vantrel {
+namespace {
+
+class AnimationTest : public EngineTest {
+protected:
+    AnimationTest() {
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation}) add(Registry::Current());
+    }
+
+    void Animate(const std::string& states) {
+        node = Build("{ pos: [0, 5], children: [{ name: '[Glow]' }], animator: { states: {" + states + "} } }");
+        animator = node->GetComponent<Animator>();
+        Step();
+    }
+
+    Ref<Node> node;
+    Ref<Animator> animator;
+};
+
+TEST_F(AnimationTest, ATriggerPlaysAStateWithItsEventsAndReturns) {
+    Animate(R"(Idle: {},
+        Pop: { on: Animate, next: Idle, scale: { 0: 1, 1 OutQuad: 3 }, "[Glow].active": { 0: false, 0.75: true },
+               events: { 0: { sound: Pop }, 1: { method: Increment, argument: PlayCount } } })");
+    int cues = 0;
+    Animator::SoundCued().Add(&scope, [&] { ++cues; });
+    animator->SetTrigger("Animate");
+    animator->Update(0.5f);
+    EXPECT_FLOAT_EQ(node->LocalScale().x, 2.5f);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.5f);
+    EXPECT_FALSE(node->Child(0)->ActiveSelf());
+    RunFor(2);
+    EXPECT_TRUE(node->Child(0)->ActiveSelf());
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_EQ(animator->GetInteger("PlayCount"), 1);
+    EXPECT_EQ(cues, 1);
+}
+
+TEST_F(AnimationTest, ALoopRunsWhileItsFlagHoldsAndLeavesNoTrace) {
+    Animate(R"(Idle: {}, Nudge: { next: Idle, length: 0.1 },
+        Bob: { when: bob, loop: true, speed: speed, dy: { 0: 0, 1: 10 }, alpha: { 0: 0, 1: 1 },
+               events: { 0.5: { method: Increment, argument: Rounds } } })");
+    animator->SetBool("bob", true);
+    animator->SetFloat("speed", 2);
+    RunFor(1.35);
+    EXPECT_NEAR(node->AnchoredPosition().y, 12, 0.4);
+    EXPECT_EQ(animator->GetInteger("Rounds"), 3);
+    animator->SetTrigger("Nudge");
+    RunFor(0.3);
+    EXPECT_EQ(animator->CurrentState(), "Bob");
+    animator->SetBool("bob", false);
+    Step();
+    EXPECT_NEAR(node->AnchoredPosition().y, 5, 1e-3);
+    EXPECT_EQ(node->GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(AnimationTest, ConditionsChooseAmongStatesAndDisablingStartsOver) {
+    Animate("Idle: {}, High: { on: Go, when: Level > 1, length: 2 }, Low: { on: Go, length: 1 }");
+    for (const auto& [level, state] : {std::pair(1, "Low"), std::pair(2, "High")}) {
+        animator->SetInteger("Level", level);
+        animator->SetTrigger("Go");
+        Step();
+        EXPECT_EQ(animator->CurrentState(), state);
+    }
+    for (const bool keep : {true, false}) {
+        animator->keepStateOnDisable = keep;
+        node->SetActive(false);
+        node->SetActive(true);
+        Step();
+        EXPECT_EQ(animator->CurrentState(), keep ? "High" : "Idle");
+    }
+}
+
+TEST_F(AnimationTest, AStateMayHideItsOwnNode) {
+    Animate("Flash: { active: { 0: true, 0.2: false }, scale: { 0: 1, 0.4: 2 } }");
+    for (int pass = 0; pass < 2; ++pass) {
+        RunFor(0.1);
+        EXPECT_TRUE(node->ActiveSelf());
+        RunFor(0.2);
+        EXPECT_FALSE(node->ActiveSelf());
+        node->SetActive(true);
+    }
+}
+
+TEST_F(AnimationTest, MistakesAreRefused) {
+    for (const char* states : {"A: { wobble: 1 }", "A: { next: B }", "A: { x: { 1: 0, 0: 1 } }",
+                               "A: { x: { 1 Wild: 0 } }", "A: { when: a ~ 1 }"}) {
+        EXPECT_THROW(Animate(states), ContentError) << states;
+    }
+}
+
+TEST_F(AnimationTest, ParticlesAreDrawnOnceInTheWorldAndOnACanvasUntilTheyDie) {
+    const std::string emitter = "particles: { burst: 7, rate: 20, duration: 0.52, life: 1 }";
+    Build(emitter);
+    Build("{ canvas: {}, children: [{" + emitter + "}] }");
+    const auto drawn = [] {
+        DrawList list;
+        list.Reset();
+        Drawable::DrawAll(list);
+        list.Sort();
+        return list.Items().size();
+    };
+    RunFor(0.7);
+    EXPECT_EQ(drawn(), 2u * 17);
+    RunFor(1);
+    EXPECT_EQ(drawn(), 0u);
+}
+
+}  // namespace
+}  // namespace Vantrel
