@@ -1,0 +1,200 @@
+#include "driver.h"
+
+#include <filesystem>
+
+#include "app/game.h"
+#include "platform/base/date_time.h"
+#include "platform/base/log.h"
+#include "platform/base/qt_runtime.h"
+#include "platform/base/random.h"
+#include "platform/base/time.h"
+#include "platform/device/preferences.h"
+#include "platform/device/profile.h"
+#include "platform/graph/flow_graph.h"
+#include "platform/net/memory_network.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/render/renderer.h"
+#include "platform/widgets/scroll_view.h"
+#include "sight.h"
+#include "ui/framework/localisation/localizable.h"
+
+namespace Vantrel::Drive {
+namespace {
+
+using Type = InputEvent::Type;
+
+/// Monday 2026-01-05 12:00 UTC.
+constexpr int64_t kFirstDate = 1767614400000;
+/// Building the draw list is what finds texts that do not fit; every frame would be slow.
+constexpr int kFramesPerDrawList = 10;
+
+}  // namespace
+
+Driver::Driver(DriveOptions givenOptions, StepTable steps)
+    : options(std::move(givenOptions)), steps_(std::move(steps)), dateAtStart_(kFirstDate) {
+    Graphics::EnsureStarted();
+    if (options.game.profile.empty()) options.game.profile = temporaryProfile_.Path();
+    Log::AddSink(&logOwner_, [this](LogLevel level, std::string_view line) {
+        if (options.game.verbose) fmt::print("[{:7.2f}] {}\n", Time::RealNow(), line);
+        const auto allows = [&](const std::string& text) { return line.find(text) != line.npos; };
+        if (level == LogLevel::Error && std::none_of(allowedErrors.begin(), allowedErrors.end(), allows))
+            errors_.emplace_back(line);
+    });
+    Prepare();
+}
+
+void Driver::Prepare() {
+    engine_.emplace();
+    started_ = false;
+    Profile::Use(options.game.profile);
+    ContentCheck::SetStrict(true);
+    Random::Shared() = Random(options.seed++);
+    if (options.game.server.empty()) {
+        Time::SetUnixMilliseconds(dateAtStart_);
+        TimeZone::SetFixed({});
+        MemoryNetwork::SetIsolated(true);
+    }
+}
+
+void Driver::EnsureStarted() {
+    if (std::exchange(started_, true)) return;
+    Display::SetSize(options.width, options.height);
+    if (!Kestova::StartGame(options.game)) CheckLog();
+    if (options.game.scene != Kestova::Options().scene) {
+        // The first scene would have done this.
+        Localizable::SetLanguage(options.language);
+        Localizable::RegisterAllLocalizables();
+    }
+    lastFrame_ = std::chrono::steady_clock::now();
+}
+
+void Driver::Restart() {
+    dateAtStart_ = Time::UnixMilliseconds();
+    engine_.reset();
+    CheckLog();
+    Prepare();
+}
+
+void Driver::CheckLog() {
+    std::string message;
+    for (const std::string& error : std::exchange(errors_, {})) message += "\n  " + error;
+    if (!message.empty()) throw StepFailure("the game logged an error:" + message);
+}
+
+void Driver::Frame() {
+    EnsureStarted();
+    if (options.game.server.empty()) {
+        Loop::Step(kFrameSeconds);
+    } else {
+        QtRuntime::Pump(static_cast<int>(kFrameSeconds * 1000 / 2));
+        const auto now = std::chrono::steady_clock::now();
+        Loop::Step(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+    }
+    if (Time::Frame() % kFramesPerDrawList == 0) Renderer::BuildFrame();
+    CheckLog();
+}
+
+void Driver::Sleep(double seconds) {
+    const double end = Time::RealNow() + seconds;
+    do Frame();
+    while (Time::RealNow() < end);
+}
+
+void Driver::Await(const std::function<std::string()>& obstacle, double seconds) {
+    if (!started_) Frame();
+    const double end = Time::RealNow() + seconds;
+    for (std::string why; !(why = obstacle()).empty(); Frame()) {
+        if (Time::RealNow() >= end) throw StepFailure(fmt::format("{} (waited {} s)", why, seconds));
+    }
+}
+
+Ref<Node> Driver::AwaitNode(const std::string& path, double seconds) {
+    std::vector<Ref<Node>> found;
+    Await([&] { return (found = FindVisible(path)).empty() ? fmt::format("'{}' is not shown", path) : ""; }, seconds);
+    return found.front();
+}
+
+Vec2 Driver::AwaitTarget(const std::string& path) {
+    // Something that never stops moving, such as a pulsing button, is tapped on the move.
+    constexpr int kLongestSettling = 30;
+    std::optional<Vec2> last;
+    int framesUsable = 0;
+    Await([&]() -> std::string {
+        std::string obstacle = "is not shown";
+        for (const Ref<Node>& node : FindVisible(path)) {
+            const Aim aim = AimAt(*node);
+            if (aim.obstacle.empty()) {
+                const bool still = last && (*last - aim.point).Length() < 1;
+                last = aim.point;
+                return still || ++framesUsable > kLongestSettling ? "" : fmt::format("'{}' keeps moving", path);
+            }
+            obstacle = aim.obstacle;
+            if (const Ref<ScrollView> list = node->GetComponentInParent<ScrollView>();
+                list && obstacle != "is disabled")
+                list->ScrollTo(*node);
+        }
+        return fmt::format("'{}' {}", path, obstacle);
+    });
+    return *last;
+}
+
+void Driver::TapAt(Vec2 point) {
+    Input::Push({Type::PointerMove, point});
+    Input::Push({Type::PointerDown, point});
+    Frame();
+    Input::Push({Type::PointerUp, point});
+    Input::Push({Type::PointerLeave, point});
+    Frame();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    constexpr int kMoves = 8;
+    Input::Push({Type::PointerDown, from});
+    for (int move = 0; move <= kMoves; ++move) {
+        Input::Push({Type::PointerMove, Lerp(from, to, static_cast<float>(move) / kMoves)});
+        Frame();
+    }
+    Input::Push({Type::PointerUp, to});
+    Frame();
+}
+
+void Driver::Press(Key key, bool control) {
+    for (const Type type : {Type::KeyDown, Type::KeyUp}) {
+        Input::Push({.type = type, .key = key, .control = control});
+        Frame();
+    }
+}
+
+void Driver::Shot(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options.out, ignored);
+    const std::string path = std::filesystem::path(options.out) / name;
+    if (!Renderer::Capture().SavePng(path)) throw StepFailure("cannot write " + path);
+}
+
+void Driver::Do(const Step& step) {
+    running_.push_back(step);
+    const auto known = steps_.find(step.name);
+    if (known == steps_.end()) throw StepFailure(fmt::format("unknown step '{}'", step.name));
+    known->second(*this, step);
+    CheckLog();
+    running_.pop_back();
+}
+
+bool Driver::RunScript(const std::string& path) {
+    try {
+        for (const Step& step : ReadScript(path)) Do(step);
+        Restart();
+        return true;
+    } catch (const std::exception& failure) {
+        std::fflush(stdout);
+        for (const Step& step : running_) fmt::print(stderr, "{}:{}: {}\n", step.file, step.line, step.name);
+        fmt::print(stderr, "FAILED: {}\n{}", failure.what(), FlowGraph::Report());
+        if (started_) LogIfThrows("the screenshot", [&] { Shot("failure.png"); });
+        if (started_) fmt::print(stderr, "See {}/failure.png\n", options.out);
+        return false;
+    }
+}
+
+}  // namespace Vantrel::Drive

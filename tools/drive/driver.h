@@ -1,0 +1,82 @@
+// Plays the whole game without a window, by real pointer and key events. docs/testing.md lists the steps.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "app/options.h"
+#include "platform/content/engine.h"
+#include "platform/device/files.h"
+#include "platform/scene/input.h"
+#include "platform/scene/node.h"
+#include "script.h"
+
+namespace Vantrel::Drive {
+
+class Driver;
+using StepTable = std::map<std::string, std::function<void(Driver&, const Step&)>, std::less<>>;
+
+struct DriveOptions {
+    Kestova::Options game;
+    int width = 1280, height = 720;
+    uint64_t seed = 1;
+    std::string language = "loc_en";
+    std::string out = ".";
+};
+
+/// Whatever cannot be done throws a `StepFailure`; so does a frame in which an error was logged.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 30;
+    static constexpr double kPatienceSeconds = 20;
+
+    Driver(DriveOptions options, StepTable steps);
+
+    /// On failure, reports the line and the graphs' states, takes a screenshot, and answers false.
+    bool RunScript(const std::string& path);
+    void Do(const Step& step);
+
+    /// The game starts with the first frame that a step asks for; until then these can still change.
+    DriveOptions options;
+    /// Errors that contain one of these are no failure.
+    std::vector<std::string> allowedErrors;
+
+    void Frame();
+    void Sleep(double seconds);
+    /// Runs frames until `obstacle` answers nothing; fails with its last answer when the time runs out.
+    void Await(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
+    /// Ends the game as a closed window would, and prepares another run on the same profile.
+    void Restart();
+
+    /// Waits for a visible node of that path.
+    Ref<Node> AwaitNode(const std::string& path, double seconds = kPatienceSeconds);
+    /// Waits until a node of that path stands still and would take a tap, scrolling to it if need be; answers where.
+    Vec2 AwaitTarget(const std::string& path);
+    void Tap(const std::string& path) { TapAt(AwaitTarget(path)); }
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    void Press(Key key, bool control = false);
+    void Shot(const std::string& name);
+
+private:
+    void Prepare();
+    void EnsureStarted();
+    void CheckLog();
+
+    StepTable steps_;
+    std::vector<Step> running_;
+    std::vector<std::string> errors_;
+    Scope logOwner_;
+    TemporaryFolder temporaryProfile_;
+    std::optional<Engine> engine_;
+    bool started_ = false;
+    int64_t dateAtStart_;
+    std::chrono::steady_clock::time_point lastFrame_;
+};
+
+/// The steps of steps.cpp.
+void AddBasicSteps(StepTable& steps);
+
+}  // namespace Vantrel::Drive

@@ -1,0 +1,163 @@
+// The steps that look, touch and set the game up.
+#include "driver.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/content/layout.h"
+#include "platform/device/preferences.h"
+#include "platform/device/settings.h"
+#include "platform/graph/flow_action.h"
+#include "platform/graph/flow_graph.h"
+#include "platform/render/display.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/selectable.h"
+#include "sight.h"
+
+namespace Vantrel::Drive {
+namespace {
+
+double Patience(const Step& step, size_t index) { return step.NumberOr(index, Driver::kPatienceSeconds); }
+
+/// Also lets the node's entrance end, so that a screenshot can follow.
+void Wait(Driver& driver, const Step& step) {
+    constexpr int kLongestEntrance = 30, kStillFrames = 2;
+    const Ref<Node> node = driver.AwaitNode(step.Text(0), Patience(step, 1));
+    const auto look = [&] { return std::pair(OpacityOf(*node), node->LocalToWorld()); };
+    for (int frame = 0, still = 0; frame < kLongestEntrance && still < kStillFrames && node; ++frame) {
+        const auto before = look();
+        driver.Frame();
+        still = node && before == look() ? still + 1 : 0;
+    }
+}
+
+void Gone(Driver& driver, const Step& step) {
+    driver.Await(
+        [&] { return FindVisible(step.Text(0)).empty() ? "" : fmt::format("'{}' is still shown", step.Text(0)); },
+        Patience(step, 1));
+}
+
+void Expect(Driver& driver, const Step& step) {
+    const auto mismatch = [&] {
+        const std::string wanted = Translated(step.Text(1));
+        std::string shown;
+        for (const Ref<Node>& node : FindVisible(step.Text(0))) {
+            for (const std::string& text : TextsOf(*node)) {
+                if (Matches(text, wanted)) return std::string();
+                shown += fmt::format(" \"{}\"", text);
+            }
+        }
+        return fmt::format("'{}' shows{}, not \"{}\"", step.Text(0), shown.empty() ? " no text" : shown, wanted);
+    };
+    driver.Await(mismatch, Patience(step, 2));
+}
+
+void Count(Driver& driver, const Step& step) {
+    driver.Await([&] {
+        const size_t count = FindVisible(step.Text(0)).size();
+        return count == step.Number(1) ? "" : fmt::format("{} of '{}' are shown", count, step.Text(0));
+    });
+}
+
+void Disabled(Driver& driver, const Step& step) {
+    driver.Await([&] {
+        const Ref<Selectable> control = driver.AwaitNode(step.Text(0))->GetComponentInParent<Selectable>();
+        return control && !control->IsUsable() ? "" : fmt::format("'{}' is not disabled", step.Text(0));
+    });
+}
+
+void Drag(Driver& driver, const Step& step) {
+    const Vec2 from = Pointer::ScreenPointOf(*driver.AwaitNode(step.Text(0)));
+    driver.Drag(from, from + Vec2{float(step.Number(1)), float(step.Number(2))} * Display::Scale());
+}
+
+void Click(Driver& driver, const Step& step) {
+    driver.TapAt(Display::Size().Times({float(step.Number(0)), 1 - float(step.Number(1))}));
+}
+
+void TypeText(Driver& driver, const Step& step) {
+    driver.Await([] { return Input::TextWanted() ? "" : "no text field has the focus"; });
+    Input::Push({.type = InputEvent::Type::Text, .text = step.Text(0)});
+    driver.Frame();
+}
+
+void PressKey(Driver& driver, const Step& step) {
+    constexpr std::string_view kControl = "Ctrl+";
+    const bool control = step.Text(0).starts_with(kControl);
+    const auto key = ParseEnum<Key>(step.Text(0).substr(control ? kControl.size() : 0));
+    if (!key) throw StepFailure(fmt::format("unknown key '{}'", step.Text(0)));
+    for (int times = static_cast<int>(step.NumberOr(1, 1)); times > 0; --times) driver.Press(*key, control);
+}
+
+void Resize(Driver& driver, const Step& step) {
+    driver.options.width = static_cast<int>(step.Number(0));
+    driver.options.height = static_cast<int>(step.Number(1));
+    Display::SetSize(driver.options.width, driver.options.height);
+    driver.Frame();
+}
+
+void RunFlow(Driver& driver, const Step& step) {
+    driver.Frame();
+    const FlowDefinition definition(Data::ParseFile(step.File(0)));
+    const Ref<Node> node = Node::Create(step.Text(0));
+    node->KeepAcrossScenes();
+    FlowGraph::Create(definition, node)->Start();
+}
+
+void Build(Driver& driver, const Step& step) {
+    driver.Frame();
+    Template(Data::ParseFile(step.File(0))).Instantiate()->SetName(step.Text(0));
+}
+
+void Include(Driver& driver, const Step& step) {
+    for (const Step& included : ReadScript(step.File(0))) driver.Do(included);
+}
+
+}  // namespace
+
+void AddBasicSteps(StepTable& steps) {
+    steps.insert({
+        {"wait", Wait},
+        {"gone", Gone},
+        {"expect", Expect},
+        {"count", Count},
+        {"disabled", Disabled},
+        {"drag", Drag},
+        {"click", Click},
+        {"type", TypeText},
+        {"key", PressKey},
+        {"resize", Resize},
+        {"flow", RunFlow},
+        {"build", Build},
+        {"include", Include},
+    });
+    steps["tap"] = [](Driver& d, const Step& s) { d.Tap(s.Text(0)); };
+    steps["sleep"] = [](Driver& d, const Step& s) { d.Sleep(s.Number(0)); };
+    steps["shot"] = [](Driver& d, const Step& s) { d.Frame(), d.Shot(s.Text(0)); };
+    steps["tree"] = [](Driver&, const Step& s) {
+        fmt::print("{}", DescribeTree(s.arguments.empty() ? "" : s.Text(0)));
+    };
+    steps["graphs"] = [](Driver&, const Step&) { fmt::print("{}", FlowGraph::Report()); };
+    steps["event"] = [](Driver&, const Step& s) { BroadcastFlowEvent(s.Text(0)); };
+    steps["restart"] = [](Driver& d, const Step&) { d.Restart(); };
+    steps["skip"] = [](Driver&, const Step& s) {
+        Time::SetUnixMilliseconds(Time::UnixMilliseconds() + std::llround(s.Number(0) * 1000));
+    };
+    steps["allow"] = [](Driver& d, const Step& s) { d.allowedErrors.push_back(s.Text(0)); };
+    steps["scene"] = [](Driver& d, const Step& s) { d.options.game.scene = s.Text(0); };
+    steps["setting"] = [](Driver&, const Step& s) { Settings::Set(s.Text(0), s.Text(1)); };
+    steps["pref"] = [](Driver&, const Step& s) { Preferences::SetString(s.Text(0), s.Text(1)); };
+    steps["if"] = [](Driver& d, const Step& s) {
+        if (!FindVisible(s.Text(0)).empty()) d.Do(s.From(1));
+    };
+    steps["until"] = [](Driver& d, const Step& s) {
+        constexpr double kLongest = 120;
+        const auto again = [&] {
+            return FindVisible(s.Text(0)).empty() ? d.Do(s.From(1)), "'" + s.Text(0) + "' is not shown" : "";
+        };
+        d.Await(again, kLongest);
+    };
+    steps["in"] = [](Driver& d, const Step& s) {
+        if (d.options.language == "loc_" + s.Text(0)) d.Do(s.From(1));
+    };
+}
+
+}  // namespace Vantrel::Drive
