@@ -77,7 +77,8 @@ class GetPlayerResources final : public PlayerReadAction {
         f("chipsString", chipsString)("everyFrame", everyFrame);
     }
     void Copy(const PlayerController& player) override {
-        for (size_t i = 0; i < std::size(kBalances); ++i) balances[i] = Narrow((player.*kBalances[i].second)());
+        Var<int>* output = balances;
+        for (const auto& [name, balance] : kBalances) *output++ = Narrow((player.*balance)());
         chipsString = std::to_string(player.Chips());
     }
 };
