@@ -7,6 +7,7 @@
 #include "platform/graph/register.h"
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
+#include "services/register.h"
 #include "ui/framework/localisation/register.h"
 
 namespace Vantrel::Kestova {
@@ -23,6 +24,7 @@ void RegisterEverything(Registry& registry) {
 
     RegisterClient(registry);
     RegisterMatch(registry);
+    RegisterServices(registry);
 }
 
 }  // namespace Vantrel::Kestova

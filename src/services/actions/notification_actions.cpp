@@ -1,7 +1,7 @@
 // Local notifications and the push token, for the graphs.
 #include "client/game_client.h"
+#include "core/model/message.h"
 #include "platform/base/log.h"
-#include "platform/base/loop.h"
 #include "platform/graph/helpers.h"
 #include "services/actions/service_actions.h"
 #include "services/analytics/firebase_service.h"
@@ -88,9 +88,6 @@ class CancelSingleNotifications final : public NotificationAction {
 
 /// Sends exactly one event for each entering, unless its state is left first.
 class RequestSetFCMToken final : public ServiceAction {
-    /// The client sends this request without callbacks, so the socket's own time-out goes unheard.
-    static constexpr double kTimeoutSeconds = 10;
-
     Var<std::string> FCMToken, errorReason;
     FlowEvent onSuccess, onError;
     Scope waiting_;
@@ -111,14 +108,11 @@ class RequestSetFCMToken final : public ServiceAction {
 
         FCMToken = token;
         GameClient::Current->OnResponseSetFCMTokenEvent.Add(&waiting_, Guard(this, &RequestSetFCMToken::OnReply));
-        Timer::After(&waiting_, kTimeoutSeconds, Guard(this, [this] { End("ERR_TIMEOUT"); }), Clock::Real);
         if (const auto sent = GameClient::Current->RequestSetFCMToken(token); !sent.result) End(sent.reason);
     }
 
-    void OnReply(const model::ResponseMessage& reply) {
-        End(reply.responseStatus.HasValue() && reply.isResponseSuccess()
-                ? std::nullopt
-                : std::optional<std::string>(reply.responseStatus));
+    void OnReply(const ResponsePtr& reply) {
+        End(IsConfirmedSuccess(*reply) ? std::nullopt : std::optional<std::string>(reply->responseStatus));
     }
 
     void End(const std::optional<std::string>& error) {

@@ -1,5 +1,6 @@
 // Analytics, crash reports, attribution, the remote log and the feedback form, for the graphs.
 #include "client/game_client.h"
+#include "client/player_controller.h"
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -77,9 +78,8 @@ class LogCloudWatch final : public ServiceAction {
 
     void Describe(Fields& f) override { f("logGroup", logGroup)("messageList", messageList); }
     void Work() override {
-        const bool loggedIn = GameClient::Current && GameClient::Current->Player;
-        AmazonCloudWatch::UploadLines(*logGroup, loggedIn ? GameClient::Current->Player->Id() : std::string(),
-                                      *messageList);
+        const auto player = GameClient::CurrentPlayer();
+        AmazonCloudWatch::UploadLines(*logGroup, player ? player->Id() : std::string(), *messageList);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "services/actions/service_actions.h"
 
+#include "platform/base/time.h"
+#include "platform/vendors/sheet.h"
+
 namespace Vantrel::Kestova::Action {
 namespace {
 
@@ -15,6 +18,23 @@ private:
 
     TextActionRow row_;
     TextActionRow::Arguments arguments_;
+};
+
+/// A time-out in real time that stands still while a service's sheet is waiting for the player.
+class WaitForService final : public FlowAction {
+    Var<float> seconds;
+    FlowEvent then;
+    float waited_ = 0;
+
+    void Describe(Fields& f) override { f("seconds", seconds)("then", then); }
+    void OnEnter() override { waited_ = 0; }
+    void OnUpdate() override {
+        if (Vendors::Sheet::AnyModal()) return;
+        waited_ += Time::RealDelta();
+        if (waited_ < *seconds) return;
+        Finish();
+        Send(then);
+    }
 };
 
 }  // namespace
@@ -33,5 +53,7 @@ void AddTextActions(Registry& registry, std::initializer_list<TextActionRow> row
     for (const TextActionRow& row : rows)
         registry.Add<TextsAction>(row.name, [row] { return std::make_unique<TextsAction>(row); });
 }
+
+void RegisterServiceWait(Registry& registry) { registry.Add<WaitForService>("WaitForService"); }
 
 }  // namespace Vantrel::Kestova::Action

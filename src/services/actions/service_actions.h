@@ -27,6 +27,7 @@ struct TextActionRow {
 };
 void AddTextActions(Registry& registry, std::initializer_list<TextActionRow> rows);
 
+void RegisterServiceWait(Registry& registry);
 void RegisterReportingActions(Registry& registry);
 void RegisterAdActions(Registry& registry);
 void RegisterAdConfigActions(Registry& registry);

@@ -32,7 +32,7 @@ void ScheduledNotificationScriptable::OnEnable() {
     if (!date) return Log::Warning("Scheduled notification {} has an impossible date", notificationID);
 
     const DateTime now = GameSocket::ServerTime();
-    const bool chinese = Localizables::Localizable::Language() == "loc_cn";
+    const bool chinese = Localizable::Language() == "loc_cn";
     ScheduleNotificationAfter(*date - now,
                               {notificationID, chinese ? titleCn : titleEn, chinese ? messageCN : messageEN});
 }

@@ -1,0 +1,113 @@
+// What the graphs need to know to decide whether, and how often, to offer ads.
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "core/codec/json_util.h"
+#include "core/model/game_config.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "services/actions/service_actions.h"
+
+namespace Vantrel::Kestova::Action {
+namespace {
+
+std::shared_ptr<const model::GameConfig> Config() {
+    return GameClient::Current ? GameClient::Current->GameConfig : nullptr;
+}
+
+std::string WinBoostExchangeId(bool tournament) {
+    if (const auto config = Config(); config && config->configCurrency) {
+        const model::ConfigCurrency& currency = *config->configCurrency;
+        const std::string& id = tournament ? currency.configAdsForTournamentChipBoostTokenExchangeID
+                                           : currency.configAdsForChipBoostTokenExchangeId;
+        if (!id.empty()) return id;
+    }
+    return tournament ? "WATCH_AD_FOR_TOURNAMENT_CHIP_BOOST_TOKEN" : "WATCH_AD_FOR_CHIP_BOOST_TOKEN";
+}
+
+class GetAdsConfig final : public ServiceAction {
+    Var<std::string> lobbyType;
+    Var<int> lobbyID, interstitialInterval, winBoostAdsMinLevel, winBoostAdPercentage, winBoostLobbyAdsLimit;
+    Var<int> defaultWinBoostAdsPurchaseRemaining, staminaAdPercentage, staminaLobbyAdsLimit, hideAdsLobbyDuration,
+        hideAdsLobbyTopupAmount;
+    bool verbose = false;
+
+    void Describe(Fields& f) override {
+        f("lobbyType", lobbyType)("lobbyID", lobbyID)("interstitialInterval", interstitialInterval);
+        f("winBoostAdsMinLevel", winBoostAdsMinLevel)("winBoostAdPercentage", winBoostAdPercentage);
+        f("winBoostLobbyAdsLimit", winBoostLobbyAdsLimit)("defaultWinBoostAdsPurchaseRemaining",
+                                                          defaultWinBoostAdsPurchaseRemaining);
+        f("staminaAdPercentage", staminaAdPercentage)("staminaLobbyAdsLimit", staminaLobbyAdsLimit);
+        f("hideAdsLobbyDuration", hideAdsLobbyDuration)("hideAdsLobbyTopupAmount", hideAdsLobbyTopupAmount)("verbose",
+                                                                                                            verbose);
+    }
+
+    void Work() override {
+        const auto config = Config();
+        if (!config || !config->configAdvertisement) return;
+        const model::ConfigAdvertisement& ads = *config->configAdvertisement;
+        winBoostAdsMinLevel = ads.configShowRewardChipBoostAdsMinLevel;
+        if (!lobbyType->empty()) {
+            ReadLobbyLimits(ads);
+            if (config->configCurrency) ReadPurchaseLimit(*config->configCurrency);
+        }
+        interstitialInterval = ads.configShowInterstitialAdsIntervalMatches;
+        if (verbose) Log::Info("Interstitial interval: {}", *interstitialInterval);
+    }
+
+    void ReadLobbyLimits(const model::ConfigAdvertisement& ads) {
+        const std::string key = fmt::format("{}_{}", *lobbyType, *lobbyID);
+        const auto lobby = ads.configLobbyAdvertisementProperties.ValueOr(key);
+        if (!lobby) return;
+        winBoostLobbyAdsLimit = lobby->lobbyShowRewardChipBoostAdsLimit;
+        winBoostAdPercentage = lobby->lobbyShowRewardChipBoostAdsPercentage;
+        staminaLobbyAdsLimit = lobby->lobbyShowRewardStaminaAdsLimit;
+        staminaAdPercentage = lobby->lobbyShowRewardStaminaAdsPercentage;
+        // A graph's numbers have 32 bits.
+        hideAdsLobbyDuration = static_cast<int>(lobby->lobbyHideAdsDuration);
+        hideAdsLobbyTopupAmount = static_cast<int>(lobby->lobbyHideAdsTopupAmount);
+        if (!verbose) return;
+        Log::Info("Lobby: {}", key);
+        Log::Info("configLobbyAdsProps: {}", JsonUtil::ToJson(ads.configLobbyAdvertisementProperties));
+        Log::Info("winBoostAds Percentage: {}\nwinBoostLobbyAdsLimit: {}", *winBoostAdPercentage,
+                  *winBoostLobbyAdsLimit);
+        Log::Info("staminaAds Percentage: {}\nstaminaLobbyAdsLimit: {}", *staminaAdPercentage, *staminaLobbyAdsLimit);
+    }
+
+    void ReadPurchaseLimit(const model::ConfigCurrency& currency) {
+        const auto exchange =
+            currency.configCurrencyExchanges.ValueOr(WinBoostExchangeId(lobbyType->starts_with("TOURNAMENT")));
+        if (!exchange) return;
+        defaultWinBoostAdsPurchaseRemaining = exchange->triggerPurchaseLimit;
+        if (verbose) Log::Info("defaultWinBoostAdsPurchaseRemaining: {}", exchange->triggerPurchaseLimit);
+    }
+};
+
+class GetAdsForWinBoostExchangeId final : public ServiceAction {
+    Var<bool> forTournament;
+    Var<std::string> exchangeId;
+
+    void Describe(Fields& f) override { f("forTournament", forTournament)("exchangeId", exchangeId); }
+    void Work() override { exchangeId = WinBoostExchangeId(*forTournament); }
+};
+
+class GetPlayerShowAds final : public ServiceAction {
+    Var<bool> showBannerAds, showInterstitialAds;
+
+    void Describe(Fields& f) override { f("showBannerAds", showBannerAds)("showInterstitialAds", showInterstitialAds); }
+    void Work() override {
+        const auto player = GameClient::CurrentPlayer();
+        if (!player) return;
+        showBannerAds = player->ShowBannerAds();
+        showInterstitialAds = player->ShowInterstitialAds();
+    }
+};
+
+}  // namespace
+
+void RegisterAdConfigActions(Registry& registry) {
+    registry.Add<GetAdsConfig>("GetAdsConfig")
+        .Add<GetAdsForWinBoostExchangeId>("GetAdsForWinBoostExchangeId")
+        .Add<GetPlayerShowAds>("GetPlayerShowAds");
+}
+
+}  // namespace Vantrel::Kestova::Action
