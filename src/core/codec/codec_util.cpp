@@ -59,6 +59,10 @@ std::string Md5(std::string_view text) { return Digest::Hex(Digest::Kind::Md5, t
 std::string Sha1(std::string_view text) { return Digest::Hex(Digest::Kind::Sha1, text); }
 std::string Sha256(std::string_view text) { return Digest::Hex(Digest::Kind::Sha256, text); }
 
+uint32_t Crc32(std::string_view bytes) {
+    return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
 std::string ToHashString(const Bytes& bytes) {
     return Strings::Join(bytes, "", [](uint8_t byte) { return fmt::format("{:02x}", byte); });
 }

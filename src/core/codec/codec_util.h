@@ -23,6 +23,7 @@ inline constexpr size_t kMostInflatedBytes = 64 << 20;
 [[nodiscard]] std::string Sha1(std::string_view text);
 [[nodiscard]] std::string Sha256(std::string_view text);
 [[nodiscard]] std::string ToHashString(const Bytes& bytes);
+[[nodiscard]] uint32_t Crc32(std::string_view bytes);
 
 /// Decoding throws a `WireError` for a text that is not base64.
 [[nodiscard]] std::string ToBase64(const Bytes& bytes);

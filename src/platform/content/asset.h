@@ -20,6 +20,7 @@ public:
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
+    [[nodiscard]] bool IsDataAsset() const { return static_cast<bool>(factory_); }
     /// A copy of a data asset's fields, created and enabled at once. It lives until `Catalog::Destroy`.
     Ref<Asset> Clone();
 

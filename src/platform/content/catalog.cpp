@@ -5,6 +5,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/content/bundles.h"
 
 namespace Vantrel {
 namespace {
@@ -95,6 +96,15 @@ std::vector<std::string> Catalog::KeysWithLabel(std::string_view label) {
     return keys;
 }
 
+std::optional<std::vector<std::string>> Catalog::BundlesOf(std::string_view keyOrLabel) {
+    const auto keys = Contains(keyOrLabel) ? std::vector{std::string(keyOrLabel)} : KeysWithLabel(keyOrLabel);
+    if (keys.empty()) return std::nullopt;
+    std::set<std::string> bundles;
+    for (const std::string& key : keys) bundles.insert(FindSlot(key)->entry.bundle);
+    bundles.erase("");
+    return std::vector(bundles.begin(), bundles.end());
+}
+
 void Catalog::Enable(Asset& asset) {
     LogIfThrows("an asset's hook", [&] {
         asset.OnCreate();
@@ -135,7 +145,10 @@ Ref<Asset> Catalog::Pin(std::string_view key) { return Hold(key); }
 LoadHandle Catalog::StartLoad(std::string keyOrLabel, bool byLabel, Accepts accepts) {
     const auto operation = std::make_shared<LoadOperation>();
     Dispatcher::Post(&*state, [=] {
-        if (!operation->released) operation->Complete(Fulfil(*operation, keyOrLabel, byLabel, accepts));
+        Bundles::Fetch(BundlesOf(keyOrLabel).value_or(std::vector<std::string>()), operation, [=](std::string error) {
+            if (operation->released) return;
+            operation->Complete(error.empty() ? Fulfil(*operation, keyOrLabel, byLabel, accepts) : error);
+        });
     });
     return LoadHandle(operation);
 }

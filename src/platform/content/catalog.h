@@ -16,6 +16,8 @@ struct CatalogEntry {
     /// A counted asset is unloaded with its last handle. The others (art, layouts, graphs) stay once loaded, so a
     /// `Ref` to one is safe to keep.
     bool counted = false;
+    /// The bundle that must be fetched first (see bundles.h); empty for what ships with the game.
+    std::string bundle;
 };
 
 class Catalog {
@@ -49,6 +51,8 @@ public:
     /// Both in alphabetical order.
     [[nodiscard]] static std::vector<std::string> Keys(std::string_view prefix = {});
     [[nodiscard]] static std::vector<std::string> KeysWithLabel(std::string_view label);
+    /// The bundles that a key or a label needs; nothing when it is neither.
+    [[nodiscard]] static std::optional<std::vector<std::string>> BundlesOf(std::string_view keyOrLabel);
 
     /// Takes over an asset that code made, and runs its hooks. It has no key.
     static Ref<Asset> Adopt(std::unique_ptr<Asset> asset);

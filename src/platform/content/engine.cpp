@@ -1,6 +1,7 @@
 #include "platform/content/engine.h"
 
 #include "platform/base/engine_local.h"
+#include "platform/content/bundles.h"
 #include "platform/content/catalog.h"
 #include "platform/content/layout.h"
 
@@ -17,6 +18,7 @@ Engine::Engine() {
     Catalog::AddFileType("widgets", ".yaml", [=](const ContentFile& file) {
         Catalog::AddDocuments({file.path, "widgets/" + file.name}, readLayout);
     });
+    Catalog::AddFileType("bundles", ".yaml", &Bundles::IndexFile);
     Catalog::AddFileType("assets", ".yaml",
                          [](const ContentFile& file) { Catalog::AddDocuments(file, Catalog::ReadDataAsset, true); });
 }

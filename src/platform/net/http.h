@@ -18,6 +18,7 @@ struct HttpRequest {
     std::string contentType = "application/x-www-form-urlencoded";
     double timeoutSeconds = 30;  ///< for the whole exchange, on the real-time clock; 0 for none
     int64_t maxBytes = 64 << 20;
+    int maxRedirects = 10;
 };
 
 struct HttpResponse {

@@ -54,6 +54,7 @@ public:
         if (!*sharedManager) *sharedManager = std::make_shared<QNetworkAccessManager>();
         manager_ = *sharedManager;
         QNetworkRequest message(QUrl(QString::fromStdString(request.url)));
+        message.setMaximumRedirectsAllowed(request.maxRedirects);
         if (request.method == HttpMethod::Post) {
             message.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromStdString(request.contentType));
             reply_.reset(manager_->post(message, QByteArray::fromStdString(request.body)));

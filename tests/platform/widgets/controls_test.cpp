@@ -1,0 +1,221 @@
+// The pointer and the controls, by real input.
+#include "platform/device/device.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/event_trigger.h"
+#include "platform/widgets/page_view.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/text_input.h"
+#include "platform/widgets/toggle.h"
+#include "support/widgets/widget_test.h"
+
+namespace Vantrel {
+namespace {
+
+using EventType = InputEvent::Type;
+constexpr Vec2 kMiddle{960, 540};
+
+struct Notebook final : Component {
+    std::string notes;
+    void Note(std::string note) { notes += note + " "; }
+    void Describe(Fields& f) override { f.Method("Note", this, &Notebook::Note); }
+};
+
+class Controls : public WidgetTest {
+protected:
+    void Show(const std::string& children) {
+        root = Build("canvas: {}\nchildren:\n" + children);
+        notebook = root->AddComponent<Notebook>();
+        Step();
+    }
+    Ref<Node> At(std::string_view name) const { return root->FindDescendant(name); }
+    template <class T>
+    Ref<T> The() const {
+        return root->GetComponentInChildren<T>();
+    }
+    std::string Notes() const { return std::exchange(notebook->notes, {}); }
+    void Listen(const Ref<Node>& node, PointerEventType type, std::string note) {
+        node->GetOrAddComponent<EventTrigger>()->Add(type, notebook, [=, this](auto&) { notebook->Note(note); });
+    }
+
+    Ref<Node> root;
+    Ref<Notebook> notebook;
+};
+
+TEST_F(Controls, ButtonClicksOnlyWhenUsableAndReleasedOnIt) {
+    Show("  - { name: b, size: 200, group: 1, button: { onClick: { method: Note, argument: layout } } }");
+    Listen(root, PointerEventType::PointerClick, "behind");
+    The<Button>()->onClick.Add(&scope, [&] { notebook->Note("code"); });
+    Tap(At("b"));
+    The<Button>()->onClick.Clear();
+    Drag(At("b"), {60, 0});
+    EXPECT_EQ(Notes(), "layout code layout ");
+
+    Drag(At("b"), {300, 0});
+    The<CanvasGroup>()->interactable = false;
+    TapAt(kMiddle);
+    EXPECT_EQ(Pointer::WhyNotUsable(*At("b"), kMiddle), "is disabled");
+    EXPECT_EQ(Notes(), "");
+    The<CanvasGroup>()->blocksRaycasts = false;
+    TapAt(kMiddle);
+    EXPECT_EQ(Notes(), "behind ");
+}
+
+TEST_F(Controls, ButtonShowsItsState) {
+    Show("  - { size: 200, button: {}, children: [{ size: 50, image: { color: white } }] }");
+    SendPointer(EventType::PointerMove, kMiddle);
+    EXPECT_GT(Drawn().at(0).look.brightness, 1);
+    SendPointer(EventType::PointerDown, kMiddle);
+    EXPECT_LT(Drawn().at(0).look.brightness, 1);
+    SendPointer(EventType::PointerUp, {5, 5});
+    EXPECT_EQ(Drawn().at(0).look, Look());
+    The<Button>()->SetInteractable(false);
+    EXPECT_LT(Drawn().at(0).look.saturation, 0.5f);
+}
+
+TEST_F(Controls, AHandlerMayDestroyItsScreen) {
+    Show("  - { name: b, size: 200, button: {} }");
+    The<Button>()->onClick.Add(&scope, [&] { root->Destroy(); });
+    Tap(At("b"));
+    TapAt(kMiddle);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(Controls, CollidersArePickedNearestFirstAndThroughAHole) {
+    Show("  - { name: hole, size: 40, mask: { hole: true }, children: [{ name: cover, size: 4000, image: {} }] }");
+    const Ref<Node> table = Build(R"(
+children:
+  - { name: near, pos: [0, 0, -2], collider: [100, 100, 0] }
+  - { name: far, size: 300, collider: {} })");
+    Listen(table, PointerEventType::PointerDown, "rose");
+    TapAt(kMiddle);
+    EXPECT_EQ(Notes(), "rose ");
+    EXPECT_EQ(Pointer::HitAt(kMiddle).node, table->Find("near"));
+    EXPECT_EQ(Pointer::HitAt(kMiddle + Vec2{100, 0}).node, At("cover"));
+    root->SetActive(false);
+    EXPECT_EQ(Pointer::HitAt(kMiddle + Vec2{100, 0}).node, table->Find("far"));
+    EXPECT_FALSE(Pointer::HitAt(kMiddle + Vec2{200, 0}).node);
+}
+
+TEST_F(Controls, TogglesReportChangesOnlyAndTheOneTurningOffFirst) {
+    Show(R"(
+  - toggles: {}
+    row: {}
+    children:
+      - { name: a, size: 100, toggle: { on: true, onChange: Note } }
+      - { name: b, size: 100, toggle: { whenOn: mark, onChange: Note }, children: [{ name: mark }] })");
+    EXPECT_FALSE(At("mark")->ActiveSelf());
+    Tap(At("b"));
+    Tap(At("b"));
+    EXPECT_EQ(Notes(), "false true ");
+    EXPECT_TRUE(At("mark")->ActiveSelf());
+    At("a")->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_EQ(The<ToggleGroup>()->Selected()->GetNode(), At("a"));
+    The<ToggleGroup>()->allowSwitchOff = true;
+    Tap(At("a"));
+    EXPECT_EQ(Notes(), "false true false ");
+}
+
+TEST_F(Controls, SliderFollowsThePointerWithinItsRange) {
+    Show(R"(
+  - name: s
+    size: [400, 80]
+    slider: { max: 8, whole: true, fill: fill, handle: knob }
+    children: [{ name: fill, anchor: fill }, { name: knob, size: 40 }])");
+    Drag(At("s"), {100, 0});
+    EXPECT_EQ(The<Slider>()->Value(), 6);
+    EXPECT_EQ(At("fill")->Size().x, 300);
+    The<Slider>()->SetValue(99);
+    EXPECT_EQ(At("knob")->LocalPosition().x, 200);
+}
+
+TEST_F(Controls, TextInputEditsWithinItsLimit) {
+    Show(R"(
+  - name: field
+    size: [500, 80]
+    input: { limit: 5, placeholder: hint, onSubmit: Note }
+    children: [{ name: hint, text: Name }, { name: label, anchor: fill, text: {} }])");
+    const Ref<TextInput> input = The<TextInput>();
+    Type("unheard");
+    Tap(At("field"));
+    Input::Push({.type = EventType::Composition, .text = "ni"});
+    Step();
+    EXPECT_EQ(At("label")->GetComponent<Text>()->GetText(), "ni");
+    EXPECT_FALSE(At("hint")->ActiveSelf());
+    Type("你好");
+    Press(Key::Left);
+    Press(Key::Backspace);
+    Device::SetClipboardText("a\nbcdefg");
+    Press(Key::V, true);
+    EXPECT_EQ(input->GetText(), "abcd好");
+    Press(Key::A, true);
+    Type("<b>");
+    Press(Key::Enter);
+    EXPECT_EQ(Notes(), "<b> ");
+    EXPECT_FALSE(Input::TextWanted());
+
+    input->SetCharacterLimit(0);
+    Tap(At("field"));
+    Type(std::string(60, 'w') + "end");
+    EXPECT_TRUE(At("label")->GetComponent<Text>()->GetText().starts_with("w"));
+    EXPECT_TRUE(At("label")->GetComponent<Text>()->GetText().find("end") != std::string::npos);
+    TapAt({5, 5});
+    EXPECT_FALSE(input->IsFocused());
+}
+
+TEST_F(Controls, ScrollViewDragsCoastsAndKeepsItsPlaceAsContentGrows) {
+    Show(R"(
+  - name: view
+    size: 400
+    scroll: vertical
+    children:
+      - name: list
+        column: {}
+        children: [{ name: b, size: [400, 900], button: { onClick: { method: Note, argument: tap } } }])");
+    const Ref<ScrollView> view = The<ScrollView>();
+    const auto scrolled = [&] { return At("list")->LocalPosition().y + At("list")->LocalRect().Max().y - 200; };
+    EXPECT_NEAR(scrolled(), 0, 0.1f);
+    EXPECT_FALSE(Pointer::HitAt(kMiddle - Vec2{0, 300}).node);
+
+    Drag(At("view"), {0, 100});
+    RunFor(3);
+    const float rest = scrolled();
+    EXPECT_GT(rest, 150);
+    EXPECT_EQ(Notes(), "");
+    At("b")->SetSize({400, 1400});
+    Step();
+    EXPECT_NEAR(scrolled(), rest, 0.1f);
+
+    view->SetVerticalNormalizedPosition(1);
+    Drag(At("view"), {0, -150});
+    RunFor(2);
+    EXPECT_NEAR(scrolled(), 0, 0.1f);
+    Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -1}});
+    RunFor(2);
+    EXPECT_GT(scrolled(), 50);
+    At("list")->SetLocalPosition({0, 5000, 0});
+    Step();
+    EXPECT_NEAR(view->VerticalNormalizedPosition(), 0, 0.001f);
+}
+
+TEST_F(Controls, PageViewTurnsOnePageAtATime) {
+    Show(R"(
+  - name: view
+    size: 600
+    pages: { dots: dots, next: next }
+    children: [{ children: [{}, {}, { name: last }] }]
+  - { name: dots, children: [{}, {}, {}] }
+  - { name: next, anchor: right, size: 100, button: { onClick: { method: Next, target: view } } })");
+    Drag(At("view"), {-40, 0}, 60);
+    EXPECT_EQ(The<PageView>()->Page(), 0);
+    Drag(At("view"), {-250, 0});
+    Tap(At("next"));
+    RunFor(2);
+    EXPECT_EQ(The<PageView>()->Page(), 2);
+    EXPECT_NEAR(At("last")->Position().x, 0, 0.1f);
+    EXPECT_FALSE(At("next")->GetComponent<Button>()->Interactable());
+    EXPECT_LT(At("dots")->Child(0)->GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+}  // namespace
+}  // namespace Vantrel
