@@ -8,6 +8,7 @@
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
 #include "services/register.h"
+#include "ui/framework/assets/register.h"
 #include "ui/framework/localisation/register.h"
 
 namespace Vantrel::Kestova {
@@ -20,6 +21,7 @@ void RegisterEverything(Registry& registry) {
     RegisterGraph(registry);
 
     RegisterNet(registry);
+    RegisterAssets(registry);
     RegisterLocalisation(registry);
 
     RegisterClient(registry);

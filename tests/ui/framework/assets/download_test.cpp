@@ -7,6 +7,7 @@
 #include "platform/device/profile.h"
 #include "platform/graph/register.h"
 #include "platform/net/net_server.h"
+#include "platform/render/graphics.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 #include "ui/framework/assets/register.h"
@@ -21,6 +22,8 @@ constexpr char kBundle[] = "Winter Icons: { type: SpriteLibrary }\nWinter Banner
 class Downloads : public EngineTest {
 protected:
     Downloads() {
+        // The other tests of this program draw, and that must start before the first socket.
+        Graphics::EnsureStarted();
         RegisterGraph(Registry::Current());
         RegisterAssets(Registry::Current());
         Build("AddRemoteBundleProvider: {}");
