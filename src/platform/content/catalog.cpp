@@ -15,6 +15,8 @@ struct Slot {
     std::unique_ptr<Asset> asset;
     int holds = 0;
     bool reading = false;
+    /// Read, but not yet enabled.
+    std::unique_ptr<Asset> dormant;
 };
 
 struct FileType {
@@ -51,6 +53,21 @@ Slot* FindSlot(std::string_view key) {
     return nullptr;
 }
 
+/// The slot's asset, without running its hooks.
+const Asset& Peek(Slot& slot) {
+    if (slot.asset) return *slot.asset;
+    if (slot.dormant) return *slot.dormant;
+    if (std::exchange(slot.reading, true)) throw ContentError(fmt::format("'{}' refers to itself", slot.entry.key));
+    try {
+        slot.dormant = slot.entry.make();
+    } catch (...) {
+        slot.reading = false;
+        throw;
+    }
+    slot.reading = false;
+    return *slot.dormant;
+}
+
 }  // namespace
 
 void Catalog::Add(CatalogEntry entry) {
@@ -59,6 +76,7 @@ void Catalog::Add(CatalogEntry entry) {
     // What code adds must not be overwritten by a file that is indexed later.
     Slot& slot = (state->indexing ? state->slots : Slots())[entry.key];
     Disable(std::move(slot.asset));
+    slot.dormant.reset();
     slot.entry = std::move(entry);
 }
 
@@ -120,14 +138,8 @@ Ref<Asset> Catalog::Hold(std::string_view key) {
     Slot* slot = FindSlot(key);
     if (!slot) return nullptr;
     if (!slot->asset) {
-        if (std::exchange(slot->reading, true)) throw ContentError(fmt::format("'{}' refers to itself", key));
-        try {
-            slot->asset = slot->entry.make();
-        } catch (...) {
-            slot->reading = false;
-            throw;
-        }
-        slot->reading = false;
+        Peek(*slot);
+        slot->asset = std::move(slot->dormant);
         slot->asset->name_ = key;
         Enable(*slot->asset);
     }
@@ -159,13 +171,10 @@ std::string Catalog::Fulfil(LoadOperation& operation, const std::string& keyOrLa
     if (keys.empty()) return fmt::format("The catalogue has no key or label '{}'", keyOrLabel);
     try {
         for (const std::string& key : keys) {
-            const Ref<Asset> asset = Hold(key);
-            if (accepts(*asset)) {
-                operation.assets.push_back(asset);
-                operation.held.push_back(key);
-            } else {
-                Unhold(key);
-            }
+            // An asset of another class must not be enabled: it would register itself in place of its clone.
+            if (!accepts(Peek(*FindSlot(key)))) continue;
+            operation.assets.push_back(Hold(key));
+            operation.held.push_back(key);
         }
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

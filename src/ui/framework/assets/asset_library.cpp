@@ -16,7 +16,8 @@ EngineLocal<std::map<std::pair<std::string_view, std::string>, Ref<AssetLibrary>
 }  // namespace
 
 void AssetLibrary::Describe(Fields& f) {
-    f("libraryName", libraryName_)("prefix", prefixes_)("entries", entries_)("default", default_)("verbose", verbose_);
+    f("libraryName", libraryName_)("prefix", prefixes_)("entries", entries_)("default", defaultSprite_)("verbose",
+                                                                                                        verbose_);
     f.AfterRead([this](const Data& document) {
         for (const std::string& prefix : prefixes_) {
             if (Catalog::Keys(prefix).empty()) document["prefix"].Fail("no asset's key starts with '" + prefix + "'");
@@ -34,14 +35,14 @@ std::optional<AssetLibrary::LevelName> AssetLibrary::SplitLevel(std::string_view
 void AssetLibrary::OnCreate() {
     if (libraryName_.empty()) libraryName_ = Name();
     for (const std::string& prefix : prefixes_) {
-        for (const std::string& key : Catalog::Keys(prefix)) list_.push_back({key.substr(prefix.size()), {key}});
+        for (const std::string& key : Catalog::Keys(prefix)) spriteList_.push_back({key.substr(prefix.size()), {key}});
     }
-    for (const auto& [name, reference] : entries_) list_.push_back({name, reference});
+    for (const auto& [name, reference] : entries_) spriteList_.push_back({name, reference});
 }
 
 void AssetLibrary::OnEnable() {
     if (verbose_) Log::Info("{} {} registered", kind_, libraryName_);
-    for (const SpriteReferenceItem& item : list_) {
+    for (const SpriteReferenceItem& item : spriteList_) {
         if (!item.Key.empty() && item.SpriteRef.RuntimeKeyIsValid()) references_[item.Key] = item.SpriteRef;
     }
     (*AllLibraries)[{kind_, libraryName_}] = this;
@@ -63,11 +64,11 @@ Ref<AssetLibrary> AssetLibrary::Find(std::string_view kind, std::string_view nam
 AssetReference AssetLibrary::GetSpriteReference(std::string_view name) const {
     if (const auto found = references_.find(name); found != references_.end()) return found->second;
     if (verbose_) Log::Info("{} {} cannot get sprite reference {}", kind_, libraryName_, name);
-    return default_;
+    return defaultSprite_;
 }
 
 void AssetLibrary::DownloadDependencies() const {
-    for (const SpriteReferenceItem& item : list_) Bundles::DownloadDependencies(item.SpriteRef.key);
+    for (const SpriteReferenceItem& item : spriteList_) Bundles::DownloadDependencies(item.SpriteRef.key);
 }
 
 void AssetLibrary::RegisterClones(const LoadHandle& load, std::function<void()> onCompleted) {

@@ -46,14 +46,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::vector<SpriteReferenceItem> list_;
+    std::vector<SpriteReferenceItem> spriteList_;
     std::map<std::string, AssetReference, std::less<>> references_;
 
 private:
     std::string_view kind_;
     std::string libraryName_;
     bool verbose_ = false;
-    AssetReference default_;
+    AssetReference defaultSprite_;
     std::vector<std::string> prefixes_;
     OrderedMap<std::string, AssetReference> entries_;
 };

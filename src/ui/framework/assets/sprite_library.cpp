@@ -54,7 +54,7 @@ AssetReference SpriteLibrary::GetSpriteReference(std::string_view spriteName) co
 }
 
 void SpriteLibrary::GetAllSpriteRefrences(std::vector<std::string>& spriteKeys) const {
-    for (const SpriteReferenceItem& item : list_) spriteKeys.push_back(item.Key);
+    for (const SpriteReferenceItem& item : spriteList_) spriteKeys.push_back(item.Key);
 }
 
 }  // namespace Vantrel::UIToolKit

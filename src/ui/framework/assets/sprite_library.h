@@ -22,7 +22,7 @@ public:
     AssetReference GetSpriteReference(std::string_view spriteName) const override;
     /// Appends the name of every entry.
     virtual void GetAllSpriteRefrences(std::vector<std::string>& spriteKeys) const;
-    [[nodiscard]] virtual const std::vector<SpriteReferenceItem>& GetListForSprites() const { return list_; }
+    [[nodiscard]] virtual const std::vector<SpriteReferenceItem>& GetListForSprites() const { return spriteList_; }
 
     void Describe(Fields& f) override;
 
