@@ -3,13 +3,16 @@
 #include "client/register.h"
 #include "core/net/register.h"
 #include "match/register.h"
+#include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/graph/register.h"
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
 #include "services/register.h"
 #include "ui/framework/assets/register.h"
+#include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/register.h"
+#include "ui/framework/sound/register.h"
 
 namespace Vantrel::Kestova {
 
@@ -18,11 +21,14 @@ void RegisterEverything(Registry& registry) {
     RegisterRender(registry);
     RegisterWidgets(registry);
     RegisterAudio(registry);
+    RegisterAnimation(registry);
     RegisterGraph(registry);
 
     RegisterNet(registry);
     RegisterAssets(registry);
     RegisterLocalisation(registry);
+    RegisterSound(registry);
+    RegisterEffects(registry);
 
     RegisterClient(registry);
     RegisterMatch(registry);

@@ -20,6 +20,15 @@ private:
     std::vector<LoadHandle> handlesToDestroy_;
 };
 
+/// Marks a node that was asked of the catalogue as an instance, rather than copied from a loaded template.
+class CatalogInstance final : public Component {
+public:
+    /// Destroys a marked node, and leaves any other alone.
+    static void Release(Node& node) {
+        if (node.GetComponent<CatalogInstance>()) node.Destroy();
+    }
+};
+
 class DownloadDependencies final : public Component {
 public:
     std::string labelName;

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/content/layout.h"
+#include "ui/framework/assets/asset_components.h"
 
 namespace Vantrel {
 
@@ -34,6 +35,7 @@ void AssetLauncher::Track(const std::string& key, const LoadHandle& load, bool i
             Log::Info("Unable to load {}", key);
         } else if (instantiate) {
             assetsInstantiatedSuccessfully_.push_back(done.Result<Template>()->Instantiate());
+            assetsInstantiatedSuccessfully_.back()->AddComponent<Assets::Components::CatalogInstance>();
         }
         if (ActiveLoads <= 0) WaitForLoaded.Resume();
     });

@@ -8,6 +8,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "ui/framework/assets/sprite_library.h"
 #include "ui/framework/sound/sound_manager.h"
 
 namespace Vantrel {
@@ -89,7 +90,7 @@ void FlyingRewardMagnet::SetParticleImage(const Ref<Sprite>& picture) {
 }
 
 void FlyingRewardMagnet::SetParticleImage(const std::string& libraryName, const std::string& spriteName) {
-    for (const Ref<Node>& node : Pictures()) SpriteLibrary::SetSpriteForNode(node, libraryName, spriteName);
+    for (const Ref<Node>& node : Pictures()) UIToolKit::SpriteLibrary::SetSpriteForNode(node, libraryName, spriteName);
 }
 
 void FlyingRewardMagnet::Describe(Fields& f) {

@@ -5,9 +5,14 @@
 #include "platform/base/time.h"
 #include "platform/content/catalog.h"
 #include "platform/content/layout.h"
+#include "ui/framework/assets/asset_components.h"
 #include "ui/framework/sound/sound_manager.h"
 
 namespace Vantrel::SoundDesigner {
+
+using Assets::Components::CatalogInstance;
+using Assets::Components::ObjectAsyncOpReleaser;
+
 namespace {
 
 constexpr int kMostDraws = 10;
@@ -68,7 +73,7 @@ void SoundGroup::Play() { StartRoutine(DoPlay(++lastPlay_)); }
 void SoundGroup::Stop() {
     StopAllRoutines();
     if (audioSource_) audioSource_->SetClip(nullptr);
-    Catalog::ReleaseInstance(GetNode());
+    CatalogInstance::Release(*GetNode());
 }
 
 Routine SoundGroup::DoPlay(int play) {
@@ -96,7 +101,7 @@ Routine SoundGroup::DoPlay(int play) {
         if (soundingPlay_ != play) co_return;
         if (!Looping || !audioSource_->loop) audioSource_->SetClip(nullptr);
     } while (Looping);
-    if (DestroyAfter) Catalog::ReleaseInstance(GetNode());
+    if (DestroyAfter) CatalogInstance::Release(*GetNode());
 }
 
 bool Throttle::Accept(float seconds) {
@@ -162,8 +167,7 @@ void SoundManifest::OnTemplateLoaded(const LoadHandle& load) {
         Log::Info("op.Status is {}", NameOf(load.Status()));
         Log::Info("JSON : \"{}\"", NameOf(load.Status()));
     }
-    const Ref<Node> node = load.Result<Template>()->Instantiate();
-    node->AddComponent<ObjectAsyncOpReleaser>()->handle = load;
+    const Ref<Node> node = ObjectAsyncOpReleaser::InstantiateHolding(load);
     activeGroups_.emplace_back(node->GetComponent<SoundGroup>())->Play();
 }
 

@@ -1,6 +1,11 @@
 #include "platform/audio/register.h"
 #include "platform/content/catalog.h"
+#include "platform/render/register.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/register.h"
 #include "support/engine_test.h"
+#include "support/flow/test_flow.h"
+#include "ui/framework/screens/ui_screen_controller.h"
 #include "ui/framework/sound/register.h"
 #include "ui/framework/sound/sound_group.h"
 #include "ui/framework/sound/sound_manager.h"
@@ -13,8 +18,7 @@ using Names = std::vector<std::string>;
 class SoundTest : public EngineTest {
 protected:
     SoundTest() {
-        RegisterAudio(Registry::Current());
-        RegisterSound(Registry::Current());
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterSound}) add(Registry::Current());
         Build("use: sound/manager");
         AudioSource::Started().Add(&scope, [this](const AudioSource& started) {
             heard.push_back(started.Clip()->Name());
@@ -103,6 +107,28 @@ TEST_F(SoundTest, ALayoutPostsPlaysAndStopsByItself) {
     EXPECT_EQ(heard, (Names{"sounds/win", "sounds/lose", "sounds/win"}));
     Post("Hush");
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(SoundTest, AButtonAndAScreenWhoseControllerCameLateSound) {
+    const auto node = Build(R"(
+        PostSoundEvent: { EventName: ScreenOpen, When: UIScreen_Appearing }
+        children: [{ button: {}, sound: ButtonClick }])");
+    node->AddComponent<UIToolKit::UIScreenController>();
+    RunFor(0.1);
+    node->Child(0)->GetComponent<Button>()->Click();
+    RunFor(0.1);
+    EXPECT_EQ(heard, (Names{"sounds/open", "sounds/click"}));
+}
+
+TEST_F(SoundTest, FlowActions) {
+    const TestFlow flow(R"(
+        - SetSoundParam: { paramName: vo_volume, value: -6 }
+        - GetSoundParam: { paramName: vo_volume, value: $volume }
+        - PostSoundEvent: Pop)",
+                        "volume: float");
+    RunFor(0.1);
+    EXPECT_EQ(flow.Get<float>("volume"), -6);
+    EXPECT_EQ(heard, Names{"sounds/pop"});
 }
 
 }  // namespace
