@@ -46,6 +46,13 @@ void LibrarySetter::OnSpriteLoaded(const LoadHandle& handle) {
     previousSpriteName_.clear();
 }
 
+void LibrarySetter::Cancel() {
+    std::exchange(loadingHandle_, {}).Release();
+    SpriteName.clear();
+    previousLibraryName_.clear();
+    previousSpriteName_.clear();
+}
+
 void LibrarySetter::OnDestroy() {
     loadingHandle_.Release();
     currentHandle_.Release();

@@ -20,6 +20,8 @@ public:
     std::string SpriteName;
 
     void Describe(Fields& f) override { f("library", LibraryName)("name", SpriteName); }
+    /// Drops a load that is under way, for when the node is given something that is not from a library.
+    void Cancel();
 
 protected:
     /// Takes the names. For those of the last load it answers false, and applies that load again if it is done.
