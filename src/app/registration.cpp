@@ -13,6 +13,7 @@
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/sound/register.h"
+#include "ui/social/avatar/register.h"
 
 namespace Vantrel::Kestova {
 
@@ -33,6 +34,8 @@ void RegisterEverything(Registry& registry) {
     RegisterClient(registry);
     RegisterMatch(registry);
     RegisterServices(registry);
+
+    UI::RegisterAvatar(registry);
 }
 
 }  // namespace Vantrel::Kestova

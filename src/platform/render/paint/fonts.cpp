@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kColorFamily = "Noto Color Emoji";
 /// The colour font holds bitmaps of this one size, each in a cell of 136 by 128 pixels.
-constexpr int kPictogramFontSize = 109, kPictogramSide = 136, kPictogramBaseline = 105;
+constexpr int kPictogramFontSize = 128, kPictogramSide = 136, kPictogramBaseline = 105;
 
 EngineLocal<QHash<QString, QImage>> pictograms;
 

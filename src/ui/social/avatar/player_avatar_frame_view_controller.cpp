@@ -105,7 +105,8 @@ void PlayerAvatarFrameViewController::RedrawAvatar() {
 
 void PlayerAvatarFrameViewController::RedrawFrame() {
     if (!frameType_) return;
-    if (frameType_->empty() || frameType_ == "default") return AvatarLibrary::SetBorderImage(Item("[Frame]"), "default_1");
+    if (frameType_->empty() || frameType_ == "default")
+        return AvatarLibrary::SetBorderImage(Item("[Frame]"), "default_1");
 
     std::optional<int64_t> level = frameLevel_;
     if (frameLevel_ < 1) {
@@ -124,7 +125,8 @@ void PlayerAvatarFrameViewController::RedrawSparkle() {
 
     std::optional<int64_t> level = sparkleLevel_;
     if (sparkleLevel_ < 1) {
-        if (const auto player = GameClient::CurrentPlayer(); player && !sparkleDictionary_) sparkleDictionary_ = player->Sparkles();
+        if (const auto player = GameClient::CurrentPlayer(); player && !sparkleDictionary_)
+            sparkleDictionary_ = player->Sparkles();
         level = sparkleDictionary_ ? OwnedLevel(*sparkleDictionary_, sparkleType_, "Sparkle") : std::nullopt;
     }
     if (!level) return;
