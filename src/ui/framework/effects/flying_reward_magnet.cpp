@@ -62,7 +62,7 @@ void FlyingRewardMagnet::SpawnFull(const std::string& name, const Burst& burst, 
 
 void FlyingRewardMagnet::SpawnEffect(Vec3 start, Vec3 end, int particleCount, float durationOfSpawning,
                                      float delayBeforeStart) {
-    arrived_ = false;
+    Arrived = false;
     for (int i = 0; i < particleCount; ++i) {
         StartRoutine(Fly(start, end, Random::Shared().Value() * durationOfSpawning + delayBeforeStart));
     }
@@ -75,8 +75,8 @@ void FlyingRewardMagnet::SpawnEffectFlyToSelf(Vec3 start, int particleCount, flo
 }
 
 void FlyingRewardMagnet::Label_SetTextChange(std::string text, float delayAfterParticleArrival) {
-    desiredText_ = std::move(text);
-    delayAfterParticleArrival_ = delayAfterParticleArrival;
+    Label_DesiredText = std::move(text);
+    Label_DelayAfterParticleArrival = delayAfterParticleArrival;
 }
 
 void FlyingRewardMagnet::Label_SetTextImmediately(std::string text) {
@@ -142,9 +142,9 @@ Routine FlyingRewardMagnet::Fly(Vec3 start, Vec3 end, float delay) {
 }
 
 void FlyingRewardMagnet::Land() {
-    if (std::exchange(arrived_, true)) return;
-    if (Label && !desiredText_.empty()) {
-        CallAfter(delayAfterParticleArrival_, [this] { Label_SetTextImmediately(desiredText_); });
+    if (std::exchange(Arrived, true)) return;
+    if (Label && !Label_DesiredText.empty()) {
+        CallAfter(Label_DelayAfterParticleArrival, [this] { Label_SetTextImmediately(Label_DesiredText); });
     }
     if (!DestinationObject) return;
     Tweens::PunchScale(DestinationObject, Vec3::All(kPunch), kPunchSeconds);

@@ -18,6 +18,10 @@ public:
     /// Holds the particles in flight; unless set, the destination's parent.
     Ref<Node> ParentTransform;
     Ref<Text> Label;
+    std::string Label_DesiredText;
+    float Label_DelayAfterParticleArrival = 0;
+    /// Whether the current burst has landed.
+    bool Arrived = false;
 
     /// Replaces any magnet of that name.
     static void RegisterMagnet(const std::string& name, const Ref<FlyingRewardMagnet>& magnet);
@@ -64,9 +68,6 @@ private:
     void Land();
 
     NodePool particlePool_;
-    std::string desiredText_;
-    float delayAfterParticleArrival_ = 0;
-    bool arrived_ = false;
 };
 
 }  // namespace Vantrel
