@@ -2,6 +2,7 @@
 
 #include "client/register.h"
 #include "core/net/register.h"
+#include "flow/register.h"
 #include "match/register.h"
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/assets/register.h"
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/register.h"
+#include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
 #include "ui/social/avatar/register.h"
 
@@ -28,6 +30,7 @@ void RegisterEverything(Registry& registry) {
     RegisterNet(registry);
     RegisterAssets(registry);
     RegisterLocalisation(registry);
+    RegisterScreenFramework(registry);
     RegisterSound(registry);
     RegisterEffects(registry);
 
@@ -36,6 +39,8 @@ void RegisterEverything(Registry& registry) {
     RegisterServices(registry);
 
     UI::RegisterAvatar(registry);
+
+    RegisterFlow(registry);
 }
 
 }  // namespace Vantrel::Kestova

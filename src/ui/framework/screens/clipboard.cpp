@@ -47,7 +47,8 @@ Ref<T> Below(const Ref<Node>& root, const std::string& name) {
 
 void Clipboard::CopyToClipboard(const std::string& text) {
     Device::SetClipboardText(text);
-    Toast::ShowToastMessage(Localizable::Localize("toast.copied", {}, "Successfully copied to clipboard: ") + text);
+    Toast::ShowToastMessage(
+        Localizable::Localize("toast.copied", {{"text", text}}, "Successfully copied to clipboard: " + text));
 }
 
 std::optional<std::string> Clipboard::GetTextFromClipboard() { return Device::ClipboardText(); }

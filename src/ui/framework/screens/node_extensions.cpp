@@ -7,6 +7,8 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
+#include "ui/framework/assets/sprite_library.h"
+#include "ui/framework/assets/template_library.h"
 
 namespace Vantrel {
 inline namespace NodeExtensions {
@@ -112,6 +114,25 @@ Ref<Node> SetImage(const Ref<Node>& node, const Ref<Sprite>& sprite) {
 
 Ref<Node> SetSprite(const Ref<Node>& node, const Ref<Sprite>& sprite) {
     return With<SpriteRenderer>(node, "SetSprite", "SpriteRenderer", [&](SpriteRenderer& r) { r.SetSprite(sprite); });
+}
+
+Ref<Node> SetImageFromSpriteLibrary(const Ref<Node>& node, std::string libraryName, std::string spriteName,
+                                    std::function<void()> onComplete) {
+    if (RequireNode(node, "SetImageFromSpriteLibrary"))
+        UIToolKit::SpriteLibrary::SetSpriteForNode(node, libraryName, spriteName, std::move(onComplete));
+    return node;
+}
+
+Ref<Node> SetSpriteFromSpriteLibrary(const Ref<Node>& node, std::string libraryName, std::string spriteName,
+                                     std::function<void()> onSpriteSet) {
+    return SetImageFromSpriteLibrary(node, libraryName, spriteName, std::move(onSpriteSet));
+}
+
+Ref<Node> SetTemplateFromTemplateLibrary(const Ref<Node>& node, std::string libraryName, std::string templateName,
+                                         bool stretchAnchor) {
+    if (RequireNode(node, "SetTemplateFromTemplateLibrary"))
+        UIToolKit::TemplateLibrary::SetTemplateFromTemplateLibrary(node, libraryName, templateName, stretchAnchor);
+    return node;
 }
 
 Color GetColor(const Ref<Node>& node) {

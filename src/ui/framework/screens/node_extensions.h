@@ -40,6 +40,13 @@ Ref<Node> SetFont(const Ref<Node>& node, std::string font);
 Ref<Node> SetImage(const Ref<Node>& node, const Ref<Sprite>& sprite);
 /// Of a sprite renderer.
 Ref<Node> SetSprite(const Ref<Node>& node, const Ref<Sprite>& sprite);
+/// These three take effect once the library has loaded the picture or the template.
+Ref<Node> SetImageFromSpriteLibrary(const Ref<Node>& node, std::string libraryName, std::string spriteName,
+                                    std::function<void()> onComplete = nullptr);
+Ref<Node> SetSpriteFromSpriteLibrary(const Ref<Node>& node, std::string libraryName, std::string spriteName,
+                                     std::function<void()> onSpriteSet = nullptr);
+Ref<Node> SetTemplateFromTemplateLibrary(const Ref<Node>& node, std::string libraryName, std::string templateName,
+                                         bool stretchAnchor);
 
 /// Transparent black without an image or a text.
 [[nodiscard]] Color GetColor(const Ref<Node>& node);

@@ -1,11 +1,14 @@
 #include "platform/content/catalog.h"
 #include "platform/content/layout.h"
 #include "platform/render/display.h"
+#include "platform/render/register.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/register.h"
+#include "platform/widgets/text.h"
 #include "support/engine_test.h"
 #include "ui/framework/screens/base_screen.h"
 #include "ui/framework/screens/clickable_object.h"
+#include "ui/framework/screens/clipboard.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/screens/rovavivu.h"
 #include "ui/framework/screens/view_controller.h"
@@ -18,6 +21,7 @@ using namespace UIToolKit;
 class ViewTest : public EngineTest {
 protected:
     ViewTest() {
+        RegisterRender(Registry::Current());
         RegisterWidgets(Registry::Current());
         RegisterScreenFramework(Registry::Current());
     }
@@ -90,6 +94,16 @@ TEST_F(ViewTest, ATapGoesToTheObjectNearestForItsRadius) {
     press({}, 0.6);
     press({300, 0, 0}, 0.1);
     EXPECT_EQ(clicks, "miss10 hit15 nothing");
+}
+
+TEST_F(ViewTest, CopyingShowsAToastAndPastingGivesTheTextBack) {
+    const Data toast = Data::Parse("{ group: , children: [{ name: '[Message]', text: }] }", "test");
+    Catalog::Add({"Toast", {}, [=] { return std::make_unique<Template>(toast); }});
+    EXPECT_FALSE(Plugins::Clipboard::GetTextFromClipboard());
+    Plugins::Clipboard::CopyToClipboard("AB12C");
+    Step();
+    EXPECT_EQ(World::Current().FindFirst<Text>()->GetText(), "Successfully copied to clipboard: AB12C");
+    EXPECT_EQ(Plugins::Clipboard::GetTextFromClipboard(), "AB12C");
 }
 
 TEST(RovavivuTest, Texts) {
