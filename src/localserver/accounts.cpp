@@ -1,0 +1,80 @@
+#include "localserver/accounts.h"
+
+#include <filesystem>
+
+#include "core/codec/json_util.h"
+#include "platform/device/files.h"
+#include "platform/device/profile.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+constexpr std::string_view kFolder = "accounts";
+
+std::string FileOf(std::string_view playerID) { return fmt::format("{}/{}.json", kFolder, Files::SafeName(playerID)); }
+
+}  // namespace
+
+void Account::Bind(const std::string& platform, std::string_view userID) {
+    if (!logins.contains(platform)) player->playerLoginPlatforms.push_back(platform);
+    logins[platform] = CodecUtil::Sha256(userID);
+}
+
+void Account::Unbind(const std::string& platform) {
+    logins.erase(platform);
+    std::erase(player->playerLoginPlatforms, platform);
+}
+
+bool Account::IsBoundTo(std::string_view platform, std::string_view userID) const {
+    return logins.ValueOr(platform) == CodecUtil::Sha256(userID);
+}
+
+void Account::Describe(WireFields& f) {
+    f("player", player);
+    f("logins", logins);
+    f("transactions", transactions);
+    f("redeemedCodes", redeemedCodes);
+    f("punchCardStarts", punchCardStarts);
+    f("chipsWon", chipsWon);
+}
+
+Accounts::Accounts() {
+    const auto read = [this](const std::string& text) {
+        const auto account = JsonUtil::FromJson<Account>(text);
+        if (!account || !account->player || account->player->_id.empty() || !account->player->playerOverallMatchStats)
+            return false;
+        account->player->playerTableID = {};  // tables do not outlive the server
+        accounts_[account->player->_id] = *account;
+        return true;
+    };
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(Profile::Path(kFolder), noFolder)) {
+        if (file.path().extension() == ".json") Profile::Load((kFolder / file.path().filename()).string(), read);
+    }
+}
+
+Account& Accounts::Add(std::shared_ptr<model::Player> player) {
+    Account& account = accounts_[player->_id];
+    account.player = std::move(player);
+    return account;
+}
+
+Account* Accounts::Find(const std::string& playerID) {
+    const auto entry = accounts_.find(playerID);
+    return entry == accounts_.end() ? nullptr : &entry->second;
+}
+
+Account* Accounts::FindByLogin(std::string_view platform, std::string_view userID) {
+    for (auto& [id, account] : accounts_) {
+        if (account.IsBoundTo(platform, userID)) return &account;
+    }
+    return nullptr;
+}
+
+void Accounts::Save(const Account& account) {
+    std::string json = JsonUtil::ToJson(account);
+    std::string& saved = saved_[account.player->_id];
+    if (json != saved && Profile::Save(FileOf(account.player->_id), json)) saved = std::move(json);
+}
+
+}  // namespace Vantrel::Kestova::LocalServer

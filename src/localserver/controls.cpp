@@ -1,0 +1,128 @@
+// The test controls: ways to make the server misbehave, or to set a scene.
+#include "core/codec/json_util.h"
+#include "localserver/server_state.h"
+#include "platform/base/strings.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using State = Server::State;
+
+/// A control's words after its name.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string> words) : words_(std::move(words)) {}
+
+    [[nodiscard]] const std::string& Text(size_t index) const {
+        if (index >= words_.size()) throw std::invalid_argument("an argument is missing");
+        return words_[index];
+    }
+    [[nodiscard]] std::string TextOr(size_t index, const char* fallback) const {
+        return index < words_.size() ? words_[index] : fallback;
+    }
+    [[nodiscard]] double Number(size_t index, const char* fallback = "") const {
+        const auto number = Strings::ParseDouble(TextOr(index, fallback));
+        if (!number || std::abs(*number) > 1e9) throw std::invalid_argument("a number is wanted");
+        return *number;
+    }
+    [[nodiscard]] int Count() const { return static_cast<int>(Number(0, "1")); }
+    [[nodiscard]] bool Switch() const {
+        const std::string word = TextOr(0, "on");
+        if (word != "on" && word != "off") throw std::invalid_argument("\"on\" or \"off\" is wanted");
+        return word == "on";
+    }
+
+private:
+    std::vector<std::string> words_;
+};
+
+/// The same tree with another value at a dotted path.
+WireValue With(const WireValue& tree, const std::string& path, const WireValue& value) {
+    const size_t dot = path.find('.');
+    const std::string name = path.substr(0, dot);
+    if (!tree.Find(name)) throw std::invalid_argument("the player has no field " + name);
+    WireValue changed(WireValue::Kind::Object);
+    for (const auto& [key, member] : tree.Members()) {
+        changed.Append(key, key != name        ? member
+                            : dot == path.npos ? value
+                                               : With(member, path.substr(dot + 1), value));
+    }
+    return changed;
+}
+
+WireValue JsonOrText(const std::string& text) {
+    try {
+        return WireValue::Parse(text);
+    } catch (const WireError&) {
+        return text;
+    }
+}
+
+/// For every account, or, while there is none, for those to come.
+void SetField(State& server, const Arguments& arguments) {
+    World& world = server.world;
+    const auto set = [&world, path = arguments.Text(0), value = JsonOrText(arguments.Text(1))](Account& account) {
+        Ledger(world, account).Commit();
+        *account.player = *JsonUtil::FromTree<model::Player>(With(ToWire(*account.player), path, value));
+        Ledger(world, account).Commit();
+    };
+    if (world.accounts.All().empty()) server.sessions.enrolled.Add(&server, set);
+    for (auto& [id, account] : world.accounts.All()) set(account);
+}
+
+void Kick(State& server, const Arguments&) {
+    for (const Ref<NetConnection>& connection : server.network.Connections()) {
+        if (connection) connection->Kick();
+    }
+}
+
+void Start(State& server, const Arguments&) {
+    if (!server.ListenAgain()) throw std::invalid_argument("cannot listen at " + server.address);
+}
+
+void SetMaintenance(State& server, const Arguments& arguments) {
+    server.maintenance = arguments.Switch();
+    server.world.content.rules.status->configMaintenanceEndDate = server.world.Now().AddHours(1);
+}
+
+void SetMinimumVersion(State& server, const Arguments& arguments) {
+    for (auto& [platform, version] : server.world.content.rules.status->configMinClientVersions)
+        version = arguments.Text(0);
+}
+
+using Action = void (*)(State&, const Arguments&);
+using Words = const Arguments&;
+
+constexpr std::pair<std::string_view, Action> kControls[] = {
+    {"drop", [](State& s, Words) { s.network.DropAll(); }},
+    {"kick", Kick},
+    {"stop", [](State& s, Words) { s.network.Stop(); }},
+    {"start", Start},
+    {"silent", [](State& s, Words words) { s.network.SetSilent(words.Switch()); }},
+    {"delay", [](State& s, Words words) { s.sessions.faults.delaySeconds = words.Number(0); }},
+    {"lose", [](State& s, Words words) { s.sessions.faults.pushesToLose = words.Count(); }},
+    {"repeat", [](State& s, Words words) { s.sessions.faults.pushesToRepeat = words.Count(); }},
+    {"maintenance", SetMaintenance},
+    {"version", SetMinimumVersion},
+    {"skew", [](State& s, Words words) { s.world.clockSkew = TimeSpan::FromSeconds(words.Number(0)); }},
+    {"refuse",
+     [](State& s, Words words) {
+         s.refusals.push_back({words.Text(0), words.TextOr(1, "")});
+     }},
+    {"deal", [](State& s, Words words) { s.lounge.dealing.givenHands[words.Count()] = words.Text(1); }},
+    {"fill", [](State& s, Words words) { s.lounge.dealing.fillSeconds = words.Number(0); }},
+    {"set", SetField},
+};
+
+}  // namespace
+
+void Server::Control(const std::vector<std::string>& words) {
+    for (const auto& [name, action] : kControls) {
+        if (!words.empty() && words.front() == name)
+            return action(*state_, Arguments({words.begin() + 1, words.end()}));
+    }
+    throw std::invalid_argument("the server knows " +
+                                Strings::Join(kControls, ", ", [](const auto& control) { return control.first; }));
+}
+
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,244 @@
+#include "localserver/game_table.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/base/loop.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using namespace model;
+
+/// So long an ended match stays, for a player who lost the connection and comes back for the result.
+constexpr double kMinutesKeptAfterEnd = 30;
+
+/// What the other seats may know of a player.
+std::shared_ptr<Player> PublicCopy(const Player& player) {
+    const auto copy = std::make_shared<Player>(player);
+    copy->playerSecret = copy->playerFCMToken = copy->playerPromoCode = std::nullopt;
+    copy->playerMails = kPresent;
+    copy->playerQuestGroups = kPresent;
+    copy->playerAchievements = kPresent;
+    copy->playerTimeLimitedExchangePurchases = kPresent;
+    return copy;
+}
+
+std::shared_ptr<MatchPlayer> MatchSeatOf(const TablePlayer& seated) {
+    const Player& player = *seated.player;
+    const auto seat = std::make_shared<MatchPlayer>();
+    seat->matchPlayerID = player._id;
+    seat->matchPlayerSeat = seated.playerSeat;
+    seat->matchPlayerChipBoost = seated.playerChipBoost;
+    seat->matchPlayerName = player.playerName;
+    seat->matchPlayerAvatar = player.playerAvatar;
+    seat->matchPlayerChips = player.playerChips;
+    seat->matchPlayerLobbyChips = seated.playerLobbyChips;
+    seat->matchPlayerLevel = player.playerLevel;
+    seat->matchPlayerRating = player.playerRating;
+    seat->matchPlayerRank = player.playerRank;
+    seat->matchPlayerBorders = player.playerBorders;
+    seat->matchPlayerEquippedBorder = player.playerEquippedBorder;
+    seat->matchPlayerEquippedBorderLevel = player.playerBorders.ValueOr(player.playerEquippedBorder, 1);
+    seat->matchPlayerEquippedSparkle = player.playerEquippedSparkle;
+    seat->matchPlayerEquippedSparkleLevel = player.playerSparkles.ValueOr(player.playerEquippedSparkle, 1);
+    seat->matchPlayerStaminaCapacity = player.playerStaminaCapacity;
+    return seat;
+}
+
+void Show(TablePlayer& seated, const Player& player, const Lobby& lobby) {
+    seated.player = PublicCopy(player);
+    seated.playerLobbyChips = BalanceOf(player, lobby.lobbyChipCurrency.value());
+}
+
+}  // namespace
+
+GameTable::GameTable(World& world, Dealing& dealing, std::shared_ptr<model::Lobby> lobby)
+    : world_(world), dealing_(dealing), table_(std::make_shared<Table>(std::move(lobby))) {
+    table_->_id = world.NewID();
+    table_->tableCreatedDate = table_->tableUpdatedDate = Now();
+    Timer::After(
+        this, dealing.fillSeconds, [this] { Start(); }, Clock::Real);
+}
+
+bool GameTable::IsSpent() const {
+    if (IsPlaying()) return false;
+    const bool deserted = std::ranges::all_of(guests_, [](const auto& guest) { return guest.second.left; });
+    return deserted || (table_->tableEnded && Now() > table_->tableLastMatchEndDate->AddMinutes(kMinutesKeptAfterEnd));
+}
+
+bool GameTable::Holds(const std::string& playerID) const {
+    return guests_.contains(playerID) && !guests_.at(playerID).left;
+}
+
+std::shared_ptr<model::Match> GameTable::ViewFor(const std::string& playerID) const {
+    return match_ ? match_->ViewFor(table_->tablePlayerSeats.at(playerID)) : nullptr;
+}
+
+void GameTable::Seat(Player& player, int boost) {
+    player.playerTableID = table_->_id;
+    guests_[player._id] = {};
+    AddSeat(player, boost);
+    if (table_->tablePlayerCount < Lobby().lobbyPlayerCount) return;
+    // Not at once: the answer to the request goes first.
+    table_->tableOpen = false;
+    Timer::After(
+        this, 0, [this] { Start(); }, Clock::Real);
+}
+
+void GameTable::AddSeat(const Player& player, int boost) {
+    TablePlayer& seated = *(table_->tablePlayers[table_->tablePlayerCount] = std::make_shared<TablePlayer>());
+    seated.playerChipBoost = boost;
+    Show(seated, player, Lobby());
+    NumberSeats();
+}
+
+/// Seats run from 0 without holes.
+void GameTable::NumberSeats() {
+    table_->tablePlayerSeats.clear();
+    table_->tablePlayerCount = 0;
+    for (auto& [seat, seated] : table_->tablePlayers) {
+        table_->tablePlayerSeats[seated->player->_id] = seated->playerSeat = seat = table_->tablePlayerCount++;
+    }
+}
+
+void GameTable::Leave(Player& player) {
+    const int seat = table_->tablePlayerSeats.at(player._id);
+    player.playerTableID = {};
+    if (match_) {
+        guests_.at(player._id).left = true;
+        if (IsPlaying()) match_->Abandon(seat);
+    } else {
+        guests_.erase(player._id);
+        table_->tablePlayers.erase(seat);
+        NumberSeats();
+    }
+}
+
+void GameTable::Start() {
+    if (match_ || guests_.empty()) return;
+    table_->tableOpen = false;
+    TakeStakes();
+    FillWithBots();
+    Deal();
+    for (auto& [id, guest] : guests_) {
+        const int seat = table_->tablePlayerSeats.at(id);
+        const CardList& hand = match_->Record().matchPlayers.at(seat)->matchPlayerCards;
+        guest.startingJokers = static_cast<int>(std::ranges::count(hand, Card::CardNum::JOKER, &Card::cardNum));
+
+        ResponseJoinTable started;
+        started.responsePlayer = world_.accounts.Find(id)->player;
+        started.responseTable = table_;
+        started.responseMatch = match_->ViewFor(seat);
+        Send(seat, started);
+    }
+}
+
+void GameTable::TakeStakes() {
+    for (auto& [id, guest] : guests_) {
+        Ledger ledger(world_, *world_.accounts.Find(id));
+        TablePlayer& seated = *table_->GetTablePlayer(id);
+        try {
+            const Price price = PriceOfBoost(ledger, Lobby(), seated.playerChipBoost);
+            ledger.Charge(price.type, price.amount);
+            guest.boostPaid = price;
+        } catch (const Refusal&) {
+            seated.playerChipBoost = 0;  // the gems were spent, or the prices changed, during the wait
+        }
+        ledger.Add(Currency::STAMINA, -Lobby().lobbyStaminaCost);
+        ledger.Commit();
+        Show(seated, ledger.player, Lobby());
+    }
+}
+
+/// From among the bots whose wealth is nearest to what the lobby asks.
+void GameTable::FillWithBots() {
+    constexpr size_t kCandidates = 12;
+    const int64_t least = Lobby().lobbyChipRequirements->min;
+    std::vector<Player> candidates;
+    for (auto bot = world_.bots.rbegin(); bot != world_.bots.rend() && candidates.size() < kCandidates; ++bot) {
+        if (bot->player->playerChips >= least || world_.bots.rend() - bot <= Lobby().lobbyPlayerCount)
+            candidates.push_back(*bot->player);
+    }
+    world_.random.Shuffle(candidates);
+    for (Player& bot : candidates) {
+        if (table_->tablePlayerCount == Lobby().lobbyPlayerCount) break;
+        bot.playerTournamentChips18Jokers = bot.playerTournamentChipsTileSwap = bot.playerTournamentChipsBomb =
+            world_.random.Range(30'000, 90'000);
+        AddSeat(bot, 0);
+    }
+}
+
+void GameTable::Deal() {
+    const auto setup = [this](OrderedMap<int, std::string> givenHands) {
+        const auto match = std::make_shared<model::Match>();
+        table_->tableMatchID = match->_id = world_.NewID();
+        match->matchLobbyType = Lobby().lobbyType;
+        match->matchLobbyID = Lobby().lobbyID;
+        match->matchTableID = table_->_id;
+        match->matchCreatedDate = match->matchUpdatedDate = Now();
+        match->matchPlayerSeats = table_->tablePlayerSeats;
+        for (const auto& [seat, seated] : table_->tablePlayers) match->matchPlayers[seat] = MatchSeatOf(*seated);
+        return MatchSetup{match, table_, world_.random.Next(), std::move(givenHands)};
+    };
+    try {
+        match_ = HostedMatch::Deal(*this, setup(std::exchange(dealing_.givenHands, {})));
+    } catch (const std::invalid_argument& error) {
+        Log::Error("Local server: the given hands cannot be dealt: {}", error.what());
+        match_ = HostedMatch::Deal(*this, setup({}));
+    }
+}
+
+void GameTable::Handle(const Player& player, const RequestMessage& request) {
+    const int seat = table_->tablePlayerSeats.at(player._id);
+    if (const auto* emote = request.As<RequestMatchEmote>()) return Emote(seat, player, *emote);
+    match_->Handle(seat, request);
+}
+
+void GameTable::Emote(int seat, const Player& player, const RequestMatchEmote& request) {
+    Require(std::ranges::count(player.playerUnlockedEmotes, std::string(request.requestEmote)) > 0,
+            Rummy::ERR_EMOTE_NOT_UNLOCKED);
+    for (const auto& [listener, seated] : table_->tablePlayers) {
+        ResponseMatchEmote emote;
+        emote.responseSeat = seat;
+        emote.responseEmote = request.requestEmote;
+        if (listener == seat) emote.requestID = request.requestID;
+        Send(listener, emote);
+    }
+}
+
+void GameTable::Send(int seat, ResponseMessage& message) {
+    const std::string& id = table_->tablePlayers.at(seat)->player->_id;
+    if (Holds(id)) world_.send(id, message);
+}
+
+void GameTable::OnMatchEnded() {
+    const model::Match& match = match_->Record();
+    table_->tableEnded = true;
+    table_->tableLastMatchEndDate = table_->tableUpdatedDate = Now();
+    ++table_->tableCompletedMatches;
+    for (const auto& [seat, played] : match.matchPlayers) {
+        const auto& score = played->matchPlayerScore;
+        if (!score) continue;
+        score->matchPlayerTotalRatingGain = RatingGainOf(world_, Lobby(), *score);
+        if (score->matchPlayerRank == 1) table_->tablePreviousMatchWinnerSeat = seat;
+    }
+    for (const auto& [id, guest] : guests_) {
+        TablePlayer& seated = *table_->GetTablePlayer(id);
+        Ledger ledger(world_, *world_.accounts.Find(id));
+        Settle(ledger,
+               {Lobby(), match, *match.matchPlayers.at(seated.playerSeat), guest.boostPaid, guest.startingJokers});
+        ledger.Commit();
+        Show(seated, ledger.player, Lobby());
+    }
+    for (const auto& [id, guest] : guests_) {
+        const int seat = table_->tablePlayerSeats.at(id);
+        const auto end = match_->EndFor(seat);
+        end->responsePlayer = world_.accounts.Find(id)->player;
+        end->responseTable = table_;
+        end->responseConfigVersion = world_.config.configMain->configVersion;
+        Send(seat, *end);
+    }
+}
+
+}  // namespace Vantrel::Kestova::LocalServer

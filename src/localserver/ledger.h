@@ -1,0 +1,59 @@
+// Everything that changes an account: its balances, its level and rank, its quests and achievements.
+#pragma once
+
+#include "localserver/world.h"
+
+namespace Vantrel::Kestova::LocalServer {
+
+using Currency = model::GameCurrency::CurrencyType;
+using Source = model::GameCurrency::CurrencySource;
+using QuestType = model::Quest::QuestType;
+using AchievementType = model::Achievement::AchievementType;
+
+[[nodiscard]] int64_t RankOf(const model::GameConfig& config, int64_t rating);
+[[nodiscard]] int64_t BalanceOf(const model::Player& player, Currency type);
+
+/// One account, opened at one moment. Opening it catches up with the time that has passed: stamina, quests, mails and
+/// tournaments.
+class Ledger {
+public:
+    Ledger(World& world, Account& account);
+    /// A new account with what a new player gets.
+    [[nodiscard]] static Account& Enrol(World& world);
+
+    /// Adds to a balance or takes from it, never below zero.
+    void Add(Currency type, int64_t amount);
+    /// Refuse unless the player has that much; `Charge` then takes it.
+    void RequireFunds(Currency type, int64_t amount) const;
+    void Charge(Currency type, int64_t amount);
+    /// Answers what the player really got: a random reward is drawn, and an item already owned becomes gems.
+    model::CurrencyList Grant(const model::CurrencyList& rewards, Source source, const WireString& sourceDetail = {});
+
+    void Advance(QuestType type, int64_t steps = 1);
+    /// For achievements of a best mark, of a total, and of a run that a miss breaks.
+    void Reach(AchievementType type, int64_t mark);
+    void Count(AchievementType type, int64_t steps = 1);
+    void Streak(AchievementType type, bool hit);
+
+    /// Brings what follows from the balances up to date, and saves.
+    void Commit();
+
+    World& world;
+    Account& account;
+    model::Player& player;
+    const model::GameConfig& config;
+    const DateTime now;
+
+private:
+    model::GameCurrency GrantOne(model::GameCurrency reward);
+    model::Achievement* AchievementOf(AchievementType type);
+    void RegenerateStamina();
+    void RenewQuests();
+    void RenewPunchCards();
+    void RenewTournaments();
+    void UpdateLevel();
+    void UpdateStanding();
+    void UpdateAchievementTiers();
+};
+
+}  // namespace Vantrel::Kestova::LocalServer

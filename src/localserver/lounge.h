@@ -1,0 +1,31 @@
+// The tables of the server: who queues where, and which table a request is meant for.
+#pragma once
+
+#include "localserver/game_table.h"
+
+namespace Vantrel::Kestova::LocalServer {
+
+class Lounge {
+public:
+    explicit Lounge(World& world) : world_(world) {}
+
+    /// The table where the player sits, if any.
+    [[nodiscard]] Ref<GameTable> TableOf(const std::string& playerID) const;
+
+    /// Fills in the reply to a request to join, to leave or for the player's data; false for any other.
+    bool Answer(Ledger& ledger, const model::RequestMessage& request, model::ResponseMessage& reply);
+    /// Hands a request about a match to its table, which answers by itself; false for any other.
+    bool Forward(const model::Player& player, const model::RequestMessage& request);
+    /// A player who is only queueing gives up the seat; one in a match keeps it.
+    void OnDisconnected(model::Player& player);
+
+    Dealing dealing;
+
+private:
+    void Join(Ledger& ledger, const model::RequestJoinTable& request, model::ResponseJoinTable& reply);
+
+    World& world_;
+    std::vector<std::unique_ptr<GameTable>> tables_;
+};
+
+}  // namespace Vantrel::Kestova::LocalServer

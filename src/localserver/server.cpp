@@ -1,0 +1,134 @@
+#include "localserver/server.h"
+
+#include <algorithm>
+
+#include "core/codec/wire_value.h"
+#include "localserver/server_state.h"
+#include "localserver/web.h"
+#include "platform/base/log.h"
+#include "platform/base/type_name.h"
+#include "platform/device/settings.h"
+#include "platform/net/url.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using namespace model;
+
+void GetConfig(Ledger& ledger, const RequestGameConfig&, ResponseGameConfig& reply) {
+    reply.responseGameConfig = std::make_shared<GameConfig>(ledger.config);
+}
+
+std::string_view EventOf(const RequestMessage& request) {
+    if (request.Is<RequestLogin>() || request.Is<RequestUnbindLogin>()) return "requestLogin";
+    return request.Is<RequestServerStatus>() ? "requestServerStatus" : "requestMessage";
+}
+
+}  // namespace
+
+Server::State::State(uint64_t seed) : world(seed) {
+    lounge.dealing.fillSeconds = Settings::Number("localServer.fillSeconds", lounge.dealing.fillSeconds);
+    router.Add(GetConfig);
+    AddProfileRequests(router);
+    AddRewardRequests(router);
+    AddShopRequests(router);
+    AddRankingRequests(router);
+
+    network.event.Add(this, &State::OnEvent);
+    network.disconnected.Add(&sessions, &Sessions::LogOut);
+    network.answer =
+        Guard(this, [this](const HttpRequest& request) { return AnswerWebRequest(world.content, address, request); });
+}
+
+bool Server::State::ListenAgain() {
+    return address == kMemoryAddress ? network.ListenInMemory(address)
+                                     : network.ListenOnLoopback(Url::Parse(address).value().port);
+}
+
+void Server::State::OnEvent(NetConnection& from, const std::string& event, const std::string& text) {
+    auto reply = std::make_shared<ResponseMessage>();
+    try {
+        const auto packet = RequestPacket::FromData(text);
+        if (packet) reply->requestID = packet->requestID;
+        const auto request = packet ? packet->GetMessage() : nullptr;
+        Require(request != nullptr, Common::ERR_INVALID_PARAMS);
+        reply = ReplyTo(*request);
+        Require(packet->IsSignatureValid(from.Id()), Common::ERR_AUTHENTICATION_FAILED);
+        Require(event == EventOf(*request), Common::ERR_INVALID_PARAMS);
+        RefuseIfPlanned(*request);
+        if (!Answer(from, *request, *reply)) return;
+    } catch (const Refusal& refusal) {
+        reply->responseStatus = refusal.status;
+    } catch (const WireError&) {
+        reply->responseStatus = NameOf(Common::ERR_INVALID_PARAMS);
+    } catch (const std::exception&) {
+        Log::CurrentException("Local server");
+        reply->responseStatus = NameOf(Common::ERR_PROCESSING_ERROR);
+    }
+    sessions.Send(from, *reply);
+}
+
+void Server::State::RefuseIfPlanned(const RequestMessage& request) {
+    const auto planned = std::ranges::find_if(refusals, [&request](const PlannedRefusal& refusal) {
+        return refusal.requestClass.empty() || refusal.requestClass == TypeName(typeid(request));
+    });
+    if (planned == refusals.end()) return;
+    const Refusal refusal{planned->status};
+    refusals.erase(planned);
+    throw refusal;
+}
+
+bool Server::State::Answer(NetConnection& from, const RequestMessage& request, ResponseMessage& reply) {
+    Require(!maintenance || !(request.Is<RequestLogin>() || request.Is<RequestJoinTable>()),
+            Common::ERR_SERVER_MAINTENANCE);
+    if (auto* status = dynamic_cast<ResponseServerStatus*>(&reply)) {
+        status->responseServerMaintenance = maintenance;
+        status->responseConfigServerStatus = world.content.rules.status;
+    } else if (const auto* login = request.As<RequestLogin>()) {
+        sessions.LogIn(from, *login, dynamic_cast<ResponseLogin&>(reply));
+    } else if (const auto* unbind = request.As<RequestUnbindLogin>()) {
+        sessions.Unbind(from, *unbind);
+    } else {
+        Account* account = sessions.AccountOn(from);
+        Require(account != nullptr, Common::ERR_UNAUTHORIZED);
+        if (lounge.Forward(*account->player, request)) return false;
+        AnswerPlayer(*account, request, reply);
+    }
+    return true;
+}
+
+void Server::State::AnswerPlayer(Account& account, const RequestMessage& request, ResponseMessage& reply) {
+    Ledger ledger(world, account);
+    if (!lounge.Answer(ledger, request, reply)) router.Route(ledger, request, reply);
+    ledger.Commit();
+    if (auto* withPlayer = dynamic_cast<PlayerResponse*>(&reply)) withPlayer->responsePlayer = account.player;
+}
+
+Server::Server(uint64_t seed) : state_(std::make_unique<State>(seed)) {}
+Server::~Server() = default;
+
+bool Server::ListenOnLoopback(int port) {
+    if (!state_->network.ListenOnLoopback(port)) return false;
+    state_->address = state_->network.Address();
+    PublishNews(state_->world.content, state_->address);
+    return true;
+}
+
+void Server::ListenInMemory() {
+    state_->address = kMemoryAddress;
+    if (!state_->ListenAgain()) throw std::logic_error("Another local server is listening in memory");
+    PublishNews(state_->world.content, state_->address);
+}
+
+const std::string& Server::Address() const { return state_->address; }
+World& Server::GetWorld() { return state_->world; }
+Lounge& Server::GetLounge() { return state_->lounge; }
+
+void PointClientAt(const std::string& address) {
+    const std::string root = address.substr(0, address.find_last_not_of('/') + 1);
+    Settings::Set("server.url", root);
+    Settings::Set("server.discoveryUrl", root + "/discover");
+    Settings::Set("feedback.endpoint", root + "/feedback");
+}
+
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,45 @@
+// The server's data, from content/server/: the configuration that clients get, and the rules that they never see.
+#pragma once
+
+#include "core/model/game_config.h"
+#include "core/model/login.h"
+
+namespace Vantrel::Kestova::LocalServer {
+
+struct HouseRules {
+    struct Code {
+        model::CurrencyList rewards;
+        void Describe(WireFields& f);
+    };
+
+    std::shared_ptr<model::ConfigServerStatus> status;
+    WireList<std::string> startingAvatars;
+    WireList<std::shared_ptr<model::Mail>> welcomeMails;
+    model::CurrencyList levelUpRewards;
+    /// By the number of seats, then by place.
+    WireMap<int, WireList<int>> ratingByPlace;
+    /// Offers in the category "bankruptcy" are only for a player with fewer chips than this.
+    int64_t bankruptBelow = 0;
+    WireMap<std::string, Code> redemptionCodes;
+    WireList<std::string> botNames;
+
+    void Describe(WireFields& f);
+};
+
+class ServerContent {
+public:
+    /// Throws a `ContentError` for a value that does not fit, or a name that no record has.
+    ServerContent();
+
+    /// Brings the parts that move with the calendar up to date: the seasons, and the week of each punch card.
+    void TurnCalendarTo(DateTime now);
+
+    model::GameConfig config;
+    HouseRules rules;
+
+private:
+    void FillInLobbies();
+    void FillInKeys();
+};
+
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,37 @@
+// The inside of the server, which its dispatcher and its test controls share.
+#pragma once
+
+#include "localserver/requests/router.h"
+#include "localserver/server.h"
+#include "localserver/sessions.h"
+
+namespace Vantrel::Kestova::LocalServer {
+
+struct Server::State : Object {
+    explicit State(uint64_t seed);
+
+    [[nodiscard]] bool ListenAgain();
+
+    World world;
+    Lounge lounge{world};
+    Sessions sessions{world, lounge};
+    Router router;
+    NetServer network;
+    std::string address;
+
+    bool maintenance = false;
+    /// Each refuses one request, of the class that it names, or of any if it names none.
+    struct PlannedRefusal {
+        std::string status, requestClass;
+    };
+    std::vector<PlannedRefusal> refusals;
+
+private:
+    void OnEvent(NetConnection& from, const std::string& event, const std::string& text);
+    void RefuseIfPlanned(const model::RequestMessage& request);
+    /// False when the answer is a table's to give.
+    bool Answer(NetConnection& from, const model::RequestMessage& request, model::ResponseMessage& reply);
+    void AnswerPlayer(Account& account, const model::RequestMessage& request, model::ResponseMessage& reply);
+};
+
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,131 @@
+#include "localserver/sessions.h"
+
+#include "core/codec/json_util.h"
+#include "platform/base/loop.h"
+#include "platform/base/time.h"
+#include "platform/device/device.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using namespace model;
+
+/// A guest proves an id with its digest. The platforms' logins are the stand-ins', whose tokens follow from the id too.
+template <class Request>
+void RequireToken(const Request& request) {
+    const std::string &platform = request.requestLoginPlatform, &id = request.requestLoginUserID;
+    Require(!id.empty() && (platform == "GUEST" || platform == "FB" || platform == "APPLE"),
+            Common::ERR_INVALID_PARAMS);
+    const std::string token = platform == "GUEST" ? CodecUtil::Sha1(id) : "test-token-" + id;
+    Require(request.requestLoginAccessToken == token, Common::ERR_AUTHENTICATION_FAILED);
+}
+
+void NoteLogin(Ledger& ledger, const RequestLoginData* data) {
+    Player& player = ledger.player;
+    player.playerLastLoginDate = player.playerUpdatedDate = ledger.now;
+    player.playerRetentionDay = (ledger.now - player.playerCreatedDate).Days();
+    if (data) player.playerLanguage = data->requestLanguage;
+    if (data) player.playerAdsTrackingStatus = data->requestAdsTrackingStatus;
+    ledger.Reach(AchievementType::LINK_TO_FACEBOOK, ledger.account.logins.contains("FB"));
+}
+
+}  // namespace
+
+Sessions::Sessions(World& world, Lounge& lounge) : world_(world), lounge_(lounge) {
+    world.send = Guard(this, [this](const std::string& playerID, ResponseMessage& message) {
+        if (connections_.contains(playerID) && connections_[playerID]) Send(*connections_[playerID], message);
+    });
+    Loop::On(Phase::Posted).Add(this, &Sessions::SendDue);
+}
+
+Account* Sessions::AccountOn(const NetConnection& connection) const {
+    for (const auto& [playerID, used] : connections_) {
+        if (used == &connection) return world_.accounts.Find(playerID);
+    }
+    return nullptr;
+}
+
+void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, ResponseLogin& reply) {
+    RequireToken(request);
+    const auto data = JsonUtil::DecompressJson<RequestLoginData>(request.requestLoginData);
+    const auto* bind = request.As<RequestBindLogin>();
+    Ledger ledger(world_, bind ? Bind(connection, *bind) : Identify(request));
+    const std::string& id = ledger.player._id;
+
+    if (AccountOn(connection) != &ledger.account) LogOut(connection);
+    const Ref<NetConnection> previous = std::exchange(connections_[id], &connection);
+    if (previous && previous != &connection) previous->Kick();
+    NoteLogin(ledger, data.get());
+    ledger.Commit();
+
+    reply.responsePlayerData = JsonUtil::CompressJsonAsString(ledger.player);
+    reply.responseGameConfigData = JsonUtil::CompressJsonAsString(world_.config);
+    // An ended match goes unmentioned: a table alone would make the client leave before it has fetched the result.
+    const Ref<GameTable> table = lounge_.TableOf(id);
+    if (table && !table->Record()->tableEnded)
+        reply.responseReconnectTableData = JsonUtil::CompressJsonAsString(table->Record());
+    if (table && table->IsPlaying())
+        reply.responseReconnectMatchData = JsonUtil::CompressJsonAsString(table->ViewFor(id));
+}
+
+Account& Sessions::Identify(const RequestLogin& request) {
+    if (Account* known = world_.accounts.FindByLogin(request.requestLoginPlatform, request.requestLoginUserID))
+        return *known;
+    Account& account = Ledger::Enrol(world_);
+    account.Bind(request.requestLoginPlatform, request.requestLoginUserID);
+    enrolled.Raise(account);
+    return account;
+}
+
+/// The request carries no proof of the existing login, so that must be the connection's own.
+Account& Sessions::Bind(NetConnection& connection, const RequestBindLogin& request) {
+    Account* account = AccountOn(connection);
+    Require(account && account->IsBoundTo(request.requestExistingPlatform, request.requestExistingUserID),
+            Common::ERR_UNAUTHORIZED);
+    const Account* holder = world_.accounts.FindByLogin(request.requestLoginPlatform, request.requestLoginUserID);
+    Require(holder ? holder == account : !account->logins.contains(request.requestLoginPlatform),
+            Common::ERR_PLATFORM_ALREADY_BOUND);
+    account->Bind(request.requestLoginPlatform, request.requestLoginUserID);
+    return *account;
+}
+
+void Sessions::Unbind(NetConnection& connection, const RequestUnbindLogin& request) {
+    Account* account = AccountOn(connection);
+    Require(account != nullptr, Common::ERR_UNAUTHORIZED);
+    RequireToken(request);
+    Require(account->IsBoundTo(request.requestLoginPlatform, request.requestLoginUserID), Common::ERR_PLAYER_NOT_FOUND);
+    account->Unbind(request.requestLoginPlatform);
+    world_.accounts.Save(*account);
+    if (account->logins.empty()) LogOut(connection);
+}
+
+void Sessions::LogOut(const NetConnection& connection) {
+    if (Account* account = AccountOn(connection)) {
+        connections_.erase(account->player->_id);
+        lounge_.OnDisconnected(*account->player);
+    }
+}
+
+void Sessions::Send(NetConnection& connection, ResponseMessage& message) {
+    if (message.responseID.empty()) message.responseID = Device::NewGuid();
+    if (message.responseStatus.empty()) message.responseStatus = NameOf(Common::SUCCESS);
+    if (message.responseServerTime == DateTime()) message.responseServerTime = world_.Now();
+
+    const auto strikes = [&message](int& count) { return message.requestID.empty() && count > 0 && count-- > 0; };
+    if (strikes(faults.pushesToLose)) return;
+    const Delayed packet{Time::RealNow() + faults.delaySeconds, &connection,
+                         message.Is<ResponseLogin>() ? "responseLogin" : "responseMessage",
+                         ResponsePacket(message).ToData()};
+    outbox_.insert(outbox_.end(), strikes(faults.pushesToRepeat) ? 2 : 1, packet);
+    SendDue();
+}
+
+void Sessions::SendDue() {
+    while (!outbox_.empty() && outbox_.front().due <= Time::RealNow()) {
+        const Delayed packet = std::move(outbox_.front());
+        outbox_.pop_front();
+        if (packet.to) packet.to->Emit(packet.event, packet.text);
+    }
+}
+
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,55 @@
+// Who is logged in on which connection, and the way by which messages reach them.
+#pragma once
+
+#include <deque>
+
+#include "core/model/login.h"
+#include "localserver/lounge.h"
+#include "platform/net/net_server.h"
+
+namespace Vantrel::Kestova::LocalServer {
+
+/// Trouble that a test can put on the line. A push is a message that answers no request.
+struct LineFaults {
+    double delaySeconds = 0;
+    int pushesToLose = 0;
+    int pushesToRepeat = 0;
+};
+
+class Sessions : public Object {
+public:
+    Sessions(World& world, Lounge& lounge);
+
+    /// Null while nobody is logged in there.
+    [[nodiscard]] Account* AccountOn(const NetConnection& connection) const;
+    /// A login with an unknown id makes a new account. A bind adds a login to the one that is logged in.
+    void LogIn(NetConnection& connection, const model::RequestLogin& request, model::ResponseLogin& reply);
+    void Unbind(NetConnection& connection, const model::RequestUnbindLogin& request);
+    void LogOut(const NetConnection& connection);
+
+    /// Stamps the message with an id, a status and the time, where it has none, and sends it.
+    void Send(NetConnection& connection, model::ResponseMessage& message);
+
+    LineFaults faults;
+    /// Raised before the new player is told anything.
+    Signal<Account&> enrolled;
+
+private:
+    struct Delayed {
+        double due;
+        Ref<NetConnection> to;
+        std::string event, text;
+    };
+
+    Account& Identify(const model::RequestLogin& request);
+    Account& Bind(NetConnection& connection, const model::RequestBindLogin& request);
+    void SendDue();
+
+    World& world_;
+    Lounge& lounge_;
+    /// By player id: an account has one connection at a time.
+    std::map<std::string, Ref<NetConnection>> connections_;
+    std::deque<Delayed> outbox_;
+};
+
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,69 @@
+#include "localserver/web.h"
+
+#include "core/codec/wire_fields.h"
+#include "platform/base/strings.h"
+#include "platform/content/content_file.h"
+#include "platform/device/files.h"
+#include "platform/device/profile.h"
+#include "platform/net/url.h"
+#include "platform/render/svg_to_png.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+HttpResponse Found(std::string body) { return {.status = 200, .body = std::move(body)}; }
+
+std::string Escaped(std::string_view text) {
+    return Strings::Replace(Strings::Replace(text, "&", "&amp;"), "<", "&lt;");
+}
+
+/// One answer serves both ways of asking: by location, and for all addresses.
+HttpResponse Discovery(const Url& url, const std::string& address) {
+    WireValue answer(WireValue::Kind::Object);
+    answer.Append("location", url.Parameter("location").value_or(""));
+    answer.Append("environment", url.Parameter("environment").value_or(""));
+    answer.Append("serverIp", address);
+    answer.Append("ips", ToWire(std::vector{address}));
+    return Found(answer.ToJson());
+}
+
+/// An announcement's text is a headline and a line below it, which fill the gaps of its picture.
+std::string Banner(const model::Announcement& news, const std::string& language) {
+    std::string picture = Files::Read(FindContent("server/news/" + news._id + ".svg")).value_or("");
+    const auto lines = Strings::Split(Escaped(news.announcementLocText.at(language)), "\n");
+    picture = Strings::Replace(picture, "{headline}", lines.front());
+    return Strings::Replace(picture, "{text}", lines.back());
+}
+
+HttpResponse Feedback(const std::string& form) {
+    return {.status = LineFile(Profile::Path("feedback.txt")).Append(Strings::Replace(form, "\n", " ")) ? 200 : 500};
+}
+
+}  // namespace
+
+HttpResponse AnswerWebRequest(const ServerContent& content, const std::string& address, const HttpRequest& request) {
+    const Url url = Url::Parse(request.url).value_or(Url());
+    if (url.path == "/") return Found("Kestova local server");
+    if (url.path == "/discover") return Discovery(url, address);
+    if (url.path == "/feedback" && request.method == HttpMethod::Post) return Feedback(request.body);
+    for (const auto& news : content.config.announcements) {
+        for (const auto& [language, picture] : news->announcementLocBanner) {
+            if (address + url.path == picture) return Found(SvgToPng(Banner(*news, language)));
+        }
+        if (address + url.path == news->announcementTargetUrl) {
+            return Found("<!DOCTYPE html><meta charset=\"utf-8\"><title>Kestova</title>" + Banner(*news, "loc_en"));
+        }
+    }
+    return {.status = 404};
+}
+
+void PublishNews(ServerContent& content, const std::string& address) {
+    for (const auto& news : content.config.announcements) {
+        news->announcementTargetUrl = fmt::format("{}/news/{}", address, news->_id);
+        for (const auto& [language, text] : news->announcementLocText) {
+            news->announcementLocBanner[language] = fmt::format("{}/{}.png", news->announcementTargetUrl, language);
+        }
+    }
+}
+
+}  // namespace Vantrel::Kestova::LocalServer

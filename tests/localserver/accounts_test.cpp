@@ -1,0 +1,197 @@
+#include "core/codec/json_util.h"
+#include "platform/device/files.h"
+#include "platform/device/profile.h"
+#include "platform/net/http.h"
+#include "server_test.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using namespace model;
+using LocalAccounts = ServerTest;
+
+RequestBindLogin BindFacebook(const std::string& guest) {
+    return {"GUEST", guest, "FB", "42", "test-token-42", {}, {}, {}, {}};
+}
+
+std::string Receipt(const std::string& product, const std::string& transaction) {
+    const auto object = [](const OrderedMap<std::string, std::string>& members) { return JsonUtil::ToJson(members); };
+    return object({{"TransactionID", transaction}, {"Payload", object({{"json", object({{"productId", product}})}})}});
+}
+
+TEST_F(LocalAccounts, ANewPlayerCanPlayAndSeesEveryEvent) {
+    const auto stone = ann->config->configLobby->GetLobby(Lobby::LobbyType::NORMAL_4P, 1);
+    EXPECT_EQ(stone->lobbyDisplayID, "Stone");
+    EXPECT_EQ(stone->lobbyChipBoostGemCosts.at(30), 0);
+    EXPECT_EQ(ann->player->playerChipBoostToken, 0);
+    EXPECT_GE(ann->player->playerStamina, 15);
+    EXPECT_EQ(ann->player->playerLoginRewards.size(), 1);
+    for (const auto& [type, event] : ann->config->configEvent->configEvents) {
+        EXPECT_TRUE(event->GetNextEventDateRange(DateTime(2090, 1, 1))) << type;
+    }
+    const auto day = ann->config->seasonCounter->seasons.getCurrentSubseasonDetail(
+        {"WEEKDAY_CHAMPION_WEEK", "WEEKDAY_CHAMPION_DAY"});
+    EXPECT_EQ(day->item1.season, 1) << "tests start on a Monday";
+}
+
+TEST_F(LocalAccounts, StrangersForgersAndGarbageAreRefused) {
+    TestClient eve(server->Address());
+    EXPECT_EQ(eve.Ask<ResponseSetName>(RequestSetName("Eve"))->responseStatus, "ERR_UNAUTHORIZED");
+    EXPECT_EQ(eve.Ask(RequestLogin("GUEST", "ann", "guess", {}, {}, {}, {}))->responseStatus,
+              "ERR_AUTHENTICATION_FAILED");
+    EXPECT_EQ(eve.Ask(BindFacebook("ann"))->responseStatus, "ERR_UNAUTHORIZED");
+
+    ann->heard.clear();
+    ann->socket.Emit("requestMessage", RequestPacket("another socket", RequestSetName("Forged")).ToData());
+    for (const char* garbage : {"", "{", "\"AAAA\"", "\"!\"", "[1]"}) ann->socket.Emit("requestMessage", garbage);
+    Step(4);
+    ASSERT_EQ(ann->heard.size(), 6);
+    for (const auto& reply : ann->heard) EXPECT_FALSE(reply->isResponseSuccess());
+    EXPECT_NE(Refreshed().playerName, "Forged");
+}
+
+TEST_F(LocalAccounts, EveryRequestIsAnsweredEvenWhenEmpty) {
+    for (const std::string& name : RecordClasses().Names()) {
+        if (const auto request = As<RequestMessage>(RecordClasses().Create(name))) {
+            EXPECT_NE(ann->Ask(*request)->responseServerTime, DateTime()) << name;
+        }
+    }
+}
+
+TEST_F(LocalAccounts, ABoundLoginReachesTheAccountUntilItIsUnbound) {
+    const std::string id = ann->player->_id;
+    EXPECT_EQ(StatusOf(BindFacebook("ann")), "SUCCESS");
+    TestClient bob(server->Address());
+    bob.LogIn("bob");
+    EXPECT_EQ(bob.Ask(BindFacebook("bob"))->responseStatus, "ERR_PLATFORM_ALREADY_BOUND");
+
+    const RequestLogin facebook("FB", "42", "test-token-42", {}, {}, {}, {});
+    bob.Ask(facebook);
+    EXPECT_EQ(bob.player->_id, id);
+    EXPECT_TRUE(RunUntil([&] { return !ann->socket.IsOpen(); })) << "an account has one connection";
+    EXPECT_EQ(bob.Ask<ResponseUnbindLogin>(RequestUnbindLogin("FB", "42", "test-token-42"))->responseStatus, "SUCCESS");
+    bob.Ask(facebook);
+    EXPECT_NE(bob.player->_id, id);
+}
+
+TEST_F(LocalAccounts, WhatWasAcknowledgedSurvivesAKillAndADamagedSaveIsKept) {
+    EXPECT_EQ(StatusOf(RequestSetName(" Ann ")), "SUCCESS");
+    const std::string file = Profile::Path("accounts/" + Files::SafeName(ann->player->_id) + ".json");
+    Restart();
+    EXPECT_EQ(ann->player->playerName, "Ann");
+
+    ASSERT_TRUE(Files::WriteAtomically(file, "{\"player\": {\"_id"));
+    Restart();
+    EXPECT_NE(ann->player->playerName, "Ann");
+    EXPECT_EQ(Files::Read(file + ".damaged"), "{\"player\": {\"_id");
+}
+
+TEST_F(LocalAccounts, OnlyTheFirstNameIsFreeAndOnlyOwnedLooksAreWorn) {
+    const int64_t gems = ann->player->playerGems;
+    EXPECT_EQ(StatusOf(RequestSetName("a!b!c")), "ERR_NAME_NOT_ALPHANUMERIC");
+    EXPECT_EQ(StatusOf(RequestSetName("Ann")), "SUCCESS");
+    EXPECT_EQ(StatusOf(RequestSetName("Anna")), "SUCCESS");
+    EXPECT_EQ(ann->player->playerGems, gems - 20);
+    EXPECT_EQ(StatusOf(RequestSetName("Annie")), "ERR_NOT_ENOUGH_GEMS");
+
+    EXPECT_EQ(StatusOf(RequestSetAvatar("avatar_24")), "ERR_AVATAR_NOT_UNLOCKED");
+    EXPECT_EQ(StatusOf(RequestEquipBorder("gold")), "ERR_BORDER_NOT_FOUND");
+    server->Control({"set", "playerBorders", "{'gold': 2}"});
+    EXPECT_EQ(StatusOf(RequestEquipBorder("gold")), "SUCCESS");
+    EXPECT_EQ(StatusOf(RequestEquipBorder(std::nullopt)), "SUCCESS");
+    EXPECT_TRUE(ann->player->playerEquippedBorder.IsNull());
+}
+
+TEST_F(LocalAccounts, APurchaseIsCreditedOnce) {
+    const int64_t gems = ann->player->playerGems;
+    EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_4", Receipt("IAP_GEMS_1", "t1"))),
+              "ERR_EXCHANGE_INVALID_IAP_RECEIPT");
+    for (int time = 0; time < 2; ++time) {
+        const auto reply =
+            ann->Ask<ResponseExchangeCurrency>(RequestExchangeCurrency("IAP_GEMS_1", Receipt("IAP_GEMS_1", "t1")));
+        EXPECT_EQ(reply->responseObtainedCurrencies.size(), 1);
+        EXPECT_EQ(ann->player->playerGems, gems + 80);
+        Restart();
+    }
+}
+
+TEST_F(LocalAccounts, OffersHaveTheirLimitsAndABrokePlayerGetsBackIn) {
+    const RequestExchangeCurrency gift("WATCH_AD_FOR_REWARDS", {}), relief("WATCH_AD_FOR_CHIPS", {});
+    for (int time = 1; time <= 5; ++time) {
+        EXPECT_EQ(StatusOf(gift), "SUCCESS");
+        EXPECT_EQ(StatusOf(gift), "ERR_EXCHANGE_NOT_QUALIFIED");
+        server->Control({"skew", std::to_string(time * 301)});
+    }
+    EXPECT_EQ(StatusOf(gift), "ERR_EXCHANGE_SOLD_OUT");
+    server->Control({"skew", "86400"});
+    EXPECT_EQ(StatusOf(gift), "SUCCESS");
+
+    EXPECT_EQ(StatusOf(relief), "ERR_EXCHANGE_NOT_QUALIFIED");
+    server->Control({"set", "playerChips", "0"});
+    EXPECT_EQ(StatusOf(relief), "SUCCESS");
+    EXPECT_EQ(ann->player->playerChips, 5000);
+}
+
+TEST_F(LocalAccounts, EachRewardIsClaimedOnce) {
+    server->Control({"set", "playerQuestGroups.DAILY_QUESTS.quests.DAILY_WIN.questProgress", "2"});
+    StatusOf(RequestSetAvatar(ann->player->playerAvatar == "avatar_1" ? "avatar_2" : "avatar_1"));
+    const std::shared_ptr<RequestMessage> claims[] = {
+        std::make_shared<RequestClaimMail>("welcome"),
+        std::make_shared<RequestClaimQuestReward>("DAILY_QUESTS", "DAILY_WIN"),
+        RequestClaimAchievementReward::Create("CHANGE_BORDER_OR_AVATAR"),
+        std::make_shared<RequestClaimLoginReward>("WEEKLY_LOGIN"), std::make_shared<RequestRedemption>("kestova")};
+    const auto wealth = [this] { return Refreshed().playerChips + ann->player->playerGems; };
+    for (const auto& claim : claims) {
+        const int64_t before = wealth();
+        EXPECT_EQ(StatusOf(*claim), "SUCCESS") << claim->_class;
+        const int64_t after = wealth();
+        EXPECT_GT(after, before) << claim->_class;
+        EXPECT_NE(StatusOf(*claim), "SUCCESS") << claim->_class;
+        EXPECT_EQ(wealth(), after) << claim->_class;
+    }
+    EXPECT_EQ(ann->Ask<ResponseClaimMail>(RequestClaimMail("ALL"))->responseClaimedRewards.size(), 2);
+
+    server->Control({"skew", std::to_string(7 * 86400)});
+    EXPECT_EQ(StatusOf(*claims[1]), "ERR_QUEST_NOT_COMPLETED") << "a new day has new quests";
+    EXPECT_EQ(StatusOf(*claims[3]), "SUCCESS") << "a new week has a new card";
+}
+
+TEST_F(LocalAccounts, StaminaComesBackWithTime) {
+    server->Control({"set", "playerStamina", "3"});
+    server->Control({"skew", "750"});
+    EXPECT_EQ(Refreshed().playerStamina, 5);
+    server->Control({"skew", "900"});
+    EXPECT_EQ(Refreshed().playerStamina, 6) << "the half point was kept";
+}
+
+TEST_F(LocalAccounts, ALeaderboardHasOnlyWhatWasAskedFor) {
+    constexpr auto kChips = RummyLeaderboard::LeaderboardType::LEADERBOARD_PLAYER_CHIPS;
+    const auto top = ann->Ask<ResponseLeaderboard>(RequestLeaderboard(kChips, 3, false, false, false, false));
+    EXPECT_EQ(top->responseLeaderboard.size(), 3);
+    EXPECT_TRUE(top->responseNearbyLeaderboard.IsNull() && !top->responseLeaderboardPlayer);
+
+    const auto around = ann->Ask<ResponseLeaderboard>(RequestLeaderboard(kChips, 3, 5, false, true, true, false));
+    EXPECT_EQ(around->responseNearbyLeaderboard.at(2)->_id, ann->player->_id);
+    EXPECT_EQ(around->responseLeaderboardPlayer->leaderboardScore, ann->player->playerChips);
+}
+
+TEST_F(LocalAccounts, TheSamePortServesDiscoveryNewsAndFeedback) {
+    const auto fetch = [this](const HttpRequest& request) {
+        std::optional<HttpResponse> answer;
+        HttpCall::Send(&scope, request, [&](const HttpResponse& response) { answer = response; });
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or(HttpResponse());
+    };
+    const std::string root = server->Address();
+    EXPECT_EQ(WireValue::Parse(fetch({root + "/discover?location=TH"}).body).Find("serverIp")->Text(), root);
+    EXPECT_TRUE(fetch({root, HttpMethod::Head}).Ok());
+    EXPECT_TRUE(fetch({root + "/feedback", HttpMethod::Post, "entry=fine"}).Ok());
+    EXPECT_EQ(fetch({root + "/news/../../house.yaml"}).status, 404);
+    for (const auto& news : ann->config->announcements) {
+        EXPECT_TRUE(news->IsValidAnnouncement());
+        EXPECT_TRUE(fetch({news->announcementLocBanner.at("loc_th")}).body.starts_with("\x89PNG"));
+    }
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,29 @@
+// A local server in memory, and one guest who is logged in to it.
+#pragma once
+
+#include "localserver/server.h"
+#include "support/engine_test.h"
+#include "support/local_server/test_client.h"
+
+namespace Vantrel::Kestova::LocalServer {
+
+class ServerTest : public EngineTest {
+protected:
+    ServerTest() { Restart(); }
+
+    /// As after a kill: only what is on the disk is left.
+    void Restart() {
+        ann.reset();
+        server.emplace(7).ListenInMemory();
+        ann.emplace(server->Address()).LogIn("ann");
+    }
+    std::string StatusOf(const model::RequestMessage& request) { return ann->Ask(request)->responseStatus; }
+    const model::Player& Refreshed() {
+        return *ann->Ask<model::PlayerResponse>(model::RequestPlayerGameData())->responsePlayer;
+    }
+
+    std::optional<Server> server;
+    std::optional<TestClient> ann;
+};
+
+}  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,132 @@
+#include "server_test.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using namespace model;
+using enum Lobby::LobbyType;
+
+class LocalTables : public ServerTest {
+protected:
+    void SitDown(Lobby::LobbyType type, int boost = 0) {
+        ASSERT_EQ(StatusOf(RequestJoinTable(type, 1, boost, false, false)), "SUCCESS");
+        ASSERT_TRUE(RunUntil([this] { return ann->match != nullptr; }, 4));
+    }
+    /// Nobody moves, so the server plays for them.
+    static std::shared_ptr<ResponseMatchEnd> AwaitEnd(TestClient& client) {
+        for (int second = 0; second < 900 && client.Heard<ResponseMatchEnd>().empty(); ++second) RunFor(1, 0.25);
+        return client.Heard<ResponseMatchEnd>().at(0);
+    }
+};
+
+TEST_F(LocalTables, AJoinIsRefusedForWhatThePlayerLacks) {
+    server->Control({"set", "playerGems", "0"});
+    const std::pair<RequestJoinTable, const char*> cases[] = {
+        {{NORMAL_4P, 99, 0, false, false}, "ERR_LOBBY_NOT_FOUND"},
+        {{NORMAL_4P, 3, 0, false, false}, "ERR_NOT_ENOUGH_CHIPS"},
+        {{NORMAL_4P, 1, 31, false, false}, "ERR_INVALID_CHIP_BOOST"},
+        {{NORMAL_4P, 1, 100, false, false}, "ERR_NOT_ENOUGH_GEMS"},
+        {{TOURNAMENT_18JOKERS, 1, 0, false, false}, "ERR_EVENT_NOT_OPEN"}};
+    for (const auto& [request, status] : cases) EXPECT_EQ(StatusOf(request), status);
+    server->Control({"set", "playerStamina", "0"});
+    EXPECT_EQ(StatusOf(RequestJoinTable(NORMAL_4P, 1, 0, false, false)), "ERR_NOT_ENOUGH_STAMINA");
+}
+
+TEST_F(LocalTables, AnEarlyCancelCostsNothing) {
+    const Player before = *ann->player;
+    ann->Send(RequestJoinTable(NORMAL_4P, 1, 100, false, false));
+    EXPECT_EQ(StatusOf(RequestLeaveTable("")), "SUCCESS");
+    RunFor(5);
+    EXPECT_FALSE(ann->match);
+    EXPECT_EQ(Refreshed().playerStamina, before.playerStamina);
+    EXPECT_EQ(ann->player->playerGems, before.playerGems);
+}
+
+TEST_F(LocalTables, AMatchIsPaidForAndSettled) {
+    server->Control({"set", "playerChipBoostToken", "1"});
+    server->Control({"deal", "0", "3H 4H 5H 6H 7H"});
+    const Player before = Refreshed();
+    SitDown(NORMAL_4P, 100);
+    EXPECT_EQ(ann->player->playerStamina, before.playerStamina - 1);
+    EXPECT_EQ(ann->player->playerChipBoostToken, 0);
+    EXPECT_EQ(ann->player->playerGems, before.playerGems);
+    for (const auto& [seat, seated] : ann->match->matchPlayers)
+        EXPECT_EQ(seated->matchPlayerCards.size(), seat == 0 ? 20 : 0);
+
+    const auto end = AwaitEnd(*ann);
+    const MatchPlayerScore& score = *end->responseMatch->matchPlayers.at(0)->matchPlayerScore;
+    Restart();
+    const Player& after = *ann->player;
+    EXPECT_EQ(after.playerChips, std::max<int64_t>(before.playerChips + score.matchPlayerTotalWinnings, 0));
+    EXPECT_EQ(end->responseTable->tablePlayers.at(0)->player->playerChips, after.playerChips);
+    EXPECT_EQ(after.playerRating, std::max<int64_t>(score.matchPlayerTotalRatingGain, 0));
+    EXPECT_GT(after.playerExp, 0);
+    EXPECT_EQ(after.playerLobbyMatchStats.at("NORMAL_4P")->GetMatchPlayerRankCounts(score.matchPlayerRank), 1);
+    EXPECT_EQ(after.playerQuestGroups.at("DAILY_QUESTS")->quests.at("DAILY_PLAY_4P")->questProgress, 1);
+    EXPECT_EQ(after.playerAchievements.at("TOTAL_MATCHES_PLAYED")->achievementProgress, 1);
+}
+
+TEST_F(LocalTables, SwapAndBombMatchesEndAndTheNextCanBegin) {
+    for (const auto type : {TILESWAP_3P, TOURNAMENT_BOMB}) {
+        ann->heard.clear();
+        SitDown(type);
+        EXPECT_EQ(AwaitEnd(*ann)->responseMatch->matchLobbyType, type);
+    }
+    EXPECT_EQ(ann->player->playerOverallMatchStats->matchesPlayed, 2);
+}
+
+TEST_F(LocalTables, TwoPeopleShareATableAndALeaverHearsNoMoreButIsSettled) {
+    TestClient bob(server->Address());
+    bob.LogIn("bob");
+    bob.Ask(RequestSetFCMToken("private"));
+    bob.Ask(RequestJoinTable(NORMAL_3P, 1, 0, false, false));
+    SitDown(NORMAL_3P);
+    ASSERT_EQ(bob.match->_id, ann->match->_id);
+    EXPECT_TRUE(
+        ann->Heard<ResponseJoinTable>().back()->responseTable->tablePlayers.at(0)->player->playerFCMToken.empty());
+
+    EXPECT_EQ(StatusOf(RequestMatchEmote(ann->match->_id, "emote_event_crown")), "ERR_EMOTE_NOT_UNLOCKED");
+    EXPECT_EQ(StatusOf(RequestMatchEmote(ann->match->_id, "emote_basic_smile")), "SUCCESS");
+    EXPECT_EQ(bob.Heard<ResponseMatchEmote>().at(0)->responseSeat, 1);
+
+    EXPECT_EQ(StatusOf(RequestLeaveTable("stale")), "SUCCESS");
+    ann->heard.clear();
+    AwaitEnd(bob);
+    EXPECT_TRUE(ann->heard.empty());
+    EXPECT_EQ(Refreshed().playerOverallMatchStats->matchesPlayed, 1);
+}
+
+TEST_F(LocalTables, AReturningPlayerGetsTheRunningMatchOrItsResult) {
+    SitDown(NORMAL_4P);
+    const std::string matchID = ann->match->_id;
+    ann.emplace(server->Address()).LogIn("ann");
+    ASSERT_TRUE(ann->match);
+    EXPECT_EQ(StatusOf(RequestJoinTable(NORMAL_4P, 1, 0, false, false)), "ERR_PLAYER_ALREADY_IN_TABLE");
+
+    ann.reset();
+    RunFor(600, 0.25);
+    EXPECT_TRUE(ann.emplace(server->Address()).LogIn("ann")->responseReconnectTableData.IsNull());
+    EXPECT_TRUE(ann->Ask<ResponseMatchActionHistory>(RequestMatchActionHistory(matchID, 0))->responseEndedMatch);
+}
+
+TEST_F(LocalTables, TheControlsMakeTrouble) {
+    server->Control({"refuse", "ERR_PLAYER_BANNED", "RequestLogin"});
+    EXPECT_EQ(StatusOf(RequestGameConfig()), "SUCCESS");
+    EXPECT_EQ(ann->LogIn("ann")->responseStatus, "ERR_PLAYER_BANNED");
+    server->Control({"maintenance"});
+    EXPECT_TRUE(ann->Ask<ResponseServerStatus>(RequestServerStatus())->responseServerMaintenance);
+    server->Control({"maintenance", "off"});
+    EXPECT_THROW(server->Control({"set", "playerLuck", "1"}), std::invalid_argument);
+
+    SitDown(NORMAL_4P);
+    server->Control({"lose"});
+    server->Control({"repeat"});
+    server->Control({"delay", "2"});
+    for (int second = 0; second < 90 && ann->Heard<ResponseMatchAction>().size() < 3; ++second) RunFor(1, 0.25);
+    std::vector<int> sequence;
+    for (const auto& action : ann->Heard<ResponseMatchAction>()) sequence.push_back(action->responseSequence);
+    EXPECT_EQ(sequence, (std::vector{2, 2, 3}));
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::LocalServer
