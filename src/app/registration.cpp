@@ -10,6 +10,7 @@
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
 #include "services/register.h"
+#include "services/sheets/register.h"
 #include "ui/framework/assets/register.h"
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/register.h"
@@ -37,6 +38,7 @@ void RegisterEverything(Registry& registry) {
     RegisterClient(registry);
     RegisterMatch(registry);
     RegisterServices(registry);
+    RegisterServiceSheets(registry);
 
     UI::RegisterAvatar(registry);
 
