@@ -1,17 +1,17 @@
 #include "app/game.h"
 
 #include "app/registration.h"
+#include "localserver/server.h"
 #include "platform/content/layout.h"
 #include "platform/device/device.h"
 #include "platform/device/profile.h"
-#include "platform/device/settings.h"
 
 namespace Vantrel::Kestova {
 
 bool StartGame(const Options& options) {
     if (!options.profile.empty()) Profile::Use(options.profile);
     Profile::StartLog();
-    if (!options.server.empty()) Settings::Set("server.url", options.server);
+    if (!options.server.empty()) LocalServer::PointClientAt(options.server);
     Device::LaunchLink() = options.link;
     RegisterEverything(Registry::Current());
     return LoadScene(options.scene);

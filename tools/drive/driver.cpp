@@ -54,11 +54,19 @@ void Driver::Prepare() {
         Time::SetUnixMilliseconds(dateAtStart_);
         TimeZone::SetFixed({});
         MemoryNetwork::SetIsolated(true);
+        Kestova::LocalServer::PointClientAt(Kestova::LocalServer::Server::kMemoryAddress);
     }
+}
+
+Kestova::LocalServer::Server& Driver::LocalServer() {
+    if (!options.game.server.empty()) throw StepFailure("a server given with --server cannot be controlled");
+    if (!server_) server_.emplace(options.seed).ListenInMemory();
+    return *server_;
 }
 
 void Driver::EnsureStarted() {
     if (std::exchange(started_, true)) return;
+    if (options.game.server.empty()) LocalServer();
     Display::SetSize(options.width, options.height);
     if (!Kestova::StartGame(options.game)) CheckLog();
     if (options.game.scene != Kestova::Options().scene) {
@@ -71,6 +79,7 @@ void Driver::EnsureStarted() {
 
 void Driver::Restart() {
     dateAtStart_ = Time::UnixMilliseconds();
+    server_.reset();
     engine_.reset();
     CheckLog();
     Prepare();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/options.h"
+#include "localserver/server.h"
 #include "platform/content/engine.h"
 #include "platform/device/files.h"
 #include "platform/scene/input.h"
@@ -49,6 +50,8 @@ public:
     void Await(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
     /// Ends the game as a closed window would, and prepares another run on the same profile.
     void Restart();
+    /// The server in memory, which ends with the game; there is none with `--server`.
+    Kestova::LocalServer::Server& LocalServer();
 
     /// Waits for a visible node of that path.
     Ref<Node> AwaitNode(const std::string& path, double seconds = kPatienceSeconds);
@@ -71,6 +74,7 @@ private:
     Scope logOwner_;
     TemporaryFolder temporaryProfile_;
     std::optional<Engine> engine_;
+    std::optional<Kestova::LocalServer::Server> server_;
     bool started_ = false;
     int64_t dateAtStart_;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -141,6 +141,7 @@ void AddBasicSteps(StepTable& steps) {
     steps["skip"] = [](Driver&, const Step& s) {
         Time::SetUnixMilliseconds(Time::UnixMilliseconds() + std::llround(s.Number(0) * 1000));
     };
+    steps["server"] = [](Driver& d, const Step& s) { d.LocalServer().Control(s.arguments); };
     steps["allow"] = [](Driver& d, const Step& s) { d.allowedErrors.push_back(s.Text(0)); };
     steps["scene"] = [](Driver& d, const Step& s) { d.options.game.scene = s.Text(0); };
     steps["setting"] = [](Driver&, const Step& s) { Settings::Set(s.Text(0), s.Text(1)); };

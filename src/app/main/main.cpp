@@ -1,9 +1,12 @@
 // The game.
 #include <cstdio>
+#include <optional>
 
 #include "app/game.h"
+#include "localserver/server.h"
 #include "platform/audio/speaker.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/content/engine.h"
 #include "platform/device/device.h"
 #include "platform/device/profile.h"
@@ -24,6 +27,13 @@ int Play(Options options) {
 
     const Engine engine;
     if (options.profile.empty()) options.profile = Profile::DefaultFolder();
+    Profile::Use(options.profile);
+    std::optional<LocalServer::Server> server;
+    if (options.server.empty()) {
+        server.emplace(Random::Shared().Next());
+        if (!server->ListenOnLoopback()) throw std::runtime_error("the local server cannot listen on this machine");
+        options.server = server->Address();
+    }
     Speaker::Enable();
     if (!StartGame(options)) return kFailure;
     RunInWindow(Device::Facts().productName, "brand/icon");
