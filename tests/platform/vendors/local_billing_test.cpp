@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/loop.h"
+#include "platform/device/files.h"
+#include "platform/device/profile.h"
+#include "platform/vendors/billing.h"
+#include "platform/vendors/sheet.h"
+
+namespace Vantrel::Vendors {
+namespace {
+
+struct Listener final : StoreListener {
+    void OnInitialized() override {}
+    void OnInitializeFailed(InitializationFailureReason, const std::string&) override {}
+    void OnPurchaseFailed(const Product&, const PurchaseFailureDescription&) override {}
+    void OnPurchaseDeferred(const Product&) override {}
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& arguments) override {
+        delivered.push_back(arguments.purchasedProduct);
+        return PurchaseProcessingResult::Pending;
+    }
+    std::vector<Product> delivered;
+};
+
+TEST(LocalBilling, APurchaseIsDeliveredAtEveryStartUntilItIsConfirmed) {
+    const TemporaryFolder profile;
+    Listener listener;
+    const auto restart = [&] {
+        ResetEngineLocals();
+        Profile::Use(profile.Path());
+        Billing::Current().Initialize(&listener, {{{"gems"}}}, "production");
+        Loop::Step(0.1);
+    };
+    restart();
+    Billing::Current().InitiatePurchase("gems");
+    Sheet::Find(SheetKind::Purchase)->Answer(true);
+    Loop::Step(0.1);
+
+    restart();
+    ASSERT_EQ(listener.delivered.size(), 2);
+    EXPECT_EQ(listener.delivered[1].id, "gems");
+    EXPECT_EQ(listener.delivered[1].receipt, listener.delivered[0].receipt);
+
+    Billing::Current().ConfirmPendingPurchase(listener.delivered[1]);
+    restart();
+    EXPECT_EQ(listener.delivered.size(), 2);
+    ResetEngineLocals();
+}
+
+}  // namespace
+}  // namespace Vantrel::Vendors
