@@ -81,8 +81,11 @@ std::string CountryService(const std::string& name, const std::string& path = {}
     return Strings::Trim(Settings::Text("countryServices." + name), "/") + "/" + path;
 }
 
+/// A server that was named at start-up, such as the local one on its port of the day, overrides the asset's.
 std::string FallbackAddress() {
-    return ServerEnvironment::Current ? ServerEnvironment::Current->GetFullUrl().value_or("") : "";
+    const std::string named = Settings::Text("server.url");
+    if (!named.empty() || !ServerEnvironment::Current) return named;
+    return ServerEnvironment::Current->GetFullUrl().value_or("");
 }
 
 void ReportFallback() { FirebaseIntegration::FirebaseService::LogEvent("player_fallback_ip"); }

@@ -1,0 +1,180 @@
+// The client's road from a cold start to a table, with no screen, against the local server.
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "client/register.h"
+#include "core/net/game_socket.h"
+#include "localserver/server.h"
+#include "match/match_controller.h"
+#include "platform/device/settings.h"
+#include "platform/graph/helpers.h"
+#include "platform/graph/register.h"
+#include "platform/net/memory_network.h"
+#include "support/engine_test.h"
+#include "support/flow/test_flow.h"
+#include "ui/framework/localisation/localizable.h"
+
+namespace Vantrel::Kestova {
+namespace {
+
+constexpr const char* kSession = R"(
+variables: { discovery: string, server: string, id: string, message: string, until: string }
+states:
+  Discover:
+    - GetSetting: { key: server.discoveryUrl, into: $discovery }
+    - GetServerIPByPing: { requestURL: $discovery, serverIP: $server, onSuccess: to Connect, onError: to Offline }
+  Connect:
+    - CreateGameSocket: $server
+    - ConnectToServer: { onConnected: to Status, onError: to Offline }
+  Status:
+    - CheckServerStatus:
+        { trueEvent: to LogIn, falseEvent: to Maintenance, maintenanceMessage: $message, maintenanceEndDate: $until }
+  LogIn:
+    - GenerateDeviceLoginId: $id
+    - RequestLogin: { loginToken: $id, loginVendor: guest, onSuccess: to Playing, onFail: to Offline }
+  Playing:
+    - WaitUntilNetworkDisconnected: { reconnectEvent: to Reconnect, finishEvent: to Offline }
+  Reconnect:
+    - AttemptReconnection: { onSuccess: to LogInAgain, onSecondAttempt: SLOW, onError: to Offline }
+  LogInAgain:
+    - AttemptReauthorization:
+        { loginToken: $id, loginVendor: guest, OnReauthorisedEvent: to Playing, OnReauthoriseErrorEvent: to Offline }
+  Maintenance: []
+  Offline: []
+)";
+
+class AgainstLocalServer : public EngineTest {
+protected:
+    AgainstLocalServer() {
+        RegisterGraph(Registry::Current());
+        RegisterClient(Registry::Current());
+        MemoryNetwork::SetIsolated(true);
+        StartServer();
+    }
+
+    void StartServer() {
+        server.emplace(7);
+        server->ListenInMemory();
+        LocalServer::PointClientAt(server->Address());
+    }
+    /// Starts the client afresh, and runs it up to that state.
+    [[nodiscard]] bool Start(std::string_view state = "Playing") {
+        session.reset();
+        if (client) client->GetNode()->Destroy();
+        Step();
+        const auto node = Node::Create("Persistent");
+        node->AddComponent<GameSocket>();
+        client = node->AddComponent<GameClient>();
+        session.emplace(kSession);
+        return Reaches(state);
+    }
+    [[nodiscard]] bool Reaches(std::string_view state) {
+        return RunUntil([&] { return session->State() == state; }, 40);
+    }
+    /// Runs an action that has `onSuccess: OK`, and gives its event and its `$error`.
+    static std::string Outcome(const std::string& action) {
+        TestFlow flow(action, "error: string");
+        RunFor(0.5);
+        return flow.Events() + flow.Text("error");
+    }
+
+    std::optional<LocalServer::Server> server;
+    std::optional<TestFlow> session;
+    Ref<GameClient> client;
+};
+
+TEST_F(AgainstLocalServer, AGuestGetsAnAccountAndFindsItAgainAfterARestart) {
+    ASSERT_TRUE(Start());
+    const PlayerController& player = *client->Player;
+    EXPECT_FALSE(player.Name().empty());
+    EXPECT_TRUE(player.Level() > 0 && player.Chips() > 0 && player.Gems() > 0 && player.CurrentStamina() > 0);
+    const std::string id = player.Id();
+    StartServer();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(client->Player->Id(), id);
+}
+
+TEST_F(AgainstLocalServer, WithDiscoveryDownTheFallbackAddressIsUsed) {
+    Settings::Set("server.discoveryUrl", "http://down.test/discover");
+    EXPECT_TRUE(Start());
+}
+
+TEST_F(AgainstLocalServer, MaintenanceComesInThePlayersLanguageWithItsEnd) {
+    server->Control({"maintenance", "on"});
+    ASSERT_TRUE(Start("Maintenance"));
+    const std::string english = session->Text("message");
+    Localizable::SetLanguage(Localizables::kThai);
+    ASSERT_TRUE(Start("Maintenance"));
+    EXPECT_FALSE(english.empty() || session->Text("message").empty());
+    EXPECT_NE(session->Text("message"), english);
+    EXPECT_GT(FlowActions::Helpers::StringToDateTime(session->Text("until")), GameSocket::ServerTime());
+}
+
+TEST_F(AgainstLocalServer, ADroppedConnectionComesBackLoggedInAndADeadServerIsGivenUp) {
+    ASSERT_TRUE(Start());
+    server->Control({"drop"});
+    ASSERT_TRUE(Reaches("Reconnect") && Reaches("Playing"));
+    EXPECT_EQ(session->Events().find("SLOW"), std::string::npos);
+    EXPECT_EQ(Outcome("CheckAuthorized: { trueEvent: OK }"), "OK");
+
+    server->Control({"stop"});
+    EXPECT_TRUE(Reaches("Offline"));
+    EXPECT_NE(session->Events().find("SLOW"), std::string::npos);
+    EXPECT_FALSE(GameSocket::Current->Reconnecting());
+}
+
+TEST_F(AgainstLocalServer, AQueueIsRefusedCancelledAndAtLastSeated) {
+    ASSERT_TRUE(Start());
+    std::string refusal;
+    client->OnJoinTableFailedEvent.Add(&scope, [&](const std::string& status) { refusal = status; });
+    const auto queue = [&](int lobby) {
+        EXPECT_TRUE(client->DoQueueMatch(lobby, model::Lobby::LobbyType::NORMAL_4P, 0, false, false));
+        Step(5);
+    };
+    queue(99);
+    EXPECT_EQ(refusal, "ERR_LOBBY_NOT_FOUND");
+    queue(1);
+    EXPECT_TRUE(client->DoCancelQueueMatch());
+    RunFor(20, 0.25);
+    EXPECT_FALSE(client->isQueueing || client->MatchController);
+    queue(1);
+    EXPECT_TRUE(RunUntil([&] { return client->MatchController && !client->MatchController->GameEnded(); }, 30));
+}
+
+TEST_F(AgainstLocalServer, TheProfileChanges) {
+    server->Control({"set", "playerBorders", R"({"default": 1, "gold": 1})"});
+    server->Control({"set", "playerSparkles", R"({"stars": 1})"});
+    ASSERT_TRUE(Start());
+    const auto change = [](const std::string& opening) {
+        return Outcome(opening + ", onSuccess: OK, errorReason: $error }");
+    };
+    EXPECT_EQ(change("RequestSetName: { username: Robin"), "OK");
+    EXPECT_EQ(change("RequestSetAvatar: { avatar: avatar_24"), "ERR_AVATAR_NOT_UNLOCKED");
+    EXPECT_EQ(change("RequestSetAvatar: { avatar: avatar_5"), "OK");
+    EXPECT_EQ(change("RequestSetFrame: { frame: gold"), "OK");
+    EXPECT_EQ(change("RequestSetSparkle: { sparkle: stars"), "OK");
+    const PlayerController& player = *client->Player;
+    EXPECT_EQ(player.Name() + player.Avatar() + player.EquippedBorder() + player.EquippedSparkle(),
+              "Robinavatar_5goldstars");
+    EXPECT_EQ(change("RequestSetSparkle: { sparkle: ''"), "OK");
+    EXPECT_EQ(player.EquippedSparkle(), "");
+}
+
+TEST_F(AgainstLocalServer, ASocialLoginIsBoundAndUnboundAndARefusalLeavesReconnectionWorking) {
+    ASSERT_TRUE(Start());
+    const std::string unbind =
+        "RequestUnbindLogin: { loginVendor: fb, loginUserIdFB: 77, loginTokenFB: test-token-77, onSuccess: OK, "
+        "errorCode: $error }";
+    EXPECT_EQ(Outcome(unbind), "ERR_PLAYER_NOT_FOUND");
+    server->Control({"drop"});
+    ASSERT_TRUE(Reaches("Reconnect") && Reaches("Playing"));
+
+    EXPECT_EQ(
+        Outcome("RequestBindLogin: { existingPlatform: guest, existingUserId: '" + session->Text("id") +
+                "', loginVendor: fb, loginUserId: 77, loginToken: test-token-77, onSuccess: OK, errorCode: $error }"),
+        "OK");
+    EXPECT_EQ(client->Player->Model()->playerLoginPlatforms.size(), 2);
+    EXPECT_EQ(Outcome(unbind), "OK");
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova
