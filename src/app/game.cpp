@@ -2,6 +2,7 @@
 
 #include "app/registration.h"
 #include "localserver/server.h"
+#include "platform/base/log.h"
 #include "platform/content/layout.h"
 #include "platform/device/device.h"
 #include "platform/device/profile.h"
@@ -12,6 +13,7 @@ bool StartGame(const Options& options) {
     if (!options.profile.empty()) Profile::Use(options.profile);
     Profile::StartLog();
     if (!options.server.empty()) LocalServer::PointClientAt(options.server);
+    Log::Info("Kestova {} starts", Device::Facts().version);
     Device::LaunchLink() = options.link;
     RegisterEverything(Registry::Current());
     return LoadScene(options.scene);

@@ -4,7 +4,6 @@
 #include "platform/net/http.h"
 #include "platform/render/sprite.h"
 #include "ui/framework/assets/library_setters.h"
-#include "ui/framework/assets/sprite_library.h"
 #include "ui/framework/screens/node_extensions.h"
 
 namespace Vantrel {
@@ -34,7 +33,7 @@ void AvatarLibrary::SetAvatarImage(const Ref<Node>& node, const std::string& ava
     } else if (IsWebAddress(avatarPath)) {
         library.LoadWebTexture(node, avatarPath);
     } else {
-        UIToolKit::SpriteLibrary::SetSpriteForNode(node, "Profile Pictures", avatarPath);
+        SetImageFromSpriteLibrary(node, "Profile Pictures", avatarPath);
     }
 }
 
@@ -47,7 +46,7 @@ void AvatarLibrary::ClearAvatarImage(const Ref<Node>& node) {
 void AvatarLibrary::SetBorderImage(const Ref<Node>& node, const std::string& frameName) {
     if (!node) return;
     SingletonCheck();
-    UIToolKit::SpriteLibrary::SetSpriteForNode(node, "Border Frames", frameName);
+    SetImageFromSpriteLibrary(node, "Border Frames", frameName);
 }
 
 void AvatarLibrary::StopWaiting(const Ref<Node>& node) {

@@ -132,8 +132,8 @@ void PlayerAvatarFrameViewController::RedrawSparkle() {
     if (!level) return;
     const Ref<TemplateLibrary> library = TemplateLibrary::GetLibrary(kSparkleLibrary);
     sparkleLevel_ = library ? static_cast<int>(std::min<int64_t>(*level, library->GetHighestLevel(sparkleType_))) : 1;
-    TemplateLibrary::SetTemplateFromTemplateLibrary(Item(kSparkleContainer), kSparkleLibrary,
-                                                    fmt::format("{}_{}", sparkleType_, sparkleLevel_), true);
+    SetTemplateFromTemplateLibrary(Item(kSparkleContainer), kSparkleLibrary,
+                                   fmt::format("{}_{}", sparkleType_, sparkleLevel_), true);
 }
 
 }  // namespace Vantrel::Kestova::UI
