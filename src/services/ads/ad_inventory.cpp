@@ -4,7 +4,8 @@
 #include "platform/base/loop.h"
 #include "services/ads/admob_manager.h"
 
-namespace Vantrel::Admob::inline Internal {
+namespace Vantrel::Admob {
+inline namespace Internal {
 
 AdInventoryManager::AdInventoryManager(AdUnitPtr adUnit) : adUnit_(std::move(adUnit)) {
     Log::Info("AdmobInventory: Inventory {} created", adUnit_->Name());
@@ -174,4 +175,5 @@ void BannerAdInventoryManager::HideBanner() {
     if (bannerAd_) bannerAd_->Hide();
 }
 
-}  // namespace Vantrel::Admob::inline Internal
+}  // namespace Internal
+}  // namespace Vantrel::Admob

@@ -5,7 +5,8 @@
 
 #include "services/ads/ad_unit.h"
 
-namespace Vantrel::Admob::inline Internal {
+namespace Vantrel::Admob {
+inline namespace Internal {
 
 /// Gets the ad, or none when the load that it waited for failed.
 using ConsumptionHandleDelegate = std::function<void(const std::shared_ptr<Vendors::Ad>&)>;
@@ -97,4 +98,5 @@ private:
     ConsumptionHandleDelegate consumerHandle_;
 };
 
-}  // namespace Vantrel::Admob::inline Internal
+}  // namespace Internal
+}  // namespace Vantrel::Admob
