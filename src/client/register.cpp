@@ -2,11 +2,13 @@
 
 #include "client/application_focus.h"
 #include "client/game_client.h"
+#include "client/player_rank_name.h"
 
 namespace Vantrel::Kestova {
 
 void RegisterClient(Registry& registry) {
     registry.Add<GameClient>("GameClient").Add<ApplicationFocus>("ApplicationFocus");
+    registry.Add<PlayerRankName>("PlayerRankName").Add<TitleBadgeConfig>("TitleBadgeConfig");
     Action::RegisterConnectionActions(registry);
     Action::RegisterDeviceActions(registry);
     Action::RegisterDiscoveryActions(registry);

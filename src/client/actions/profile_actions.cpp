@@ -1,6 +1,7 @@
 // Flow actions that read the player's values and change the profile. Integer outputs keep the low 32 bits.
 #include "client/actions/client_action.h"
 #include "client/player_controller.h"
+#include "client/player_rank_name.h"
 #include "client/register.h"
 #include "core/model/game_config.h"
 #include "platform/device/preferences.h"
@@ -32,6 +33,15 @@ class GetPlayerLevel final : public PlayerReadAction {
         level = Narrow(player.Level());
         exp = Narrow(player.Exp());
         totalExp = Narrow(player.Exp() + player.ExpToLevel());
+    }
+};
+
+class GetPlayerRankName final : public PlayerReadAction {
+    Var<std::string> playerRankName;
+
+    void Describe(Fields& f) override { f("playerRankName", playerRankName)("everyFrame", everyFrame); }
+    void Copy(const PlayerController& player) override {
+        playerRankName = PlayerRankName::GetShortRankName(Narrow(player.Rank()));
     }
 };
 
@@ -172,6 +182,7 @@ private:
 void RegisterProfileActions(Registry& registry) {
     registry.Add<GetPlayerId>("GetPlayerId");
     registry.Add<GetPlayerLevel>("GetPlayerLevel");
+    registry.Add<GetPlayerRankName>("GetPlayerRankName");
     registry.Add<GetPlayerTotalMatches>("GetPlayerTotalMatches");
     registry.Add<GetPlayerImmortalWeeklyMatches>("GetPlayerImmortalWeeklyMatches");
     registry.Add<GetPlayerResources>("GetPlayerResources");
