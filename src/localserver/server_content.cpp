@@ -131,6 +131,7 @@ void HouseRules::Describe(WireFields& f) {
     f("levelUpRewards", levelUpRewards);
     f("ratingByPlace", ratingByPlace);
     f("bankruptBelow", bankruptBelow);
+    f("popupPriorities", popupPriorities);
     f("redemptionCodes", redemptionCodes);
     f("botNames", botNames);
 }

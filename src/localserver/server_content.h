@@ -20,6 +20,9 @@ struct HouseRules {
     WireMap<int, WireList<int>> ratingByPlace;
     /// Offers in the category "bankruptcy" are only for a player with fewer chips than this.
     int64_t bankruptBelow = 0;
+    /// The offers that are also proposed by themselves, by exchange id, with their priority; the client proposes them
+    /// from level 5 on.
+    WireMap<std::string, int> popupPriorities;
     WireMap<std::string, Code> redemptionCodes;
     WireList<std::string> botNames;
 

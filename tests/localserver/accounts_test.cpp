@@ -115,6 +115,20 @@ TEST_F(LocalAccounts, APurchaseIsCreditedOnce) {
     }
 }
 
+TEST_F(LocalAccounts, PopUpOffersCarryTheirPriorityUntilTheyAreSoldOut) {
+    const auto priorities = [this] {
+        std::map<std::string, int> found;
+        const auto reply = ann->Ask<ResponsePlayerCurrencyExchanges>(RequestPlayerCurrencyExchanges());
+        for (const auto& offer : reply->responsePlayerExchanges) {
+            if (offer->popupPriority > 0) found[offer->exchange->exchangeID] = offer->popupPriority;
+        }
+        return found;
+    };
+    EXPECT_EQ(priorities(), (std::map<std::string, int>{{"GEMS_FOR_CHIPS_2", 2}, {"IAP_STARTER_PACK", 5}}));
+    EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_STARTER_PACK", Receipt("IAP_STARTER_PACK", "t2"))), "SUCCESS");
+    EXPECT_EQ(priorities(), (std::map<std::string, int>{{"GEMS_FOR_CHIPS_2", 2}}));
+}
+
 TEST_F(LocalAccounts, OffersHaveTheirLimitsAndABrokePlayerGetsBackIn) {
     const RequestExchangeCurrency gift("WATCH_AD_FOR_REWARDS", {}), relief("WATCH_AD_FOR_CHIPS", {});
     for (int time = 1; time <= 5; ++time) {

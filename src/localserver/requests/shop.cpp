@@ -30,7 +30,10 @@ std::optional<Offer> OfferOf(const Ledger& ledger, const std::shared_ptr<Exchang
     if (!sale || !sale->IsWithinRange(ledger.now)) return {};
 
     const int limit = exchange->triggerPurchaseLimit;
-    Offer offer{.exchange = exchange, .purchaseRemaining = limit > 0 ? limit : kUnlimited, .expiry = sale->end};
+    Offer offer{.exchange = exchange,
+                .purchaseRemaining = limit > 0 ? limit : kUnlimited,
+                .popupPriority = ledger.world.content.rules.popupPriorities.ValueOr(exchange->exchangeID),
+                .expiry = sale->end};
     const auto bought = ledger.player.playerTimeLimitedExchangePurchases.ValueOr(exchange->exchangeID);
     if (!bought || !bought->lastPurchase || sale->IsBeforeRange(*bought->lastPurchase)) return offer;
 
@@ -46,7 +49,9 @@ std::optional<Offer> OfferOf(const Ledger& ledger, const std::shared_ptr<Exchang
 void ListOffers(Ledger& ledger, const RequestPlayerCurrencyExchanges&, ResponsePlayerCurrencyExchanges& reply) {
     reply.responsePlayerExchanges = reply.responsePlayerExchangesOnCooldown = kPresent;
     for (const auto& [id, exchange] : ledger.config.configCurrency->configCurrencyExchanges) {
-        if (const auto offer = OfferOf(ledger, exchange)) {
+        if (auto offer = OfferOf(ledger, exchange)) {
+            // What is sold out is no longer proposed.
+            if (offer->purchaseRemaining == 0) offer->popupPriority = 0;
             (offer->cooldown ? reply.responsePlayerExchangesOnCooldown : reply.responsePlayerExchanges)
                 .push_back(std::make_shared<Offer>(*offer));
         }
