@@ -41,10 +41,12 @@ void GameClient::OnStart() {
 }
 
 void GameClient::OnUpdate() {
-    if (refreshCooldownPeriod_ > 0) {
-        *refreshCooldownPeriod_ -= Time::Delta();
+    if (refreshCooldownPeriod == -1) return;
+    if (refreshCooldownPeriod > 0) {
+        refreshCooldownPeriod -= Time::Delta();
     } else {
-        refreshCooldownPeriod_.reset();
+        refreshCooldownPeriod = -1;
+        canRefresh = true;
     }
 }
 
@@ -120,8 +122,9 @@ void GameClient::CleanupMatch(const std::shared_ptr<model::Player>& updatedPlaye
 }
 
 bool GameClient::DoRequestPlayerGameData() {
-    if (!GameSocket::Current || refreshCooldownPeriod_) return false;
-    refreshCooldownPeriod_ = kRefreshDelay;
+    if (!GameSocket::Current || !canRefresh) return false;
+    canRefresh = false;
+    refreshCooldownPeriod = refreshDelay;
     const auto onReply = [this](const ResponsePtr& message) {
         const auto reply = model::As<model::ResponsePlayerGameData>(message);
         if (reply && IsConfirmedSuccess(*reply)) UpdateAccount(reply->responsePlayer);

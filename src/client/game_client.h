@@ -75,19 +75,33 @@ public:
     /// From a successful unbind to the next login; the disconnection in between is expected.
     bool IsPlayerUnbind = false;
     model::CurrencyList LastClaimedRedemptionRewards;
+    /// The player's data is asked for at most once in `refreshDelay` game seconds.
+    float refreshDelay = 8;
+    float refreshCooldownPeriod = -1;  ///< seconds left, or -1 while no cooldown runs
+    bool canRefresh = true;
 
-    Signal<> OnLoggedInEvent;
-    Signal<const std::string&> OnJoinTableFailedEvent;  ///< with the status
-    Signal<> OnJoinTableSuccessEvent;                   ///< the match has begun
-    Signal<> OnCancelQueueMatchEvent;
+    using LoggedInDelegate = Signal<>;
+    using OnJoinTableFailedDelegate = Signal<const std::string&>;  ///< with the status
+    using OnJoinTableSuccessDelegate = Signal<>;
+    using ClientCancelQueueMatchDelegate = Signal<>;
     /// Raised whatever the status, after a good reply's player has been applied. A request that times out gets a
     /// reply of its class with the status "ERR_TIMEOUT".
     using ReplyEvent = Signal<const ResponsePtr&>;
-    ReplyEvent OnResponseSetFCMTokenEvent;
-    ReplyEvent OnResponseSetNameEvent;
-    ReplyEvent OnResponseSetAvatarEvent;
-    ReplyEvent OnResponseSetFrameEvent;
-    ReplyEvent OnResponseSetSparkleEvent;
+    using SetFCMTokenResponseDelegate = ReplyEvent;
+    using SetNameResponseDelegate = ReplyEvent;
+    using SetAvatarResponseDelegate = ReplyEvent;
+    using SetFrameResponseDelegate = ReplyEvent;
+    using SetSparkleResponseDelegate = ReplyEvent;
+
+    LoggedInDelegate OnLoggedInEvent;
+    OnJoinTableFailedDelegate OnJoinTableFailedEvent;
+    OnJoinTableSuccessDelegate OnJoinTableSuccessEvent;  ///< the match has begun
+    SetFCMTokenResponseDelegate OnResponseSetFCMTokenEvent;
+    SetNameResponseDelegate OnResponseSetNameEvent;
+    SetAvatarResponseDelegate OnResponseSetAvatarEvent;
+    SetFrameResponseDelegate OnResponseSetFrameEvent;
+    SetSparkleResponseDelegate OnResponseSetSparkleEvent;
+    ClientCancelQueueMatchDelegate OnCancelQueueMatchEvent;
 
     /// A platform is "guest" (whose token is the device's login id), "fb" or "apple". True when the request was sent.
     bool DoLogin(const std::string& token, const std::string& platform, const std::string& userId);
@@ -137,7 +151,6 @@ public:
 
 private:
     using MessageHandler = void (GameClient::*)(const ResponsePtr&);
-    static constexpr float kRefreshDelay = 8;
 
     void OnCreate() override;
     void OnStart() override;
@@ -170,8 +183,6 @@ private:
                             std::string_view successLine = {});
 
     std::unique_ptr<PlayerController> ownedPlayer_;
-    /// Game seconds until the player's data may be asked for again; none while it may.
-    std::optional<float> refreshCooldownPeriod_;
 };
 
 /// Stricter than `isResponseSuccess`: the status must be there.

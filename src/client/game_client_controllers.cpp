@@ -1,10 +1,15 @@
 // Where the client meets the feature controllers: the only one of its files that knows their classes.
 #include "client/game_client.h"
 
+#include "client/shop_controller.h"
+
 namespace Vantrel::Kestova {
 
 /// At each login, once the configuration and the player are in place.
-void GameClient::CreateOrUpdateControllers() { UpdateTournamentEvents(); }
+void GameClient::CreateOrUpdateControllers() {
+    if (!Shop) Shop = ShopController::Create(this);
+    UpdateTournamentEvents();
+}
 
 /// After a new configuration has come by itself.
 void GameClient::UpdateControllersAfterRefresh() { UpdateTournamentEvents(); }

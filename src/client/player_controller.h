@@ -18,7 +18,8 @@ public:
     /// The record last applied.
     [[nodiscard]] virtual const std::shared_ptr<model::Player>& Model() const = 0;
 
-    Signal<> OnPlayerUpdateEvent;
+    using PlayerUpdateDelegate = Signal<>;
+    PlayerUpdateDelegate OnPlayerUpdateEvent;
 };
 
 /// What its getters return by reference lasts until the next record is applied.

@@ -15,6 +15,7 @@ void RegisterClient(Registry& registry) {
     Action::RegisterFocusActions(registry);
     Action::RegisterLoginActions(registry);
     Action::RegisterProfileActions(registry);
+    Action::RegisterShopActions(registry);
 }
 
 }  // namespace Vantrel::Kestova

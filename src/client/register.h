@@ -17,6 +17,7 @@ void RegisterDiscoveryActions(Registry& registry);
 void RegisterFocusActions(Registry& registry);
 void RegisterLoginActions(Registry& registry);
 void RegisterProfileActions(Registry& registry);
+void RegisterShopActions(Registry& registry);
 }  // namespace Action
 
 }  // namespace Vantrel::Kestova

@@ -2,6 +2,7 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/register.h"
+#include "client/shop_controller.h"
 #include "core/net/game_socket.h"
 #include "localserver/server.h"
 #include "match/match_controller.h"
@@ -157,6 +158,28 @@ TEST_F(AgainstLocalServer, TheProfileChanges) {
               "Robinavatar_5goldstars");
     EXPECT_EQ(change("RequestSetSparkle: { sparkle: ''"), "OK");
     EXPECT_EQ(player.EquippedSparkle(), "");
+}
+
+TEST_F(AgainstLocalServer, AGemItemIsPaidForOnceItsSummaryIsConfirmedAndPopUpsComeBestFirst) {
+    server->Control({"set", "playerLevel", "5"});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(
+        RunUntil([&] { return client->Shop && client->Shop->AllCurrencyExchanges.contains("GEMS_FOR_CHIPS_1"); }));
+    const PlayerController& player = *client->Player;
+    const int64_t chips = player.Chips(), gems = player.Gems();
+    EXPECT_EQ(
+        Outcome("RequestBuyItem: { exchangeId: GEMS_FOR_CHIPS_1, iapReceipt: '', onSuccess: OK, errorCode: $error }"),
+        "OK");
+    EXPECT_EQ(player.Chips(), chips);
+    client->Shop->UpdateWithPurchasedItem();
+    EXPECT_GE(player.Chips(), chips + 10000);
+    EXPECT_EQ(player.Gems(), gems - 20);
+
+    TestFlow popups("GetExchangeToPopup: { onlyPopupPacks: false, exchangeId: $id }", "id: string");
+    std::string offered = popups.Text("id");
+    popups.Enter();
+    offered += " " + popups.Text("id");
+    EXPECT_EQ(offered, "IAP_STARTER_PACK GEMS_FOR_CHIPS_2");
 }
 
 TEST_F(AgainstLocalServer, ASocialLoginIsBoundAndUnboundAndARefusalLeavesReconnectionWorking) {
