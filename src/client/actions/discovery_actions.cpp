@@ -106,7 +106,7 @@ class GetDeviceCountry final : public FlowAction {
     void OnMainQuery(const HttpResponse& response) {
         if (const std::string code = MemberOf(response, "countryCode"); !code.empty()) {
             Log::Info("Main query countryCode: {}", code);
-            return Conclude(code, ".");
+            return Conclude(code, "Checking for nearest server, succeed.");
         }
         Log::Info("Checking for nearest server, checking..");
         Fetch(this, CountryService("firstEcho"), Guard(this, &GetDeviceCountry::OnFirstEcho));
@@ -118,7 +118,7 @@ class GetDeviceCountry final : public FlowAction {
     }
     void OnSecondEcho(const HttpResponse& response) {
         if (const std::string address = AddressIn(response); !address.empty()) return LookUp(address);
-        Conclude(Region(), "...");
+        Conclude(Region(), "Checking for nearest server, succeed...");
     }
     void LookUp(const std::string& address) {
         Log::Info("Fallback query ip address: {}", address);
@@ -126,13 +126,13 @@ class GetDeviceCountry final : public FlowAction {
         Fetch(this, CountryService("lookup", "geolocate/" + address), [this](const HttpResponse& response) {
             const std::string code = MemberOf(response, "alpha2");
             if (!code.empty()) Log::Info("Fallback query countryCode: {}", code);
-            Conclude(code.empty() ? Region() : code, "....");
+            Conclude(code.empty() ? Region() : code, "Checking for nearest server, succeed....");
         });
     }
-    /// The dots in the log tell which step gave the answer.
-    void Conclude(const std::string& code, std::string_view dots) {
+    /// The dots in the line tell which step gave the answer.
+    void Conclude(const std::string& code, std::string_view line) {
         countryCode = code;
-        Log::Info("Checking for nearest server, succeed{}", dots);
+        Log::Write(LogLevel::Info, line);
         Finish();
     }
     static std::string Region() { return Device::Facts().region.empty() ? kInvariantRegion : Device::Facts().region; }
