@@ -17,7 +17,7 @@ class ShopController final : public Component {
 public:
     using PlayerExchange = model::ResponsePlayerCurrencyExchanges::PlayerExchange;
     using ExchangePtr = std::shared_ptr<PlayerExchange>;
-    using ShopRefreshDelegate = std::function<void()>;
+    using ShopRefreshDelegate = Signal<>;
 
     static constexpr float SHOP_REFRESH_TIME = 60;
 
@@ -43,7 +43,7 @@ public:
     /// The record of the last successful purchase, until the summary is confirmed or a newer record is applied.
     std::shared_ptr<model::Player> updatedPlayerAfterPurchase;
     /// The lists have been rebuilt.
-    Signal<> ShopRefreshEvent;
+    ShopRefreshDelegate ShopRefreshEvent;
 
     /// Without callbacks: the answer is heard like a pushed catalogue. False when it could not be sent.
     bool RequestCurrencyExchanges();
