@@ -2,6 +2,8 @@
 #include "client/register.h"
 #include "platform/content/catalog.h"
 #include "support/engine_test.h"
+#include "support/flow/test_flow.h"
+#include "ui/framework/assets/register.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
 
@@ -13,6 +15,7 @@ protected:
     RankNames() {
         RegisterClient(Registry::Current());
         RegisterLocalisation(Registry::Current());
+        RegisterAssets(Registry::Current());
     }
 
     static Ref<Asset> Add(const std::string& yaml) {
@@ -89,7 +92,11 @@ TEST_F(RankNames, TitleTiersFollowTheirLimits) {
 }
 
 TEST_F(RankNames, TheShippedTablesNameEveryRankOfTheServer) {
-    ASSERT_TRUE(Catalog::Get<PlayerRankName>("Player Ranks") && Catalog::Get<TitleBadgeConfig>("Title Badges"));
+    TestFlow start(
+        "InstantiateAllDataAssets: { label: ranks, waitForInstantiated: true, cloneAfterInstantiate: false, "
+        "onCompleted: LOADED }");
+    ASSERT_TRUE(RunUntil([&] { return start.Events() == "LOADED"; }));
+    ASSERT_TRUE(TitleBadgeConfig::Instance);
     for (int rank = 1; rank <= 16; ++rank) EXPECT_NE(PlayerRankName::GetFullRankName(rank), "-") << rank;
     EXPECT_EQ(PlayerRankName::HighestRank(), 16);
     EXPECT_EQ(CategoryOf(0) + CategoryOf(1500) + CategoryOf(99999), "BronzeDiamondDiamond");

@@ -64,6 +64,9 @@ TEST_F(Shop, TheCatalogueIsSortedIntoItsListsAndPopUpsWaitForLevelFive) {
         Offer("DAILY_7", {"gems"}, 7),
         Offer("DAILY_8", {"gems"}, 8),
     };
+    LogIn();
+    EXPECT_EQ(client->Shop, shop);
+    EXPECT_EQ(shop->GetNode()->Parent(), client->GetNode());
     Catalogue(offers);
     EXPECT_EQ(shop->AllCurrencyExchanges.size(), 6);
     ASSERT_EQ(shop->LimitedCurrencyExchanges.size(), 1);
