@@ -1,7 +1,9 @@
+#include "client/player_rank_name.h"
 #include "core/codec/json_util.h"
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "match/match_controller.h"
+#include "platform/content/catalog.h"
 #include "platform/device/device.h"
 #include "platform/scene/world.h"
 #include "platform/vendors/notifications.h"
@@ -256,6 +258,16 @@ TEST_F(Mirror, IsRefreshedAtMostOnceInEightSecondsAndReadByTheGraphs) {
     RunFor(0.2);
     EXPECT_TRUE(client->DoRequestPlayerGameData());
     EXPECT_EQ(flow.Text("chips") + " " + flow.Text("text"), "7 4294967303");
+}
+
+TEST_F(Mirror, TheGraphsReadTheCategoryOfThePlayersRank) {
+    Catalog::Adopt(Catalog::ReadDataAsset(
+        Data::Parse("{type: PlayerRankName, objName: t, RankNames: [{Rank: 3, Name: Silver II}]}", "test")));
+    player->playerRank = 3;
+    player->playerRating = 2;
+    LogIn();
+    TestFlow flow("GetPlayerRankName: $rank", "rank: string");
+    EXPECT_EQ(flow.Text("rank"), "Silver");
 }
 
 TEST_F(Mirror, SurvivesAReplyWithoutAPlayer) {
