@@ -1,6 +1,7 @@
 // Where the client meets the feature controllers: the only one of its files that knows their classes.
 #include "client/game_client.h"
 
+#include "client/announcement_controller.h"
 #include "client/shop_controller.h"
 
 namespace Vantrel::Kestova {
@@ -8,11 +9,19 @@ namespace Vantrel::Kestova {
 /// At each login, once the configuration and the player are in place.
 void GameClient::CreateOrUpdateControllers() {
     if (!Shop) Shop = ShopController::Create(this);
+    if (Announcement) {
+        Announcement->UpdateController(GameConfig);
+    } else {
+        Announcement = AnnouncementController::Create(GameConfig);
+    }
     UpdateTournamentEvents();
 }
 
 /// After a new configuration has come by itself.
-void GameClient::UpdateControllersAfterRefresh() { UpdateTournamentEvents(); }
+void GameClient::UpdateControllersAfterRefresh() {
+    UpdateTournamentEvents();
+    if (Announcement) Announcement->UpdateController(GameConfig);
+}
 
 void GameClient::UpdateTournamentEvents() {}
 

@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "client/game_client.h"
+#include "client/mail_controller.h"
+#include "client/quest_controllers.h"
 #include "core/codec/json_util.h"
 #include "core/model/game_config.h"
 #include "core/model/responses.h"
 #include "core/net/request.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/scene/node.h"
 #include "platform/vendors/notifications.h"
 #include "ui/framework/localisation/localizable.h"
 
@@ -34,6 +37,9 @@ void PlayerController::Initialize(const Ref<Kestova::GameClient>& client,
     if (!record) throw std::invalid_argument(kNullRecord);
     client_ = client;
     initialized_ = true;
+    Mails = MailController::Create(this);
+    Quests = QuestController::Create(this);
+    Achievements = AchievementController::Create(this);
     UpdateController(record);
     ListenFor<model::ResponseClaimBossReward>(&listening_, Guard(this, &PlayerController::OnBossRewardClaimed));
 }
@@ -42,6 +48,9 @@ void PlayerController::UpdateController(const std::shared_ptr<model::Player>& re
     if (!record) return Log::Write(LogLevel::Error, kNullRecord);
     if (!initialized_) throw std::logic_error("PlayerController is not yet initialized");
     model_ = record;
+    if (Mails) Mails->UpdateMailList();
+    if (Quests) Quests->UpdateQuestList();
+    if (Achievements) Achievements->UpdateAchievementsList();
     PlanStaminaNotification();
     OnPlayerUpdateEvent.Raise();
 }
@@ -49,6 +58,9 @@ void PlayerController::UpdateController(const std::shared_ptr<model::Player>& re
 void PlayerController::Dispose() {
     model_ = nullptr;
     client_ = nullptr;
+    if (Mails) std::exchange(Mails, nullptr)->GetNode()->Destroy();
+    if (Quests) std::exchange(Quests, nullptr)->GetNode()->Destroy();
+    if (Achievements) std::exchange(Achievements, nullptr)->GetNode()->Destroy();
     initialized_ = false;
     listening_.Reset();
 }

@@ -10,7 +10,10 @@ struct ResponseClaimBossReward;
 
 namespace Vantrel::Kestova {
 
+class AchievementController;
 class GameClient;
+class MailController;
+class QuestController;
 
 /// All that the event controllers need of the player.
 class IPlayerController : public Object {
@@ -38,6 +41,10 @@ public:
     [[nodiscard]] const std::shared_ptr<model::Player>& Model() const override { return model_; }
     [[nodiscard]] bool Initialized() const { return initialized_; }
     [[nodiscard]] const Ref<Kestova::GameClient>& GameClient() const { return client_; }
+    /// Made by `Initialize`, and rebuilt from every record.
+    Ref<MailController> Mails;
+    Ref<QuestController> Quests;
+    Ref<AchievementController> Achievements;
 
     [[nodiscard]] const std::string& Id() const { return Record()._id; }
     [[nodiscard]] const std::string& Name() const { return Record().playerName; }

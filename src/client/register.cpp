@@ -13,6 +13,7 @@ void RegisterClient(Registry& registry) {
     Action::RegisterDeviceActions(registry);
     Action::RegisterDiscoveryActions(registry);
     Action::RegisterFocusActions(registry);
+    Action::RegisterInboxActions(registry);
     Action::RegisterLoginActions(registry);
     Action::RegisterProfileActions(registry);
     Action::RegisterShopActions(registry);

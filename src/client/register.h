@@ -15,6 +15,7 @@ void RegisterConnectionActions(Registry& registry);
 void RegisterDeviceActions(Registry& registry);
 void RegisterDiscoveryActions(Registry& registry);
 void RegisterFocusActions(Registry& registry);
+void RegisterInboxActions(Registry& registry);
 void RegisterLoginActions(Registry& registry);
 void RegisterProfileActions(Registry& registry);
 void RegisterShopActions(Registry& registry);

@@ -1,6 +1,8 @@
 // The client's road from a cold start to a table, with no screen, against the local server.
 #include "client/game_client.h"
+#include "client/mail_controller.h"
 #include "client/player_controller.h"
+#include "client/quest_controllers.h"
 #include "client/register.h"
 #include "client/shop_controller.h"
 #include "core/net/game_socket.h"
@@ -10,6 +12,7 @@
 #include "platform/graph/helpers.h"
 #include "platform/graph/register.h"
 #include "platform/net/memory_network.h"
+#include "platform/vendors/notifications.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 #include "ui/framework/localisation/localizable.h"
@@ -139,6 +142,63 @@ TEST_F(AgainstLocalServer, AQueueIsRefusedCancelledAndAtLastSeated) {
     EXPECT_FALSE(client->isQueueing || client->MatchController);
     queue(1);
     EXPECT_TRUE(RunUntil([&] { return client->MatchController && !client->MatchController->GameEnded(); }, 30));
+}
+
+TEST_F(AgainstLocalServer, MailsQuestsAchievementsAndTheLoginRewardAreClaimedAndARefusalIsTold) {
+    server->Control({"set", "playerQuestGroups.DAILY_QUESTS.quests.DAILY_WIN.questProgress", "2"});
+    server->Control({"set", "playerAchievements.TOTAL_MATCHES_PLAYED.achievementProgress", "3"});
+    ASSERT_TRUE(Start());
+    const PlayerController& player = *client->Player;
+    const auto claim = [](const std::string& action, const std::string& error) {
+        return Outcome(action + ", onSuccess: OK, " + error + ": $error }");
+    };
+    ASSERT_EQ(player.Mails->NewMailCount(), 2);
+    const int64_t chips = player.Chips(), gems = player.Gems();
+    EXPECT_EQ(claim("RequestClaimSingleMail: { mailId: welcome", "reasonFailed"), "OK");
+    EXPECT_EQ(player.Chips() - chips, 5000);
+    EXPECT_EQ(player.Mails->NewMailCount(), 1);
+    EXPECT_EQ(claim("RequestClaimSingleMail: { mailId: welcome", "reasonFailed"), "ERR_MAIL_NOT_FOUND");
+    EXPECT_EQ(claim("RequestClaimAllMail: { mailId: ALL", "reasonFailed"), "OK");
+    EXPECT_EQ(player.Mails->NewMailCount(), 0);
+
+    ASSERT_EQ(player.Quests->unclaimedTotalQuests(), 1);
+    const std::string quest = "RequestClaimSingleQuest: { groupId: DAILY_QUESTS, questId: DAILY_WIN";
+    EXPECT_EQ(claim(quest, "error"), "OK");
+    EXPECT_EQ(player.Quests->unclaimedTotalQuests(), 0);
+    EXPECT_EQ(claim(quest, "error"), "ERR_QUEST_REWARD_ALREADY_CLAIMED");
+    ASSERT_EQ(player.Achievements->unclaimedAchievements(), 1);
+    EXPECT_EQ(claim("RequestClaimAchievement: { achievementType: TOTAL_MATCHES_PLAYED", "error"), "OK");
+    EXPECT_EQ(player.Achievements->unclaimedAchievements(), 0);
+    EXPECT_EQ(player.Gems() - gems, 20 + 5 + 5);
+
+    const std::string card = "RequestClaimForLoginReward: { loginRewardGroupId: WEEKLY_LOGIN";
+    EXPECT_EQ(claim(card, "reasonFailed"), "OK");
+    EXPECT_EQ(player.Chips() - chips, 5000 + 2000);
+    EXPECT_EQ(player.Model()->playerLoginRewards.at("WEEKLY_LOGIN")->loginRewardRecurrenceClaimed.size(), 1);
+    EXPECT_EQ(claim(card, "reasonFailed"), "ERR_NOT_QUALIFIED");
+
+    EXPECT_EQ(claim("RequestRedemption: { redemptionCode: kestova", "errorReason"), "OK");
+    EXPECT_EQ(client->LastClaimedRedemptionRewards.size(), 3);
+    EXPECT_EQ(claim("RequestRedemption: { redemptionCode: kestova", "errorReason"), "ERR_REDEMPTION_PLAYER_CLAIMED");
+    EXPECT_EQ(claim("RequestRedemption: { redemptionCode: NOPE", "errorReason"), "ERR_REDEMPTION_CODE_INVALID");
+}
+
+TEST_F(AgainstLocalServer, AMailReminderIsStillPlannedMinutesLater) {
+    auto& notifications = Vendors::Notifications::Current();
+    notifications.Initialize();
+    TimeZone::SetFixed(TimeSpan::Zero());
+    const std::string expiry = DateTime::UtcNow().AddHours(5).ToString("yyyy-MM-ddTHH:mm:ss.fff") + "+0000";
+    server->Control({"set", "playerMails.welcome.mailExpiryDate", "{\"$date\": \"" + expiry + "\"}"});
+    ASSERT_TRUE(Start());
+    // Another part's notification, which the mailbox's rebuilds leave alone.
+    notifications.Schedule(3600, {PlayerController::kStaminaNotificationId, "Max Stamina", "Full"});
+    const auto planned = [&] {
+        return notifications.Scheduled().contains(PlayerController::kStaminaNotificationId) &&
+               notifications.Scheduled().contains(MailController::kExpiryNotificationIds + 1);
+    };
+    EXPECT_TRUE(planned());
+    RunFor(150, 0.5);
+    EXPECT_TRUE(planned());
 }
 
 TEST_F(AgainstLocalServer, TheProfileChanges) {
