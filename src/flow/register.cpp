@@ -8,6 +8,7 @@ void RegisterFlow(Registry& registry) {
     FlowActions::RegisterDateActions(registry);
     FlowActions::RegisterUtilityActions(registry);
     RegisterDialogScreens(registry);
+    RegisterStartScreens(registry);
 }
 
 }  // namespace Vantrel::Kestova

@@ -10,5 +10,6 @@ namespace Vantrel::Kestova {
 void RegisterFlow(Registry& registry);
 
 void RegisterDialogScreens(Registry& registry);
+void RegisterStartScreens(Registry& registry);
 
 }  // namespace Vantrel::Kestova
