@@ -45,14 +45,12 @@ void RegisterStartScreens(Registry& registry) {
     AddScreen<RegisterScreenController>(registry, "RegisterScreen", [](OpenParameters& p, auto& option) {
         p("onSubmit", option.onSubmit, "username")("onClose", option.onClose);
     });
-    AddScreen<LanguageSelectionScreenController>(registry, "LanguageSelectionScreen",
-                                                 [](OpenParameters& p, auto& option) {
-                                                     p("onSelected", option.onLanguageSelected, "languageSelected");
-                                                 });
-    AddScreen<TilesOrCardsPromptScreenController>(registry, "TilesOrCardsPromptScreen",
-                                                  [](OpenParameters& p, auto& option) {
-                                                      p("onConfirm", option.onConfirm);
-                                                  });
+    AddScreen<LanguageSelectionScreenController>(
+        registry, "LanguageSelectionScreen",
+        [](OpenParameters& p, auto& option) { p("onSelected", option.onLanguageSelected, "languageSelected"); });
+    AddScreen<TilesOrCardsPromptScreenController>(
+        registry, "TilesOrCardsPromptScreen",
+        [](OpenParameters& p, auto& option) { p("onConfirm", option.onConfirm); });
 
     AddScreen<PromptRatingScreenController>(registry, "PromptRatingScreen", RatingParameters);
     AddScreen<PromptFeedbackScreenController>(registry, "PromptFeedbackScreen", [](OpenParameters& p, auto& option) {

@@ -27,7 +27,7 @@ std::string NetworkLogScreenController::VersionLine() {
 }
 
 std::string NetworkLogScreenController::StatusLine() {
-    const std::string_view status = !GameSocket::Current           ? "No connection socket"
+    const std::string_view status = !GameSocket::Current               ? "No connection socket"
                                     : GameSocket::Current->Connected() ? "Connected"
                                                                        : "Disconnected";
     return fmt::format("Status: {}", status);
@@ -126,7 +126,8 @@ void PingOverlayController::Bind() {
 
 void PingOverlayController::Schedule() {
     schedule_.Cancel();
-    schedule_ = Timer::Every(this, 0, kPeriodSeconds, [this] { UpdatePing(); }, Clock::Real);
+    schedule_ = Timer::Every(
+        this, 0, kPeriodSeconds, [this] { UpdatePing(); }, Clock::Real);
 }
 
 void PingOverlayController::UpdatePing() {

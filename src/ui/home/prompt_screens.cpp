@@ -18,7 +18,8 @@ void PromptRatingScreenController::onStarClicked(int star) {
 
 void PromptRatingScreenController::Bind() {
     for (int star = 1; star <= MAXIMUM_STAR_COUNT; ++star) {
-        AddEventTrigger(Item(StarName(star)), PointerEventType::PointerClick, this, [this, star] { onStarClicked(star); });
+        AddEventTrigger(Item(StarName(star)), PointerEventType::PointerClick, this,
+                        [this, star] { onStarClicked(star); });
     }
     BindClick("[Close Btn]", [this] { Close(); });
     BindClick("[Rate Btn]", [this] { option_.onSubmit(starCount_); });

@@ -37,8 +37,7 @@ struct PromptFeedbackScreenOption {
     Callback<const std::string&> onSubmit;
 };
 
-class PromptFeedbackScreenController final
-    : public Screen<PromptFeedbackScreenController, PromptFeedbackScreenOption> {
+class PromptFeedbackScreenController final : public Screen<PromptFeedbackScreenController, PromptFeedbackScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Prompt Feedback Screen"};
 
@@ -59,13 +58,14 @@ struct PromptThankYouScreenOption {
     Callback<> onClose;
 };
 
-class PromptThankYouScreenController final
-    : public Screen<PromptThankYouScreenController, PromptThankYouScreenOption> {
+class PromptThankYouScreenController final : public Screen<PromptThankYouScreenController, PromptThankYouScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Prompt Thank You Screen"};
 
 private:
-    void Bind() override { BindClick("[Close Btn]", [this] { Close(); }); }
+    void Bind() override {
+        BindClick("[Close Btn]", [this] { Close(); });
+    }
     void Redraw() override { SetText(Item("[Message]"), option_.message); }
     void OnScreenClosing() override { option_.onClose(); }
 };
@@ -76,7 +76,9 @@ public:
     static constexpr ScreenSpec kSpec{"Rules Page Screen", ScreenTransition::Fade, Reopen::OptionOnly};
 
 private:
-    void Bind() override { BindClick("[Return Btn]", [this] { Close(); }); }
+    void Bind() override {
+        BindClick("[Return Btn]", [this] { Close(); });
+    }
 };
 
 }  // namespace Vantrel::Kestova::UI

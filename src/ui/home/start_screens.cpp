@@ -87,8 +87,8 @@ Routine SplashScreenController::AnimateDots() {
 std::string LoginScreenController::SupportMailLink() {
     const std::string subject =
         Strings::Replace(PercentEncode(fmt::format("Support Requested - (Device Model: {}, Version: v{})",
-                                                      Device::Facts().model, Device::Facts().version)),
-                            "+", "%20");
+                                                   Device::Facts().model, Device::Facts().version)),
+                         "+", "%20");
     return "mailto:" + Settings::Text("support.email") + "?subject=" + subject;
 }
 
