@@ -3,6 +3,8 @@
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "flow/register.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
 #include "platform/graph/register.h"
 #include "platform/render/register.h"
 #include "platform/widgets/button.h"
@@ -71,6 +73,15 @@ TEST_F(StartScreens, TheSplashCountsDotsAndFollowsItsActions) {
     TestFlow cleared("SetSplashScreenMessage: { message: '', everyFrame: true }");
     Step();
     EXPECT_EQ(TextOf(label), "");
+}
+
+TEST_F(StartScreens, TheSupportMailNamesTheDeviceWithSpacesEncoded) {
+    Device::Facts().model = "Pixel 7, Pro+";
+    Device::Facts().version = "1.4.2";
+    Settings::Set("support.email", "help@kestova.example");
+    EXPECT_EQ(LoginScreenController::SupportMailLink(),
+              "mailto:help@kestova.example?subject=Support%20Requested%20-%20%28Device%20Model%3A%20Pixel%207%2C%20Pro%2B%2C"
+              "%20Version%3A%20v1.4.2%29");
 }
 
 TEST_F(StartScreens, AGuestNameIsCheckedWhileTypedAndSentTrimmed) {
