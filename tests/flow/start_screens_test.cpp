@@ -79,9 +79,10 @@ TEST_F(StartScreens, TheSupportMailNamesTheDeviceWithSpacesEncoded) {
     Device::Facts().model = "Pixel 7, Pro+";
     Device::Facts().version = "1.4.2";
     Settings::Set("support.email", "help@kestova.example");
-    EXPECT_EQ(LoginScreenController::SupportMailLink(),
-              "mailto:help@kestova.example?subject=Support%20Requested%20-%20%28Device%20Model%3A%20Pixel%207%2C%20Pro%2B%2C"
-              "%20Version%3A%20v1.4.2%29");
+    EXPECT_EQ(
+        LoginScreenController::SupportMailLink(),
+        "mailto:help@kestova.example?subject=Support%20Requested%20-%20%28Device%20Model%3A%20Pixel%207%2C%20Pro%2B%2C"
+        "%20Version%3A%20v1.4.2%29");
 }
 
 TEST_F(StartScreens, AGuestNameIsCheckedWhileTypedAndSentTrimmed) {
