@@ -2,6 +2,7 @@
 #include "client/game_client.h"
 
 #include "client/announcement_controller.h"
+#include "client/event_controllers.h"
 #include "client/shop_controller.h"
 
 namespace Vantrel::Kestova {
@@ -9,11 +10,14 @@ namespace Vantrel::Kestova {
 /// At each login, once the configuration and the player are in place.
 void GameClient::CreateOrUpdateControllers() {
     if (!Shop) Shop = ShopController::Create(this);
+    auto* events = EventControllers();
+    if (events) events->CreateLeaderboard(*this);
     if (Announcement) {
         Announcement->UpdateController(GameConfig);
     } else {
         Announcement = AnnouncementController::Create(GameConfig);
     }
+    if (events) events->CreateOrUpdateControllers(*this);
     UpdateTournamentEvents();
 }
 
@@ -21,9 +25,12 @@ void GameClient::CreateOrUpdateControllers() {
 void GameClient::UpdateControllersAfterRefresh() {
     UpdateTournamentEvents();
     if (Announcement) Announcement->UpdateController(GameConfig);
+    if (auto* events = EventControllers()) events->UpdateAfterRefresh(*this);
 }
 
-void GameClient::UpdateTournamentEvents() {}
+void GameClient::UpdateTournamentEvents() {
+    if (auto* events = EventControllers()) events->UpdateTournamentEvents(*this);
+}
 
 std::string GameClient::LobbyDisplayName(const std::string&) const { return {}; }
 

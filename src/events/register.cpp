@@ -1,0 +1,16 @@
+#include "events/register.h"
+
+#include "events/event_controllers_plug.h"
+#include "events/leaderboard_controller.h"
+#include "platform/base/registry.h"
+
+namespace Vantrel::Kestova {
+
+void RegisterEvents(Registry& registry) {
+    registry.Add<LeaderboardController>("LeaderboardController");
+    Action::RegisterEventActions(registry);
+    Action::RegisterWeekdayActions(registry);
+    PlugEventControllers(std::make_shared<EventControllersPlug>());
+}
+
+}  // namespace Vantrel::Kestova
