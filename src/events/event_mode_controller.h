@@ -33,6 +33,8 @@ struct PostEventMatchChangesStruct {
     int64_t UpperLimit = 0;
     int64_t LowerLimit = 0;
     std::shared_ptr<model::LeaderboardPlayer> nextPlayer;
+
+    void Describe(WireFields& f);
 };
 
 /// The read-only face of an event mode.
@@ -112,14 +114,19 @@ public:
     void CheckForConfigUpdates();
     /// Top 3 and `count` rows around the player. A failure is logged, and the callback is not called.
     void RequestLeaderboardData(model::RummyLeaderboard::LeaderboardType type, int count, bool force,
-                                LeaderboardCallback callback);
+                                LeaderboardCallback callback, std::function<void()> onFailure = nullptr);
     /// Milestone scores to rewards, in stored order; none until the configuration has them.
     [[nodiscard]] const Milestones* GetMilestoneRewardList();
-    /// Stored in `CachedPostTournamentChanges` and handed on once the board has answered; never on a failure.
-    void GetPostEventMatchChanges(std::function<void(const PostEventMatchChangesStruct&)> callback);
+    /// Stored in `CachedPostTournamentChanges` and handed on once the board has answered; a failure calls only
+    /// `onFailure`.
+    void GetPostEventMatchChanges(std::function<void(const PostEventMatchChangesStruct&)> callback,
+                                  std::function<void()> onFailure = nullptr);
     [[nodiscard]] static const model::CurrencyList* GetRewardsFromConfig(const RankRewards& rewards, int rank) {
         return Kestova::GetRewardsFromConfig(rewards, rank);
     }
+    /// The row to overtake: after the player's own when it is first, else the one before it; none without either.
+    [[nodiscard]] static std::shared_ptr<model::LeaderboardPlayer> RowToOvertake(
+        const WireList<std::shared_ptr<model::LeaderboardPlayer>>& nearby);
     /// Leaves an inert controller; the registry keeps it.
     void Dispose();
 

@@ -4,17 +4,6 @@
 
 namespace Vantrel::Kestova {
 
-const char* NameOf(EventState state) {
-    switch (state) {
-        case EventState::UNAVAILABLE: return "UNAVAILABLE";
-        case EventState::START: return "START";
-        case EventState::OPEN: return "OPEN";
-        case EventState::CLOSE: return "CLOSE";
-        case EventState::END: return "END";
-    }
-    return "UNAVAILABLE";
-}
-
 EventPhase EvaluateEventPhase(const model::Event& event, DateTime now) {
     EventPhase phase;
     phase.range = event.GetNextEventDateRange(now);

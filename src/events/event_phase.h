@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "core/model/event.h"
+#include "platform/base/enum_names.h"
 
 namespace Vantrel::Kestova {
 
 /// Every event moves through these: started, open for entry, closed for entry, ended but still shown.
-enum class EventState : int32_t { UNAVAILABLE = 0, START = 1, OPEN = 2, CLOSE = 3, END = 4 };
-
-[[nodiscard]] const char* NameOf(EventState state);
+NAMED_ENUM(EventState, UNAVAILABLE = 0, START = 1, OPEN = 2, CLOSE = 3, END = 4);
 
 /// What an event's dates say at one instant.
 struct EventPhase {

@@ -57,8 +57,8 @@ public:
     class SeasonLeaderboardController;
 
 private:
-    void OnDestroy() override;
-    SingleLeaderboardController& Board(LeaderboardType type, bool& created);
+    /// Made, and asked for at once, on first use.
+    SeasonLeaderboardController& SeasonBoard(LeaderboardType seasonType, LeaderboardType subseasonType, int length);
 
     Ref<GameClient> client_;
     bool initialized_ = false;

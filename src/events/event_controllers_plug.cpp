@@ -1,0 +1,44 @@
+#include "events/event_controllers_plug.h"
+
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "core/model/game_config.h"
+#include "events/event_mode_controller.h"
+#include "events/leaderboard_controller.h"
+#include "events/weekday_champion_controller.h"
+
+namespace Vantrel::Kestova {
+
+void EventControllersPlug::CreateLeaderboard(GameClient& client) {
+    if (!client.Leaderboard) client.Leaderboard = LeaderboardController::Create(&client);
+    if (client.Leaderboard) client.Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
+}
+
+void EventControllersPlug::CreateOrUpdateControllers(GameClient& client) {
+    const Ref<IPlayerController> player = client.Player;
+    if (!client.WeekdayChampion) {
+        client.WeekdayChampion = WeekdayChampionController::Create(client.GameConfig, player);
+    } else {
+        client.WeekdayChampion->UpdateController(client.GameConfig);
+    }
+}
+
+void EventControllersPlug::UpdateTournamentEvents(GameClient& client) {
+    const auto& config = client.GameConfig;
+    if (!config || !config->configEvent) return;
+    for (const auto& [key, event] : config->configEvent->configEvents) {
+        if (key.find("TOURNAMENT") != std::string::npos && key.find("LEADERBOARD") == std::string::npos)
+            client.EventModes[key] = Logic::EventModeController::Create(event);
+    }
+    for (const char* name : {"WEEKDAY_CHAMPION_WEEK", "BAWANG", "BOSS", "BOSS_CHALLENGE"})
+        client.EventModes[name] = Logic::EventModeController::Create(config->configEvent->GetEvent(name));
+
+    if (client.WeekdayChampion)
+        client.WeekdayChampion->EventModeController = client.EventModes["WEEKDAY_CHAMPION_WEEK"];
+}
+
+void EventControllersPlug::UpdateAfterRefresh(GameClient& client) {
+    if (client.WeekdayChampion) client.WeekdayChampion->UpdateController(client.GameConfig);
+}
+
+}  // namespace Vantrel::Kestova
