@@ -16,6 +16,7 @@
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
+#include "ui/home/register.h"
 #include "ui/social/avatar/register.h"
 
 namespace Vantrel::Kestova {
@@ -41,6 +42,7 @@ void RegisterEverything(Registry& registry) {
     RegisterServiceSheets(registry);
 
     UI::RegisterAvatar(registry);
+    UI::RegisterHomeWidgets(registry);
 
     RegisterFlow(registry);
 }

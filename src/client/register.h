@@ -16,6 +16,7 @@ void RegisterDeviceActions(Registry& registry);
 void RegisterDiscoveryActions(Registry& registry);
 void RegisterFocusActions(Registry& registry);
 void RegisterInboxActions(Registry& registry);
+void RegisterLobbyActions(Registry& registry);
 void RegisterLoginActions(Registry& registry);
 void RegisterProfileActions(Registry& registry);
 void RegisterShopActions(Registry& registry);

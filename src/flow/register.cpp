@@ -9,6 +9,7 @@ void RegisterFlow(Registry& registry) {
     FlowActions::RegisterUtilityActions(registry);
     RegisterDialogScreens(registry);
     RegisterStartScreens(registry);
+    RegisterHomeScreens(registry);
 }
 
 }  // namespace Vantrel::Kestova

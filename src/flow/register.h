@@ -11,5 +11,6 @@ void RegisterFlow(Registry& registry);
 
 void RegisterDialogScreens(Registry& registry);
 void RegisterStartScreens(Registry& registry);
+void RegisterHomeScreens(Registry& registry);
 
 }  // namespace Vantrel::Kestova

@@ -1,0 +1,138 @@
+// Flow actions that drive the main menu's widgets, the header's updates and the lobby cards.
+#include "platform/graph/flow_action.h"
+#include "platform/scene/node.h"
+#include "ui/home/home_widgets.h"
+#include "ui/home/lobby_screens.h"
+#include "ui/home/main_screen.h"
+#include "ui/home/register.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+/// Does its work on entering, after finishing.
+class NodeAction : public FlowAction {
+protected:
+    Var<Ref<Node>> node;
+
+    template <class T>
+    [[nodiscard]] Ref<T> Widget() const {
+        return *node ? (*node)->GetComponent<T>() : nullptr;
+    }
+    virtual void Work() = 0;
+
+private:
+    void OnEnter() final {
+        Finish();
+        Work();
+    }
+};
+
+class RequestResourceLabelUpdate final : public NodeAction {
+    void Describe(Fields& f) override { f("node", node); }
+    void Work() override {
+        if (const auto label = Widget<PlayerResourceLabelViewController>()) label->RequestUpdateContent();
+    }
+};
+
+class SetResourceLabel final : public NodeAction {
+    bool setResource = true, setCapacity = false, setFormat = false, alsoRequestUpdate = false;
+    Var<int> resource, capacity;
+    Var<std::string> format;
+
+    void Describe(Fields& f) override {
+        f("node", node)("setResource", setResource)("resource", resource)("setCapacity", setCapacity);
+        f("capacity", capacity)("setFormat", setFormat)("format", format)("alsoRequestUpdate", alsoRequestUpdate);
+    }
+    void Work() override {
+        const auto label = Widget<PlayerResourceLabelViewController>();
+        if (!label) return;
+        if (setResource) label->Resource = *resource;
+        if (setCapacity) label->Capacity = *capacity;
+        if (setFormat) label->Format = *format;
+        if (alsoRequestUpdate) label->RequestUpdateContent();
+    }
+};
+
+class SetNotifyCounter final : public NodeAction {
+    Var<int> counter;
+
+    void Describe(Fields& f) override { f("node", node)("counter", counter); }
+    void Work() override {
+        if (const auto badge = Widget<NotifyCounterViewController>()) badge->Counter = *counter;
+    }
+};
+
+class SetCountdownLabelDuration final : public NodeAction {
+    Var<float> duration;
+
+    void Describe(Fields& f) override { f("node", node)("duration", duration); }
+    void Work() override {
+        if (const auto label = Widget<CountdownLabel>()) label->Duration = *duration;
+    }
+};
+
+class RefreshLobbyScreen final : public FlowAction {
+    void OnEnter() override {
+        if (LobbyScreenController::Current) {
+            for (const auto& card : LobbyScreenController::Current->Lobbies()) {
+                if (card) card->RefreshLobbyInfo();
+            }
+        }
+        Finish();
+    }
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+class ToggleLobbyButtonInteraction final : public FlowAction {
+    Var<std::string> lobbyName;
+    Var<bool> IsInteractable;
+
+    void Describe(Fields& f) override { f("lobbyName", lobbyName)("IsInteractable", IsInteractable); }
+    void OnEnter() override {
+        if (LobbyScreenController::Current) {
+            for (const auto& card : LobbyScreenController::Current->Lobbies()) {
+                if (!card || !SameIgnoringCase(card->GetNode()->Name(), *lobbyName)) continue;
+                card->SkipRestrictionChecking = *IsInteractable;
+                card->RefreshLobbyInfo();
+            }
+        }
+        Finish();
+    }
+};
+
+class SetMainHeaderAutoUpdate final : public FlowAction {
+    Var<bool> isAutoUpdate;
+
+    void Describe(Fields& f) override { f("isAutoUpdate", isAutoUpdate); }
+    void OnEnter() override {
+        Finish();
+        if (MainScreenHeaderController::Current) MainScreenHeaderController::Current->autoUpdate = *isAutoUpdate;
+    }
+};
+
+class SetMainHeaderForceUpdate final : public FlowAction {
+    void OnEnter() override {
+        Finish();
+        if (MainScreenHeaderController::Current) MainScreenHeaderController::Current->RequestUpdate();
+    }
+};
+
+}  // namespace
+
+void RegisterHomeActions(Registry& registry) {
+    registry.Add<RequestResourceLabelUpdate>("RequestResourceLabelUpdate")
+        .Add<SetResourceLabel>("SetResourceLabel")
+        .Add<SetNotifyCounter>("SetNotifyCounter")
+        .Add<SetCountdownLabelDuration>("SetCountdownLabelDuration")
+        .Add<RefreshLobbyScreen>("RefreshLobbyScreen")
+        .Add<ToggleLobbyButtonInteraction>("ToggleLobbyButtonInteraction")
+        .Add<SetMainHeaderAutoUpdate>("SetMainHeaderAutoUpdate")
+        .Add<SetMainHeaderForceUpdate>("SetMainHeaderForceUpdate");
+}
+
+}  // namespace Vantrel::Kestova::UI

@@ -1,0 +1,371 @@
+#include "ui/home/lobby_screens.h"
+
+#include <cmath>
+
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "core/model/game_config.h"
+#include "core/net/game_socket.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/device/preferences.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/toggle.h"
+#include "services/analytics/firebase_service.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/transitions.h"
+#include "ui/home/home_widgets.h"
+#include "ui/home/info_screens.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+using namespace UIToolKit::Transitions;
+
+const OrderedMap<int, std::shared_ptr<model::Lobby>>* LobbiesOf(std::string_view lobbyType) {
+    if (!GameClient::Current || !GameClient::Current->GameConfig) return nullptr;
+    const auto& section = GameClient::Current->GameConfig->configLobby;
+    return section ? section->configLobbyMap.Find(std::string(lobbyType)) : nullptr;
+}
+
+std::shared_ptr<model::Lobby> FindLobby(std::string_view lobbyType, int lobbyId) {
+    const auto* lobbies = LobbiesOf(lobbyType);
+    return lobbies ? lobbies->ValueOr(lobbyId) : nullptr;
+}
+
+int MatchesPlayed() {
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    const auto& stats = player && player->Model() ? player->Model()->playerOverallMatchStats : nullptr;
+    return stats ? stats->matchesPlayed : 0;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+/// Detaches the children first, so that a toggle group or a list built in the same frame never sees them.
+void DestroyChildren(const Ref<Node>& parent) {
+    if (!parent) return;
+    for (const Ref<Node>& child : parent->Children()) {
+        child->SetActive(false);
+        child->SetParent(nullptr);
+        child->Destroy();
+    }
+}
+
+}  // namespace
+
+// ---- LobbyScreenController
+
+void LobbyScreenController::Initialize(const Option& option) {
+    option_ = option;
+    if (!Started()) return;
+    std::string listType = option_.lobbyType;
+    if (listType == "TILESWAP_4P") listType = "NORMAL_4P";
+    if (listType == "TILESWAP_3P") listType = "NORMAL_3P";
+    SetupLobbies(listType, true);
+    if (listType == "NORMAL_4P" && LobbiesOf("TILESWAP_4P")) SetupLobbies("TILESWAP_4P", false);
+    WriteTitle();
+}
+
+void LobbyScreenController::SetupLobbies(const std::string& lobbyType, bool reset) {
+    const Ref<Node> container = Item("[Scroll Container]");
+    if (reset) {
+        DestroyChildren(container);
+        lobbies_.clear();
+    }
+    if (!GameClient::Current || !GameClient::Current->GameConfig || !GameClient::Current->GameConfig->configLobby) {
+        return Log::Error("Cannot find ConfigLobbyMap");
+    }
+    const auto* lobbies = LobbiesOf(lobbyType);
+    if (!lobbies) return Log::Error("Cannot find lobby config {} in ConfigLobbyMap", lobbyType);
+    const bool newPlayer = MatchesPlayed() <= 2;
+    for (const auto& [number, lobby] : *lobbies) {
+        const Ref<Node> card = CreateFromTemplate("[Lobby Button]", container);
+        if (!card) return;
+        const int lobbyNum = lobby->lobbyNum;
+        OnClick(card, this, [this, lobbyType, lobbyNum] { OnLobbyButtonClicked(lobbyType, lobbyNum); });
+        if (newPlayer && lobbyNum == 1) SetAnimatorFlag(card, "enable_sheen", true);
+        const Ref<LobbyInfoViewController> info = card->GetComponent<LobbyInfoViewController>();
+        if (!info) continue;
+        info->SetLobbyType(lobbyType);
+        info->SetLobbyId(lobbyNum);
+        lobbies_.push_back(info);
+    }
+}
+
+void LobbyScreenController::WriteTitle() {
+    // Written at every initialisation: the open screen may be reopened for another type.
+    SetText(Item("[Game Mode Title]"), Localizable::Localize("lobby.lobbytype." + Lower(option_.lobbyType)));
+}
+
+void LobbyScreenController::Bind() {
+    Initialize(option_);
+    BindClick("[Close Btn]", [this] { Close(); });
+    if (const int saved = Preferences::GetInt("lobby.lobbyId"); saved != 0)
+        option_.onSelected(option_.lobbyType, saved);
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    if (option_.lobbyType.find("TOURNAMENT") == std::string::npos && player && player->Chips() >= kScrollFromChips) {
+        scrollRect_ = Item<ScrollView>("[Screen Container]");
+        if (scrollRect_) {
+            if (const Ref<Node> content = scrollRect_->Content()) content->SetLocalPosition({kScrolledX, 0, 0});
+        }
+    }
+}
+
+LobbyScreenController::TransitionGroup LobbyScreenController::Slide(bool opening) {
+    const auto group = ScreenTransitionGroup::Create(GetNode(), 0.3f);
+    const Ref<Node> list = Item("[Scroll Container]");
+    const Ref<Node> header = Item("[Header Container]"), footer = Item("[Footer Container]");
+    const Vec3 right{list ? list->Size().x / 2 : 0, 0, 0};
+    const Vec3 below{0, footer ? -footer->Size().y : 0, 0}, above{0, header ? header->Size().y : 0, 0};
+    if (opening) {
+        group->AddMove<MoveInTransition>(Item("[Screen Container]"), right, Ease::OutCubic);
+        group->AddMove<MoveInTransition>(footer, below, Ease::OutCubic);
+        group->AddMove<MoveInTransition>(header, above, Ease::OutCubic);
+        group->Add<FadeInTransition>(GetNode());
+    } else {
+        group->AddMove<MoveOutTransition>(Item("[Screen Container]"), right, Ease::InCubic);
+        group->AddMove<MoveOutTransition>(footer, below, Ease::InCubic);
+        group->AddMove<MoveOutTransition>(header, above, Ease::InCubic);
+        group->Add<FadeOutTransition>(GetNode());
+    }
+    return group;
+}
+
+// ---- ChipBoostScreenController
+
+void ChipBoostScreenController::Initialize(const Option& option) {
+    option_ = option;
+    if (!Started()) return;
+    newPlayerGuideOn_ =
+        option_.lobbyId == 1 && option_.lobbyType.find("4P") != std::string::npos && MatchesPlayed() == 0;
+    SetupBoostBtns();
+}
+
+void ChipBoostScreenController::Bind() {
+    Initialize(option_);
+    BindClick("[Close Btn]", [this] { Close(); });
+    BindClick("[Start Btn]", &ChipBoostScreenController::StartBtnClicked);
+    BindClick("[Question Mark Btn]", &ChipBoostScreenController::InfoBtnClicked);
+}
+
+Ref<Node> ChipBoostScreenController::CreateBoostButton(std::string_view templateName, int percent, int64_t price,
+                                                       int position, bool sheen, bool reportsChoice) {
+    const Ref<Node> button = CreateFromTemplate(templateName, "[Chip Boosts]");
+    if (!button) return nullptr;
+    if (const auto view = button->GetComponent<ChipBoostButtonViewController>()) {
+        view->SetMultiplier(percent);
+        view->SetGemCost(price);
+        view->SetEnableSheen(sheen);
+    }
+    if (const auto toggle = button->GetComponent<Toggle>(); toggle && reportsChoice) {
+        toggle->onValueChanged.Add(this, [this, price, percent, position](bool on) {
+            if (on) BoostBtnClicked(price, percent, position);
+        });
+    }
+    return button;
+}
+
+void ChipBoostScreenController::SetupBoostBtns() {
+    if (const auto card = Item<LobbyInfoViewController>("[Lobby Info]")) {
+        card->SetLobbyId(option_.lobbyId);
+        card->SetLobbyType(option_.lobbyType);
+        card->SetIsWeekdayEventAttempt(option_.isWeekdayEventAttempt);
+        card->SetIsBawangEventAttempt(option_.isBawangEventAttempt);
+    }
+    // A countdown of an earlier lobby must not close this one's picker.
+    durationToFrenzyStart_ = durationToFrenzyEnd_ = -1;
+    frameRemainder_ = 0;
+
+    const auto lobby = FindLobby(option_.lobbyType, option_.lobbyId);
+    const WireMap<int, int64_t> none;
+    const WireMap<int, int64_t>* prices = lobby ? &lobby->lobbyChipBoostGemCosts : &none;
+    bool rush = false;
+    const auto& config = GameClient::Current ? GameClient::Current->GameConfig : nullptr;
+    if (lobby && !lobby->lobbyEventType.empty() && lobby->lobbyFrenzyChipBoostGemCosts.HasValue() &&
+        lobby->lobbyFrenzyMillisBeforeClose >= 1 && config && config->configEvent) {
+        if (const auto event = config->configEvent->GetEvent(lobby->lobbyEventType)) {
+            const DateTime now = GameSocket::ServerTime();
+            const auto window = event->GetNextEventDateRange(now);
+            if (window && window->close && event->IsEventOngoing(now)) {
+                const DateTime rushStart =
+                    *window->close -
+                    TimeSpan::FromMilliseconds(static_cast<double>(lobby->lobbyFrenzyMillisBeforeClose));
+                if (now >= rushStart) {
+                    rush = true;
+                    durationToFrenzyEnd_ = static_cast<int64_t>((*window->close - now).TotalMilliseconds());
+                    prices = &lobby->lobbyFrenzyChipBoostGemCosts;
+                } else {
+                    durationToFrenzyStart_ = static_cast<int64_t>((rushStart - now).TotalMilliseconds());
+                }
+            }
+        }
+    }
+    SetActive(Item("[Winboost Rush]"), rush);
+    ShowTimer();
+
+    DestroyChildren(Item("[Chip Boosts]"));
+    selectedGemCost_ = selectedChipBoost_ = selectedChipBoostIndex_ = 0;
+    const std::string cachedType = Preferences::GetString(kCachedLobbyType);
+    const int cachedId = Preferences::GetInt(kCachedLobbyId);
+    const bool thisLobby = cachedId == option_.lobbyId && cachedType == option_.lobbyType;
+    const int savedIndex = thisLobby ? Preferences::GetInt(kSavedIndex) : 0;
+    const int savedBoost = thisLobby ? Preferences::GetInt(kSavedBoost) : 0;
+    selectedChipBoost_ = savedBoost;
+
+    const Ref<ToggleGroup> group = Item<ToggleGroup>("[Chip Boosts]");
+    if (group) group->allowSwitchOff = true;
+    const Ref<Node> noBoost = CreateFromTemplate("[No Boost Btn]", "[Chip Boosts]");
+    const Ref<Toggle> noBoostToggle = noBoost ? noBoost->GetComponent<Toggle>() : nullptr;
+    if (noBoostToggle) {
+        noBoostToggle->onValueChanged.Add(this, [this](bool on) {
+            if (on) BoostBtnClicked(0, 0, 0);
+        });
+        const bool startsOn = !thisLobby || savedBoost == 0;
+        noBoostToggle->SetIsOnWithoutNotify(startsOn);
+        if (startsOn) selectedChipBoost_ = 0;
+    }
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    const int64_t tokens = player ? player->WinBoostTokens() : 0;
+    SetText(Item("[Token Amount]"), std::to_string(tokens));
+
+    int largest = -1;
+    for (const auto& [percent, price] : *prices) largest = std::max(largest, percent);
+    const int count = static_cast<int>(prices->size());
+
+    if (tokens <= 0 || prices->empty()) {
+        int position = 0;
+        for (const auto& [percent, price] : *prices) {
+            ++position;
+            Ref<Node> button;
+            if (percent == largest && rush) {
+                button = CreateBoostButton("[Win Boost Rush Btn]", largest, price, position, false, true);
+            } else if (price > 0) {
+                button = CreateBoostButton("[Gem Boost Btn]", percent, price, position, false, true);
+            } else {
+                button = CreateBoostButton("[Free Boost Btn]", percent, 0, position, true, true);
+            }
+            const Ref<Toggle> toggle = button ? button->GetComponent<Toggle>() : nullptr;
+            if (thisLobby && savedIndex == position) {
+                if (toggle) toggle->SetIsOnWithoutNotify(true);
+                selectedGemCost_ = price;
+                selectedChipBoost_ = percent;
+                selectedChipBoostIndex_ = position;
+                FireAnimatorTrigger(button, "Highlighted");
+            } else if (toggle) {
+                toggle->SetIsOnWithoutNotify(false);
+            }
+            if (price <= 0 && newPlayerGuideOn_) PointAt(button, {10, -20, 0}, true);
+        }
+    } else {
+        // The token pays for the largest boost; the others are shown, but cannot be chosen.
+        if (group) {
+            for (const Ref<Toggle>& toggle : group->Toggles()) toggle->SetIsOn(false);
+        }
+        Ref<Node> maxButton;
+        if (rush) {
+            maxButton = CreateBoostButton("[Max Win Boost Rush Btn]", largest, 1, count, false, false);
+            if (const auto toggle = maxButton ? maxButton->GetComponent<Toggle>() : nullptr) {
+                toggle->onValueChanged.Add(this, [this, largest, count](bool on) {
+                    // A token boost costs no gems, whatever its label says.
+                    if (on) BoostBtnClicked(0, largest, count);
+                });
+            }
+        } else {
+            maxButton = CreateBoostButton("[Max Boost Btn]", largest, 1, count, false, false);
+        }
+        if (const auto toggle = maxButton ? maxButton->GetComponent<Toggle>() : nullptr) {
+            toggle->SetIsOnWithoutNotify(true);
+        }
+        selectedGemCost_ = 0;
+        selectedChipBoost_ = largest;
+        selectedChipBoostIndex_ = count;
+        const auto feedback = [maxButton] { FireAnimatorTrigger(maxButton, "enable_feedback"); };
+        SetInteractable(noBoost, false);
+        AddEventTrigger(noBoost, PointerEventType::PointerClick, this, feedback);
+        int position = 0;
+        for (const auto& [percent, price] : *prices) {
+            ++position;
+            if (percent == largest) continue;
+            const Ref<Node> button = price > 0
+                                         ? CreateBoostButton("[Gem Boost Btn]", percent, price, position, false, false)
+                                         : CreateBoostButton("[Free Boost Btn]", percent, 0, position, false, false);
+            SetInteractable(button, false);
+            AddEventTrigger(button, PointerEventType::PointerClick, this, feedback);
+        }
+        if (maxButton) maxButton->SetSiblingIndex(count);
+    }
+    if (group) group->allowSwitchOff = false;
+    if (noBoostToggle) {
+        const bool on = tokens <= 0 || prices->empty() ? (!thisLobby || selectedChipBoostIndex_ == 0) : false;
+        noBoostToggle->SetIsOnWithoutNotify(on);
+        if (on) selectedGemCost_ = selectedChipBoost_ = selectedChipBoostIndex_ = 0;
+    }
+}
+
+void ChipBoostScreenController::BoostBtnClicked(int64_t gemCost, int chipBoost, int chipBoostIndex) {
+    selectedGemCost_ = gemCost;
+    selectedChipBoost_ = chipBoost;
+    selectedChipBoostIndex_ = chipBoostIndex;
+    if (chipBoost == kGuidedBoost && gemCost <= 0 && newPlayerGuideOn_) {
+        FirebaseIntegration::FirebaseService::LogEvent("new_player_guide_chip_boost");
+        PointAt(Item("[Start Btn]"), {10, -10, 0}, false);
+    }
+}
+
+void ChipBoostScreenController::StartBtnClicked() {
+    if (newPlayerGuideOn_) FirebaseIntegration::FirebaseService::LogEvent("new_player_guide_start_match");
+    Preferences::SetInt(kSavedBoost, selectedChipBoost_);
+    Preferences::SetInt(kSavedIndex, selectedChipBoostIndex_);
+    Preferences::SetInt(kCachedLobbyId, option_.lobbyId);
+    Preferences::SetString(kCachedLobbyType, option_.lobbyType);
+    option_.onSelected(selectedGemCost_, selectedChipBoost_);
+}
+
+void ChipBoostScreenController::InfoBtnClicked() {
+    InfoPanelScreenController::Open({"infopanel.maxboost.title.label", "infopanel.maxboost.msg.label"});
+}
+
+void ChipBoostScreenController::PointAt(const Ref<Node>& node, Vec3 offset, bool forceReopen) {
+    PointerScreenController::Open({node, offset}, forceReopen);
+}
+
+void ChipBoostScreenController::OnUpdate() {
+    Screen::OnUpdate();
+    if (durationToFrenzyStart_ <= 0 && durationToFrenzyEnd_ <= 0) return;
+    // Whole milliseconds are counted off, and the fraction waits for the next frame.
+    const double elapsed = static_cast<double>(Time::Delta()) * 1000 + frameRemainder_;
+    const auto whole = static_cast<int64_t>(std::floor(elapsed));
+    frameRemainder_ = elapsed - static_cast<double>(whole);
+    if (durationToFrenzyEnd_ >= 0) {
+        durationToFrenzyEnd_ = std::max<int64_t>(0, durationToFrenzyEnd_ - whole);
+        ShowTimer();
+    }
+    if (durationToFrenzyStart_ > 0) {
+        durationToFrenzyStart_ -= whole;
+        if (durationToFrenzyStart_ <= 0) Close();
+    }
+}
+
+void ChipBoostScreenController::ShowTimer() {
+    if (durationToFrenzyEnd_ <= 0) return;
+    const TimeSpan left = TimeSpan::FromMilliseconds(static_cast<double>(durationToFrenzyEnd_));
+    const char* pattern = left.TotalDays() >= 1    ? R"(d\D\ hh\h\ mm\m)"
+                          : left.TotalHours() >= 1 ? R"(hh\:mm\:ss)"
+                                                   : R"(mm\:ss)";
+    SetText(Item("[Timer]"), left.ToString(pattern));
+}
+
+// ---- QueueScreenController
+
+void QueueScreenController::Initialize(const Option& option) {
+    option_ = option;
+    if (const auto card = Item<LobbyInfoViewController>("[Lobby Info]")) {
+        card->SetLobbyType(option_.lobbyType);
+        card->SetLobbyId(option_.lobbyId);
+    }
+}
+
+}  // namespace Vantrel::Kestova::UI

@@ -1,0 +1,194 @@
+#include "ui/home/main_screen.h"
+
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "core/net/game_socket.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/input.h"
+#include "platform/widgets/button.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/screen_stack.h"
+#include "ui/home/home_widgets.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+constexpr std::string_view kPlayerModes = "[Player Modes]";
+
+int MatchesPlayed() {
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    const auto& stats = player && player->Model() ? player->Model()->playerOverallMatchStats : nullptr;
+    return stats ? stats->matchesPlayed : 0;
+}
+
+}  // namespace
+
+// ---- MainScreenController
+
+void MainScreenController::Initialize(const Option& option) {
+    option_ = option;
+    if (!Started()) return;
+    event1Counter_ = Item<NotifyCounterViewController>("[Event 1]");
+    event2Counter_ = Item<NotifyCounterViewController>("[Event 2]");
+    event3Counter_ = Item<NotifyCounterViewController>("[Event 3]");
+    event4Counter_ = Item<NotifyCounterViewController>("[Event 4]");
+    SetupModeButtons();
+    if (MatchesPlayed() <= kNewPlayerMatches) {
+        SetAnimatorFlag(Item("[3P Mode]"), "enable_sheen", true);
+        SetAnimatorFlag(Item("[4P Mode]"), "enable_sheen", true);
+    }
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    playerLevel_ = player ? player->Level() : 0;
+    OrderButtons();
+    if (playerLevel_ <= kNewPlayerLevel) BringBaseButtonsToFront();
+}
+
+void MainScreenController::Bind() {
+    Initialize(option_);
+    BindClick("[3P Mode]", [this] { GameModeSelected(model::Lobby::LobbyType::NORMAL_3P); });
+    BindClick("[4P Mode]", [this] { GameModeSelected(model::Lobby::LobbyType::NORMAL_4P); });
+    if (Item("[Private Room]")) BindClick("[Private Room]", [this] { option_.onPrivateRoomClicked(); });
+    BindClick("[Event 1]", [this] { option_.onDailySpinClicked(); });
+    BindClick("[Event 2]", [this] { option_.onDailyQuestClicked(); });
+    BindClick("[Event 3]", [this] { option_.onShopClicked(); });
+    BindClick("[Event 4]", [this] { option_.onLeaderboardClicked(); });
+}
+
+void MainScreenController::SetupModeButtons() {
+    for (const auto& [lobbyType, node] : GeneratedLobbies) {
+        if (!node) continue;
+        node->SetParent(nullptr);
+        node->Destroy();
+    }
+    GeneratedLobbies.clear();
+    buttonOrders_.clear();
+    const Ref<Node> modes = Item(kPlayerModes);
+    if (!modes) return;
+    for (const Ref<Node>& child : modes->Children()) {
+        if (const auto button = child->GetComponent<LobbyButtonViewController>()) buttonOrders_.push_back(button);
+    }
+}
+
+void MainScreenController::OrderButtons() {
+    std::stable_sort(buttonOrders_.begin(), buttonOrders_.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->GetOrder() : 0) < (b ? b->GetOrder() : 0); });
+    for (int index = static_cast<int>(buttonOrders_.size()) - 1; index >= 0; --index) {
+        if (const auto& button = buttonOrders_[static_cast<size_t>(index)]) button->GetNode()->SetSiblingIndex(index);
+    }
+}
+
+Ref<Node> MainScreenController::GetSpawnedLobby(std::string_view lobbyName) const {
+    Ref<Node> found;
+    for (const auto& button : buttonOrders_) {
+        if (button && button->GetNode()->Name() == lobbyName) found = button->GetNode();
+    }
+    return found;
+}
+
+void MainScreenController::BringBaseButtonsToFront() {
+    for (const std::string_view name : {"[3P Mode]", "[4P Mode]"}) {
+        if (const Ref<Node> button = GetSpawnedLobby(name); button && button->SiblingIndex() != 0) {
+            button->SetAsFirstSibling();
+        }
+    }
+}
+
+void MainScreenController::GameModeSelected(model::Lobby::LobbyType lobbyType) {
+    option_.onGameModeSelected(std::string(NameOf(lobbyType)));
+}
+
+void MainScreenController::OnUpdate() {
+    const bool back = UseScreenStack && CloseOnEscape && UIToolKit::UIScreenStack::Current &&
+                      UIToolKit::UIScreenStack::Top() == this && Input::KeyDown(Key::Escape);
+    Screen::OnUpdate();
+    if (back) option_.onBackButtonClicked();
+}
+
+void MainScreenController::OnFixedUpdate() {
+    if (Started() && playerLevel_ <= kNewPlayerLevel) BringBaseButtonsToFront();
+}
+
+// ---- MainScreenHeaderController
+
+void MainScreenHeaderController::Bind() {
+    chipLabel_ = Item<PlayerResourceLabelViewController>("[Chip Balance]");
+    gemLabel_ = Item<PlayerResourceLabelViewController>("[Gem Balance]");
+    energyLabel_ = Item<PlayerResourceLabelViewController>("[Energy Balance]");
+    if (energyLabel_) {
+        energyRegenLabel_ = energyLabel_->Item<CountdownLabel>("[Energy Regen Label]");
+        energyRegenGroup_ = energyLabel_->Item("[Energy Regen Group]");
+    }
+    BindClick("[Mail Btn]", [this] { option_.onMailboxBtnClicked(); });
+    BindClick("[News Btn]", [this] { option_.onNewsBtnClicked(); });
+    BindClick("[Settings Btn]", [this] { option_.onSettingBtnClicked(); });
+    BindClick("[Player Avatar]", [this] { option_.onPlayerProfileBtnClicked(); });
+    BindClick("[Chip Balance]", [this] { option_.onAddChipsBtnClicked(); });
+    BindClick("[Gem Balance]", [this] { option_.onAddGemsBtnClicked(); });
+    BindClick("[Energy Balance]", [this] { option_.onAddStaminaBtnClicked(); });
+    CallEvery(0, kPingPeriod, [this] { UpdatePing(); });
+}
+
+void MainScreenHeaderController::SlowUpdate() {
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    if (!player || (!autoUpdate && !forceUpdate_)) return;
+    forceUpdate_ = false;
+    if (chipLabel_) chipLabel_->Resource = player->Chips();
+    if (gemLabel_) gemLabel_->Resource = player->Gems();
+    if (energyLabel_) {
+        energyLabel_->Resource = player->CurrentStamina();
+        energyLabel_->Capacity = player->MaxStamina();
+    }
+    SetActive(energyRegenGroup_, player->SecondsUntilNextStaminaRegen() > 0);
+    if (energyRegenLabel_) energyRegenLabel_->Duration = player->SecondsUntilNextStaminaRegen();
+    SetInteractable(Item("[Energy Balance]"), player->CurrentStamina() < player->MaxStamina());
+    ShowPlayer(*player);
+}
+
+void MainScreenHeaderController::ShowPlayer(const PlayerController& player) {
+    SetText(Item("[Player Name]"), player.Name());
+    SetText(Item("[Player Level]"),
+            Localizable::Localize("home.level", {{"level", std::to_string(player.Level())}}, "Level"));
+    const auto avatar = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]");
+    if (!avatar) return;
+    if (avatar->Avatar() != player.Avatar()) avatar->SetAvatar(player.Avatar());
+    if (avatar->Frame() != player.EquippedBorder()) avatar->SetFrame(player.EquippedBorder());
+    if (avatar->SparkleType() != player.EquippedSparkle()) avatar->SetSparkleType(player.EquippedSparkle());
+}
+
+void MainScreenHeaderController::UpdatePing() {
+    const Ref<Node> indicator = Item("[Network Indicator]");
+    const auto show = [&indicator](const std::string& trigger) {
+        SetActive(indicator, true);
+        FireAnimatorTrigger(indicator, trigger);
+    };
+    const Ref<GameSocket> socket = GameSocket::Current;
+    if (!socket || !socket->Connected()) return show("Bad Connection");
+    const int64_t ping = socket->Ping();
+    if (ping >= kBadPing) return show("Bad Connection");
+    if (ping >= kWeakPing) return show("Weak Connection");
+    SetActive(indicator, false);
+}
+
+Ref<Node> MainScreenHeaderController::ResourceDisplayLabelByCurrencyType(
+    std::optional<model::GameCurrency::CurrencyType> type) const {
+    using Type = model::GameCurrency::CurrencyType;
+    const auto icon = [this](std::string_view balance) { return FindChild(Item(balance), "Icon"); };
+    if (type == Type::GEMS || type == Type::CASH_GEMS) return icon("[Gem Balance]");
+    if (type == Type::STAMINA || type == Type::STAMINA_PERCENT) return icon("[Energy Balance]");
+    if (type == Type::CHIPS || type == Type::SYSTEM_CHIPS) return icon("[Chip Balance]");
+    return FindChild(Item("[Player Avatar]"), "[Player Frame Avatar]");
+}
+
+// ---- MainScreenFooterController
+
+void MainScreenFooterController::Bind() {
+    BindClick("[Shop Btn]", &MainScreenFooterController::ShopBtnClicked);
+    BindClick("[Collection Btn]", &MainScreenFooterController::CollectionBtnClicked);
+    BindClick("[Leaderboard Btn]", &MainScreenFooterController::LeaderboardBtnClicked);
+    BindClick("[Social Btn]", &MainScreenFooterController::SocialBtnClicked);
+    BindClick("[Game History Btn]", &MainScreenFooterController::HistoryBtnClicked);
+}
+
+}  // namespace Vantrel::Kestova::UI

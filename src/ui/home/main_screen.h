@@ -1,0 +1,121 @@
+// The main menu: the mode buttons and side buttons in the middle, the header with the balances above, the footer
+// below, and the backdrop behind them. Each reports taps through its option record; the graph decides what follows.
+#pragma once
+
+#include "core/model/game_currency.h"
+#include "core/model/lobby.h"
+#include "ui/framework/screens/screen.h"
+
+namespace Vantrel::Kestova {
+class PlayerController;
+}
+
+namespace Vantrel::Kestova::UI {
+
+class CountdownLabel;
+class LobbyButtonViewController;
+class NotifyCounterViewController;
+class PlayerResourceLabelViewController;
+
+struct MainScreenOption {
+    using GameModeSelectedHandler = Callback<std::string>;
+
+    /// With the lobby type's name: "NORMAL_4P", or an event's lobby type.
+    GameModeSelectedHandler onGameModeSelected;
+    Callback<> onBackButtonClicked, onDailyQuestClicked, onDailySpinClicked, onShopClicked, onLeaderboardClicked;
+    /// The screen itself never calls these five: they belong to the record that the opening action fills.
+    Callback<> onBossBattleClicked, onWeekdayEventClicked, onBawangClicked;
+    Callback<> onPrivateRoomClicked;
+    Callback<> onYearInReviewClicked, onBossChallengeClicked;
+};
+
+class MainScreenController final : public Screen<MainScreenController, MainScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Main Menu Screen"};
+    static constexpr int kNewPlayerLevel = 2;
+    static constexpr int kNewPlayerMatches = 2;
+
+    void Initialize(const Option& option) override;
+    /// The last mode button whose node has exactly that name.
+    [[nodiscard]] Ref<Node> GetSpawnedLobby(std::string_view lobbyName) const;
+    void GameModeSelected(model::Lobby::LobbyType lobbyType);
+
+    /// The event buttons that this screen made, by lobby type.
+    OrderedMap<std::string, Ref<Node>> GeneratedLobbies;
+
+private:
+    void Bind() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+
+    void SetupModeButtons();
+    void OrderButtons();
+    void BringBaseButtonsToFront();
+
+    Ref<NotifyCounterViewController> event1Counter_, event2Counter_, event3Counter_, event4Counter_;
+    std::vector<Ref<LobbyButtonViewController>> buttonOrders_;
+    int64_t playerLevel_ = 0;
+};
+
+struct MainScreenHeaderOption {
+    Callback<> onMailboxBtnClicked, onNewsBtnClicked, onSettingBtnClicked, onPlayerProfileBtnClicked;
+    Callback<> onAddChipsBtnClicked, onAddGemsBtnClicked, onAddStaminaBtnClicked;
+};
+
+/// The top bar: balances that count, the refill countdown, the mail badge and the connection mark.
+class MainScreenHeaderController final : public Screen<MainScreenHeaderController, MainScreenHeaderOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Main Menu Header Screen", ScreenTransition::SlideDown, Reopen::OptionOnly};
+    static constexpr double kPingPeriod = 5;
+    static constexpr int64_t kWeakPing = 300, kBadPing = 600;
+
+    /// Follow the player's balances on every slow update.
+    bool autoUpdate = true;
+
+    /// The balances follow the player once, at the next slow update.
+    void RequestUpdate() { forceUpdate_ = true; }
+    /// Where a reward of that currency flies to: its icon, or else the player's frame.
+    [[nodiscard]] Ref<Node> ResourceDisplayLabelByCurrencyType(
+        std::optional<model::GameCurrency::CurrencyType> type) const;
+    void UpdatePing();
+
+private:
+    void Bind() override;
+    void SlowUpdate() override;
+    /// Name, level and portrait, beside the balances.
+    void ShowPlayer(const PlayerController& player);
+
+    Ref<PlayerResourceLabelViewController> chipLabel_, gemLabel_, energyLabel_;
+    Ref<CountdownLabel> energyRegenLabel_;
+    Ref<Node> energyRegenGroup_;
+    bool forceUpdate_ = false;
+};
+
+struct MainScreenFooterOption {
+    Callback<> onShopBtnClicked, onCollectionBtnClicked, onLeaderboardBtnClicked, onSocialBtnClicked,
+        onGameHistoryBtnClicked;
+};
+
+class MainScreenFooterController final : public Screen<MainScreenFooterController, MainScreenFooterOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Main Menu Footer Screen", ScreenTransition::SlideUp, Reopen::OptionOnly};
+
+    void ShopBtnClicked() { option_.onShopBtnClicked(); }
+    void CollectionBtnClicked() { option_.onCollectionBtnClicked(); }
+    void LeaderboardBtnClicked() { option_.onLeaderboardBtnClicked(); }
+    void SocialBtnClicked() { option_.onSocialBtnClicked(); }
+    void HistoryBtnClicked() { option_.onGameHistoryBtnClicked(); }
+
+private:
+    void Bind() override;
+};
+
+struct BackgroundScreenOption {};
+
+/// The menu's backdrop; its picture is all of it.
+class BackgroundScreenController final : public Screen<BackgroundScreenController, BackgroundScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Main Menu Background Screen", ScreenTransition::None, Reopen::OptionOnly};
+};
+
+}  // namespace Vantrel::Kestova::UI
