@@ -2,6 +2,7 @@
 
 #include "client/register.h"
 #include "core/net/register.h"
+#include "events/register.h"
 #include "flow/register.h"
 #include "match/register.h"
 #include "platform/animation/register.h"
@@ -37,6 +38,7 @@ void RegisterEverything(Registry& registry) {
     RegisterEffects(registry);
 
     RegisterClient(registry);
+    RegisterEvents(registry);
     RegisterMatch(registry);
     RegisterServices(registry);
     RegisterServiceSheets(registry);

@@ -1,0 +1,29 @@
+// Flow actions of the weekday championship.
+#include "client/game_client.h"
+#include "events/register.h"
+#include "events/weekday_champion_controller.h"
+#include "platform/graph/flow_action.h"
+
+namespace Vantrel::Kestova::Action {
+namespace {
+
+class GetWeekdayChampionLobbyId final : public FlowAction {
+    Var<std::string> lobbyType;
+    Var<int> lobbyId;
+
+    void Describe(Fields& f) override { f("lobbyType", lobbyType)("lobbyId", lobbyId); }
+    void OnEnter() override {
+        const auto weekday = GameClient::Current ? GameClient::Current->WeekdayChampion : nullptr;
+        if (const auto* info = weekday ? weekday->WeekdayChampLobbies.Find(*lobbyType) : nullptr)
+            lobbyId = info->lobbyId;
+        Finish();
+    }
+};
+
+}  // namespace
+
+void RegisterWeekdayActions(Registry& registry) {
+    registry.Add<GetWeekdayChampionLobbyId>("GetWeekdayChampionLobbyId");
+}
+
+}  // namespace Vantrel::Kestova::Action
