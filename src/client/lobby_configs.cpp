@@ -19,6 +19,8 @@ struct AssetConfigRegistry {
     std::map<std::string, LoadHandle, std::less<>> OpHandles;
     std::string assetLabel;
     LoadHandle bulkLoad;
+    /// Owns the loads' callbacks, which outlive any one configuration.
+    Scope loads;
     Signal<> OnAllAssetConfigsLoaded;
     Signal<const std::string&> OnAssetConfigError;
 };
@@ -55,7 +57,7 @@ std::string DefaultKeyFor(std::string_view name) {
 
 void LoadInto(const std::string& name, const std::string& address) {
     const LoadHandle load = Catalog::Load<AssetConfig>(address);
-    load.OnCompleted(nullptr, [name, address](const LoadHandle& done) {
+    load.OnCompleted(&Configs().loads, [name, address](const LoadHandle& done) {
         if (!done.Error().empty() && !done.Succeeded()) {
             Log::Warning("Unable to load Asset Config {}: {}", address, done.Error());
             done.Release();
@@ -157,7 +159,7 @@ void AssetConfig::RegisterAllAssetConfigs(const std::string& label, std::functio
     auto& registry = Configs();
     registry.assetLabel = label;
     registry.bulkLoad = Catalog::LoadAll<AssetConfig>(label);
-    registry.bulkLoad.OnCompleted(nullptr, [onCompleted = std::move(onCompleted)](const LoadHandle& done) {
+    registry.bulkLoad.OnCompleted(&registry.loads, [onCompleted = std::move(onCompleted)](const LoadHandle& done) {
         if (!done.Succeeded()) return Configs().OnAssetConfigError.Raise(done.Error());
         Configs().OnAllAssetConfigsLoaded.Raise();
         if (onCompleted) onCompleted();
