@@ -1,0 +1,173 @@
+#include "core/model/countdown.h"
+#include "core/model/event.h"
+#include "platform/animation/register.h"
+#include "platform/audio/register.h"
+#include "platform/base/time.h"
+#include "platform/content/catalog.h"
+#include "platform/device/preferences.h"
+#include "platform/render/register.h"
+#include "platform/widgets/register.h"
+#include "platform/widgets/selectable.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/toggle.h"
+#include "support/client/client_test.h"
+#include "ui/framework/assets/register.h"
+#include "ui/framework/effects/register.h"
+#include "ui/framework/localisation/register.h"
+#include "ui/framework/screens/register.h"
+#include "ui/framework/sound/register.h"
+#include "ui/home/home_widgets.h"
+#include "ui/home/info_screens.h"
+#include "ui/home/lobby_screens.h"
+#include "ui/home/register.h"
+#include "ui/social/avatar/register.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+using model::Lobby;
+constexpr int64_t kHour = 3'600'000;
+
+class ChipBoost : public ClientTest {
+protected:
+    ChipBoost() {
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
+                               RegisterScreenFramework, RegisterLocalisation, RegisterSound, RegisterEffects,
+                               RegisterAvatar, RegisterHomeWidgets})
+            add(Registry::Current());
+        config->configLobby = std::make_shared<model::ConfigLobby>();
+        config->configLobby->configLobbyMap = OrderedMap<std::string, WireMap<int, std::shared_ptr<Lobby>>>{};
+        AddLobby("NORMAL_4P", 2, {{30, 0}, {60, 2}, {100, 5}});
+        AddLobby("NORMAL_3P", 2, {{30, 0}, {60, 2}, {100, 5}});
+        AddLobby("NORMAL_4P", 3, {});
+        auto& tournament = AddLobby("TOURNAMENT_BOMB", 1, {{30, 2}, {60, 4}});
+        tournament.lobbyEventType = "TOURNAMENT_BOMB";
+        tournament.lobbyFrenzyChipBoostGemCosts = OrderedMap<int, int64_t>{{30, 1}, {150, 8}};
+        tournament.lobbyFrenzyMillisBeforeClose = 3 * kHour;
+        // Ongoing from 10:00 to 14:00 on the test's day, whose clock starts at 12:00.
+        auto event = std::make_shared<model::Event>();
+        event->eventType = "TOURNAMENT_BOMB";
+        event->eventDates = std::make_shared<model::MultiCountdown>();
+        event->eventDates->countdowns = {std::make_shared<model::Countdown>(
+            DateTime::FromUnixMilliseconds(kStartMilliseconds - 2 * kHour), model::Countdown::DurationType::HOURS, 4,
+            model::Countdown::RecurType::NONE, 1, 1)};
+        config->configEvent->configEvents["TOURNAMENT_BOMB"] = event;
+        player->playerOverallMatchStats->matchesPlayed = 3;
+        (void)Catalog::Get<Asset>("Resource Icons");
+    }
+
+    Lobby& AddLobby(const std::string& type, int number, OrderedMap<int, int64_t> prices) {
+        auto lobby = std::make_shared<Lobby>();
+        lobby->lobbyType = ParseEnum<Lobby::LobbyType>(type);
+        lobby->lobbyNum = number;
+        lobby->lobbyDisplayID = "Stone";
+        lobby->lobbyChipBoostGemCosts = std::move(prices);
+        auto& lobbies = config->configLobby->configLobbyMap[type];
+        if (lobbies.IsNull()) lobbies = OrderedMap<int, std::shared_ptr<Lobby>>{};
+        lobbies[number] = lobby;
+        return *lobby;
+    }
+
+    /// Opens the picker, and steps until it has set itself up.
+    Ref<ChipBoostScreenController> Open(const std::string& type, int number) {
+        ChipBoostScreenOption option{.lobbyId = number, .lobbyType = type};
+        option.onSelected = [this](int64_t gems, int boost) { reported = {gems, boost}; };
+        ChipBoostScreenController::Open(option);
+        EXPECT_TRUE(RunUntil(
+            [] { return ChipBoostScreenController::Current && ChipBoostScreenController::Current->Started(); }));
+        Step(2);
+        return ChipBoostScreenController::Current;
+    }
+    /// The buttons in order, as "template name:on" or "template name:off", with "/disabled" for one that cannot be
+    /// chosen.
+    static std::string Buttons(const Ref<ChipBoostScreenController>& screen) {
+        std::string shown;
+        for (const Ref<Node>& button : screen->Item("[Chip Boosts]")->Children()) {
+            std::string name = button->Name().substr(1, button->Name().find(']') - 1);
+            const auto toggle = button->GetComponent<Toggle>();
+            shown += (shown.empty() ? "" : " ") + name + (toggle && toggle->IsOn() ? ":on" : ":off");
+            if (toggle && !toggle->Interactable()) shown += "/disabled";
+        }
+        return shown;
+    }
+
+    std::pair<int64_t, int> reported{-1, -1};
+};
+
+TEST_F(ChipBoost, TheLastStartedChoiceComesBackForTheSameLobbyOnly) {
+    LogIn();
+    auto screen = Open("NORMAL_4P", 2);
+    EXPECT_EQ(Buttons(screen), "No Boost Btn:on Free Boost Btn:off Gem Boost Btn:off Gem Boost Btn:off");
+    screen->Item("[Chip Boosts]")->Child(2)->GetComponent<Toggle>()->SetIsOn(true);
+    screen->StartBtnClicked();
+    EXPECT_EQ(reported, (std::pair<int64_t, int>{2, 60}));
+    screen->Close(true);
+    Step(2);
+
+    screen = Open("NORMAL_4P", 2);
+    EXPECT_EQ(Buttons(screen), "No Boost Btn:off Free Boost Btn:off Gem Boost Btn:on Gem Boost Btn:off");
+    EXPECT_EQ(screen->SelectedChipBoostIndex(), 2);
+    screen->Close(true);
+    Step(2);
+    screen = Open("NORMAL_3P", 2);
+    EXPECT_EQ(screen->SelectedChipBoost(), 0);
+    EXPECT_EQ(Buttons(screen), "No Boost Btn:on Free Boost Btn:off Gem Boost Btn:off Gem Boost Btn:off");
+}
+
+TEST_F(ChipBoost, ATokenPaysForTheLargestBoostAndTheOthersCannotBeChosen) {
+    player->playerChipBoostToken = 2;
+    LogIn();
+    const auto screen = Open("NORMAL_4P", 2);
+    EXPECT_EQ(Buttons(screen),
+              "No Boost Btn:off/disabled Free Boost Btn:off/disabled Gem Boost Btn:off/disabled Max Boost Btn:on");
+    screen->StartBtnClicked();
+    EXPECT_EQ(reported, (std::pair<int64_t, int>{0, 100}));
+}
+
+TEST_F(ChipBoost, ATokenWithNoPricesLeavesOnlyNoBoost) {
+    player->playerChipBoostToken = 1;
+    LogIn();
+    const auto screen = Open("NORMAL_4P", 3);
+    EXPECT_EQ(Buttons(screen), "No Boost Btn:on");
+    screen->StartBtnClicked();
+    EXPECT_EQ(reported, (std::pair<int64_t, int>{0, 0}));
+}
+
+TEST_F(ChipBoost, ALobbyThatTheConfigurationLacksOffersNoBoost) {
+    LogIn();
+    const auto screen = Open("NORMAL_3P", 9);
+    EXPECT_EQ(Buttons(screen), "No Boost Btn:on");
+}
+
+TEST_F(ChipBoost, NearTheCloseTheRushPricesAndCountdownShow) {
+    player->playerChipBoostToken = 1;
+    LogIn();
+    const auto screen = Open("TOURNAMENT_BOMB", 1);
+    EXPECT_TRUE(screen->Item("[Winboost Rush]")->ActiveSelf());
+    EXPECT_EQ(Buttons(screen), "No Boost Btn:off/disabled Gem Boost Btn:off/disabled Max Win Boost Rush Btn:on");
+    EXPECT_EQ(screen->Item("[Timer]")->GetComponent<Text>()->GetText().substr(0, 4), "01:5");
+    screen->Item("[Chip Boosts]")->Child(2)->GetComponent<Toggle>()->SetIsOn(false);
+    screen->Item("[Chip Boosts]")->Child(2)->GetComponent<Toggle>()->SetIsOn(true);
+    screen->StartBtnClicked();
+    EXPECT_EQ(reported, (std::pair<int64_t, int>{0, 150})) << "a token boost costs no gems, whatever its label";
+}
+
+TEST_F(ChipBoost, APendingRushClosesOnlyItsOwnLobbysPickerAndCountsWholeFrames) {
+    config->configLobby->configLobbyMap["TOURNAMENT_BOMB"][1]->lobbyFrenzyMillisBeforeClose = kHour;
+    LogIn();
+    auto screen = Open("TOURNAMENT_BOMB", 1);
+    const int64_t before = screen->DurationToFrenzyStart();
+    EXPECT_GT(before, 0);
+    RunFor(1, 1.0 / 60);
+    EXPECT_NEAR(static_cast<double>(before - screen->DurationToFrenzyStart()), 1000, 20);
+
+    screen->Initialize({.lobbyId = 2, .lobbyType = "NORMAL_4P"});
+    EXPECT_EQ(screen->DurationToFrenzyStart(), -1);
+    EXPECT_EQ(screen->DurationToFrenzyEnd(), -1);
+    Time::SetUnixMilliseconds(Time::UnixMilliseconds() + 2 * kHour);
+    RunFor(1);
+    EXPECT_TRUE(ChipBoostScreenController::Current && !ChipBoostScreenController::Current->Closing());
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::UI
