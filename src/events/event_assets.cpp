@@ -16,6 +16,8 @@ struct ButtonLoad {
     Ref<Template> result;
 };
 EngineLocal<std::map<std::string, ButtonLoad>> buttons;
+/// Owns the loads' callbacks, which outlive whoever asked first.
+EngineLocal<Scope> loads;
 
 }  // namespace
 
@@ -33,7 +35,7 @@ void ProvideEventButton(Owner owner, const Ref<AssetConfig>& config, const Signa
     }
     auto& load = (*buttons)[key];
     load.handle = Catalog::Load<Template>(key);
-    load.handle.OnCompleted(nullptr, [key, owner, &event](const LoadHandle& done) {
+    load.handle.OnCompleted(&*loads, [key, owner, &event](const LoadHandle& done) {
         const Ref<Template> result = done.Result<Template>();
         // A failed load is tried again by the next caller.
         if (result) {

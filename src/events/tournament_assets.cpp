@@ -13,6 +13,8 @@ namespace {
 /// Loads made by `GetLibrary`, held for as long as the engine runs so that the assets stay.
 EngineLocal<std::map<std::string, LoadHandle>> libraryLoads;
 EngineLocal<OrderedMap<std::string, Ref<TournamentScriptable>>> allLibraries;
+/// Owns the loads' callbacks, which outlive whoever asked first.
+EngineLocal<Scope> loadsOwner;
 
 template <class T>
 void LoadLibrary(const std::string& eventId, bool themed, std::function<void(const Ref<T>&)> callback) {
@@ -25,7 +27,7 @@ void LoadLibrary(const std::string& eventId, bool themed, std::function<void(con
     if (!Catalog::Contains(key)) return fail();
     auto& handle = (*libraryLoads)[key + "/" + typeid(T).name()];
     if (!handle.IsValid()) handle = Catalog::Load<T>(key);
-    handle.OnCompleted(nullptr, [fail, callback](const LoadHandle& done) {
+    handle.OnCompleted(&*loadsOwner, [fail, callback](const LoadHandle& done) {
         const Ref<T> library = done.Result<T>();
         if (!library) return fail();
         if (callback) callback(library);

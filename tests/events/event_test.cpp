@@ -1,9 +1,12 @@
 #include "event_test.h"
 
+#include "app/registration.h"
+
 namespace Vantrel::Kestova {
 
 EventTest::EventTest() : origin_(Now()) {
-    RegisterEvents(Registry::Current());
+    // The events' looks name templates and sounds of the whole game.
+    RegisterEverything(Registry::Current());
     config->configLeaderboard = std::make_shared<model::ConfigLeaderboard>();
     config->seasonCounter = std::make_shared<model::SeasonCounter>();
 }

@@ -5,7 +5,6 @@
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "core/net/game_socket.h"
-#include "events/register.h"
 #include "platform/base/time.h"
 #include "support/client/client_test.h"
 
