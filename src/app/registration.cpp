@@ -18,6 +18,7 @@
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
 #include "ui/home/register.h"
+#include "ui/match/table/register.h"
 #include "ui/social/avatar/register.h"
 
 namespace Vantrel::Kestova {
@@ -45,6 +46,7 @@ void RegisterEverything(Registry& registry) {
 
     UI::RegisterAvatar(registry);
     UI::RegisterHomeWidgets(registry);
+    Match::UI::RegisterTable(registry);
 
     RegisterFlow(registry);
 }

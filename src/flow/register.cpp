@@ -10,6 +10,7 @@ void RegisterFlow(Registry& registry) {
     RegisterDialogScreens(registry);
     RegisterStartScreens(registry);
     RegisterHomeScreens(registry);
+    RegisterMatchScreens(registry);
 }
 
 }  // namespace Vantrel::Kestova

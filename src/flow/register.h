@@ -12,5 +12,6 @@ void RegisterFlow(Registry& registry);
 void RegisterDialogScreens(Registry& registry);
 void RegisterStartScreens(Registry& registry);
 void RegisterHomeScreens(Registry& registry);
+void RegisterMatchScreens(Registry& registry);
 
 }  // namespace Vantrel::Kestova

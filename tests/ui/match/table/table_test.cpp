@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "match/match_controller.h"
+#include "match/rules/card_notation.h"
+#include "match/seat.h"
+#include "platform/animation/register.h"
+#include "platform/content/catalog.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/render/register.h"
+#include "platform/render/renderer.h"
+#include "platform/render/world_renderers.h"
+#include "platform/widgets/register.h"
+#include "support/engine_test.h"
+#include "ui/framework/assets/register.h"
+#include "ui/framework/localisation/register.h"
+#include "ui/framework/screens/register.h"
+#include "ui/framework/sound/register.h"
+#include "ui/match/table/card.h"
+#include "ui/match/table/card_row.h"
+#include "ui/match/table/card_rows_controller.h"
+#include "ui/match/table/card_system.h"
+#include "ui/match/table/last_played_indicator.h"
+#include "ui/match/table/meld_screen.h"
+#include "ui/match/table/register.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+constexpr std::string_view kHand = "2C 7C TC QC 4D 5D AD 2H 8H 9H QH 2S 4S 5S AS * 3D 9C KS 6H";
+
+class Table : public EngineTest {
+protected:
+    static void SetUpTestSuite() { Graphics::EnsureStarted(); }
+
+    explicit Table(bool tiles = false) {
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterLocalisation,
+                               RegisterScreenFramework, RegisterSound, RegisterTable})
+            add(Registry::Current());
+        (void)Catalog::Get<Asset>("Card Sprites Classical");
+        Display::SetSize(1280, 720);
+        UseTiles(tiles);
+    }
+
+    void UseTiles(bool tiles) {
+        EXPECT_TRUE(LoadScene("Match"));
+        Step(2);
+        TileCardSelector::Instance->SetUseCards = !tiles;
+        TileCardSelector::UseCards = !tiles;
+        TileCardSelector::ZOffset = tiles ? TileCardSelector::kTileDepth : 0;
+        bool ready = false;
+        (void)CardSystem::Create("Card Sprites Classical", [&] { ready = true; });
+        EXPECT_TRUE(RunUntil([&] { return ready; }));
+        MeldScreenController::Open();
+        EXPECT_TRUE(RunUntil([] { return MeldScreenController::Current && MeldScreenController::Current->Started(); }));
+    }
+
+    static void Deal(std::string_view hand, const MeldList& melds = {}) {
+        const SeatPtr human = PlayerController::Create(0, ParseCards(hand), false, true);
+        SeatList seats{human};
+        for (int seat = 1; seat < 4; ++seat) seats.push_back(PlayerController::Create(seat, {}, false, true));
+        (void)MatchController::Create(seats, melds, human);
+    }
+
+    static CardRow& Hand() { return *MeldScreenController::Current->PlayerHand; }
+
+    static void Shot(const std::string& name) {
+        std::filesystem::create_directories("shots");
+        EXPECT_TRUE(Renderer::Capture().SavePng("shots/" + name));
+    }
+
+    static MeldList TwentyEightMelds() {
+        MeldList melds;
+        const char* suits = "DCHS";
+        for (int i = 0; i < 28; ++i) {
+            const char suit = suits[i % 4];
+            const int low = 2 + (i / 4) % 7;
+            std::string words;
+            for (int r = low; r < low + 3 + i % 3; ++r) {
+                words += "23456789TJQKA"[r - 2];
+                words += suit;
+                words += ' ';
+            }
+            melds.push_back(MeldController::Create(i, ParseCards(words), MeldKind::RUN));
+        }
+        return melds;
+    }
+};
+
+TEST_F(Table, DealsTheHandFaceUpAndSortedBySuit) {
+    Deal(kHand);
+    MeldScreenController::Current->InitializePlayerHand();
+    MeldScreenController::Current->InitializePlayerHand();
+    RunFor(4);
+    ASSERT_EQ(Hand().Cards.size(), 20u);
+    std::vector<std::string> order;
+    float lastX = -1e9f;
+    for (const Ref<Card>& card : Hand().Cards) {
+        EXPECT_EQ(card->Back->GetNode()->ActiveSelf(), false) << card->SuitRank;
+        EXPECT_GT(card->GetNode()->Position().x, lastX) << card->SuitRank;
+        lastX = card->GetNode()->Position().x;
+        order.push_back(card->SuitRank);
+    }
+    EXPECT_EQ(order.front(), "C2");
+    EXPECT_EQ(order.back(), "J15");
+    Shot("table_hand.png");
+
+    MeldScreenController::Current->TogglePlayerSort();
+    RunFor(1);
+    EXPECT_EQ(Hand().Cards.front()->Rank, 2);
+    EXPECT_EQ(Hand().Cards.back()->SuitRank, "J15");
+    MeldScreenController::Current->TogglePlayerSort();
+    EXPECT_EQ(Hand().Cards.front()->SuitRank, "C2");
+}
+
+TEST_F(Table, TwentyEightMeldsFillAFourBySevenGrid) {
+    Deal(kHand);
+    MeldScreenController::Current->InitializePlayerHand();
+    CardRowsController& grid = *CardRowsController::instance;
+    grid.RepopulateMelds(TwentyEightMelds());
+    RunFor(4);
+    EXPECT_EQ(grid.Cols, 4);
+    EXPECT_EQ(grid.Rows, 7);
+    int filled = 0;
+    for (const Ref<CardRow>& row : grid.TableMeldList) filled += row->Cards.empty() ? 0 : 1;
+    EXPECT_EQ(filled, 28);
+    EXPECT_FALSE(grid.ApplyZoom(28, 0, false));
+    Shot("table_28_melds.png");
+}
+
+TEST_F(Table, ANarrowGridGrowsByRowsThenColumnsAndStopsAtItsBounds) {
+    Display::SetSize(1024, 768);
+    CardRowsController& grid = *CardRowsController::instance;
+    EXPECT_TRUE(grid.ApplyZoom(23, 0, false));
+    EXPECT_EQ(grid.Cols, 3);
+    EXPECT_EQ(grid.Rows, 8);
+    EXPECT_TRUE(grid.ApplyZoom(24, 0, false));
+    EXPECT_EQ(grid.Cols, 4);
+    EXPECT_TRUE(grid.ApplyZoom(100, 0, false));
+    EXPECT_EQ(grid.Cols, CardRowsController::kMaxCols);
+    EXPECT_EQ(grid.Rows, CardRowsController::kMaxRows);
+    EXPECT_FALSE(grid.ApplyZoom(100, 0, false));
+}
+
+TEST_F(Table, AResetRowShowsNoMeldAndItsCardsComeBackUnselected) {
+    Deal(kHand);
+    CardRowsController& grid = *CardRowsController::instance;
+    grid.RepopulateMelds({MeldController::Create(5, ParseCards("3H 4H 5H"), MeldKind::RUN)});
+    const Ref<CardRow> row = grid.FindMeldByID(5);
+    ASSERT_TRUE(row);
+    const Ref<Card> card = row->Cards.front();
+    card->SetSelectedToggle(true);
+    row->Reset();
+    EXPECT_EQ(row->index, -1);
+    EXPECT_FALSE(card->SelectedToggle());
+    EXPECT_FALSE(card->GetNode()->ActiveSelf());
+}
+
+TEST_F(Table, RunsPutALowAceFirst) {
+    Deal(kHand);
+    CardRowsController& grid = *CardRowsController::instance;
+    const struct {
+        const char* cards;
+        const char* first;
+    } cases[] = {{"3S AS 2S", "S14"}, {"QS AS KS", "S12"}, {"2S 3S AS 4S", "S14"}};
+    int index = 0;
+    for (const auto& c : cases) {
+        grid.RepopulateMelds({MeldController::Create(index, ParseCards(c.cards), MeldKind::RUN)});
+        const Ref<CardRow> row = grid.FindMeldByID(index++);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Cards.front()->SuitRank, c.first) << c.cards;
+        row->Reset();
+    }
+}
+
+TEST_F(Table, BombsShowTheirMultiplierAndComeBackAfterBeingHidden) {
+    const Ref<Card> card = CardSystem::Instance->SpawnCard("H", 5, 0, true, 1);
+    card->HideBombObjects();
+    card->UpdateBombValue(3, false);
+    EXPECT_TRUE(card->BombContainer->ActiveSelf());
+    EXPECT_TRUE(card->Bomb->ActiveSelf());
+    EXPECT_EQ(card->BombMultiplierText->GetText(), "3x");
+    card->UpdateBombValue(12, false);
+    EXPECT_EQ(card->BombMultiplierText->GetText(), "12");
+    card->UpdateBombValue(0, false);
+    EXPECT_FALSE(card->Bomb->ActiveSelf());
+}
+
+TEST_F(Table, MarkersNameTheSeatsFromTheHumansPlace) {
+    bool ready = false;
+    (void)LastPlayedIndicatorSystem::Create([&] { ready = true; });
+    ASSERT_TRUE(RunUntil([&] { return ready; }));
+    LastPlayedIndicatorSystem& markers = *LastPlayedIndicatorSystem::Instance;
+    markers.Set3Players(true);
+    ASSERT_EQ(markers.ActiveIndicators.size(), 3u);
+    EXPECT_EQ(markers.ActiveIndicators[2], markers.AllIndicators[3]);
+    const Ref<Card> five = CardSystem::Instance->SpawnCard("H", 5, 0, true, 1);
+    const Ref<Card> king = CardSystem::Instance->SpawnCard("H", 13, 0, true, 2);
+    const Ref<Card> other = CardSystem::Instance->SpawnCard("S", 13, 0, true, 3);
+    markers.MarkLastPlayed(1, {five, king, other}, 0);
+    Step(3);
+    EXPECT_TRUE(markers.ActiveIndicators[1]->GetNode()->IsWithin(*king->GetNode()));
+    EXPECT_EQ(markers.ActiveIndicators[1]->CardHighlights.size(), 3u);
+}
+
+class Tiles : public Table {
+protected:
+    Tiles() : Table(true) {}
+};
+
+TEST_F(Tiles, ALongTileHandSplitsByGroups) {
+    Deal(kHand);
+    MeldScreenController::Current->InitializePlayerHand();
+    RunFor(4);
+    CardRow& hand = Hand();
+    EXPECT_TRUE(hand.IsMultiRow());
+    EXPECT_GE(hand.TileSplitIndex, 1);
+    Shot("table_tiles.png");
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
