@@ -356,6 +356,7 @@ Routine CardRow::ZibAnimation(std::string text, float delay) {
         const Ref<Node> burst = glow->Instantiate();
         burst->SetPosition(centre);
         burst->SetRotation({});
+        burst->DestroyAfter(1);
     }
 }
 
