@@ -56,7 +56,7 @@ Routine LastPlayedIndicator::SetIndicatorPosition(std::vector<Ref<Card>> cards, 
         const Ref<Node> highlight = system->CardHighlights.Spawn();
         if (!highlight) break;
         highlight->SetParent(card->GetNode(), KeepWorld::No);
-        highlight->SetLocalPosition({0, 0, -0.5f});
+        highlight->SetLocalPosition({});
         highlight->SetLocalRotation({});
         highlight->SetLocalScale(Vec3::All(1.3f));
         if (const auto sprite = highlight->GetComponent<SpriteRenderer>()) sprite->SetColor(colour);

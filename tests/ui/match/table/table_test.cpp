@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "match/match_action.h"
 #include "match/match_controller.h"
 #include "match/rules/card_notation.h"
 #include "match/seat.h"
@@ -115,19 +116,34 @@ TEST_F(Table, DealsTheHandFaceUpAndSortedBySuit) {
     EXPECT_EQ(Hand().Cards.front()->SuitRank, "C2");
 }
 
-TEST_F(Table, TwentyEightMeldsFillAFourBySevenGrid) {
+class Sizes : public Table, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Sizes, TwentyEightMeldsFillTheGrid) {
+    const auto [width, height] = GetParam();
+    Display::SetSize(width, height);
+    UseTiles(false);
     Deal(kHand);
     MeldScreenController::Current->InitializePlayerHand();
     CardRowsController& grid = *CardRowsController::instance;
     grid.RepopulateMelds(TwentyEightMelds());
     RunFor(4);
-    EXPECT_EQ(grid.Cols, 4);
-    EXPECT_EQ(grid.Rows, 7);
+    EXPECT_GE(grid.Slots(), 28);
     int filled = 0;
     for (const Ref<CardRow>& row : grid.TableMeldList) filled += row->Cards.empty() ? 0 : 1;
     EXPECT_EQ(filled, 28);
+    Shot(fmt::format("table_28_melds_{}x{}.png", width, height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, Sizes,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)));
+
+TEST_F(Table, AWideGridStepsToFourBySevenAndNoFurther) {
+    CardRowsController& grid = *CardRowsController::instance;
+    EXPECT_TRUE(grid.ApplyZoom(16, 0, false));
+    EXPECT_EQ(std::pair(grid.Cols, grid.Rows), std::pair(4, 5));
+    EXPECT_TRUE(grid.ApplyZoom(24, 0, false));
+    EXPECT_EQ(std::pair(grid.Cols, grid.Rows), std::pair(4, 7));
     EXPECT_FALSE(grid.ApplyZoom(28, 0, false));
-    Shot("table_28_melds.png");
 }
 
 TEST_F(Table, ANarrowGridGrowsByRowsThenColumnsAndStopsAtItsBounds) {
@@ -218,6 +234,143 @@ TEST_F(Tiles, ALongTileHandSplitsByGroups) {
     EXPECT_TRUE(hand.IsMultiRow());
     EXPECT_GE(hand.TileSplitIndex, 1);
     Shot("table_tiles.png");
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+class Flight : public Table {
+protected:
+    /// The human at seat 0 plays these cards as meld 0, or as a layoff onto it.
+    static std::shared_ptr<MatchActionController> Action(std::string_view cards, int seat = 0) {
+        auto action = std::make_shared<MatchActionController>();
+        const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
+        action->Player = match->FindPlayerControllerBySeatId(seat);
+        action->Cards = ParseCards(cards);
+        action->MeldIndex = 0;
+        return action;
+    }
+    static void Fly(const std::shared_ptr<MatchActionController>& action) {
+        MeldScreenController::Current->StartRoutine(MeldScreenController::Current->AnimateCardsToMeld(action));
+    }
+};
+
+TEST_F(Flight, AnOpponentsMeldLandsInItsRowWithTheSeatsMarkerOnItsHighestCard) {
+    Deal(kHand, {MeldController::Create(0, ParseCards("9S TS JS QS"), MeldKind::RUN)});
+    bool ready = false;
+    (void)LastPlayedIndicatorSystem::Create([&] { ready = true; });
+    ASSERT_TRUE(RunUntil([&] { return ready; }));
+    LastPlayedIndicatorSystem::Instance->Set3Players(false);
+    const auto action = Action("9S TS JS QS", 2);
+    Fly(action);
+    RunFor(3);
+    const Ref<CardRow> row = CardRowsController::instance->FindMeldByID(0);
+    ASSERT_EQ(row->Cards.size(), 4u);
+    for (const Ref<Card>& card : row->Cards) EXPECT_FALSE(card->Back->GetNode()->ActiveSelf()) << card->SuitRank;
+    const Ref<LastPlayedIndicator> marker = LastPlayedIndicatorSystem::Instance->ActiveIndicators[2];
+    EXPECT_TRUE(marker->GetNode()->ActiveInHierarchy());
+    EXPECT_TRUE(marker->GetNode()->IsWithin(*row->FindCard("S12")->GetNode()));
+    EXPECT_EQ(marker->CardHighlights.size(), 4u);
+    Shot("table_flight.png");
+}
+
+TEST_F(Flight, ARowThatAppearsLateIsWaitedFor) {
+    Deal(kHand, {MeldController::Create(0, ParseCards("5H 6H 7H"), MeldKind::RUN)});
+    CardRowsController& grid = *CardRowsController::instance;
+    std::vector<Ref<CardRow>> taken;
+    while (const Ref<CardRow> empty = grid.GetEmptyMeld()) {
+        empty->index = 99;
+        CardSystem::Instance->SpawnCard("C", 2, 0, true, 500 + static_cast<int>(taken.size()))->SetParentRow(empty);
+        taken.push_back(empty);
+    }
+    Fly(Action("5H 6H 7H"));
+    RunFor(0.3);
+    taken.front()->Reset();
+    RunFor(3);
+    EXPECT_EQ(Logged("Found CardRow after waiting till"), 1);
+    EXPECT_EQ(grid.FindMeldByID(0)->Cards.size(), 3u);
+}
+
+TEST_F(Flight, BombsCountUpAndAreClearedEvenWithNoSeatToReceiveThem) {
+    Deal(kHand, {MeldController::Create(0, ParseCards("5H 6H 7H"), MeldKind::RUN)});
+    const auto action = Action("5H 6H 7H", 1);
+    CardCollection bombed;
+    for (CardController card : action->Cards) {
+        card.BombMultiplier = 2;
+        bombed.Add(card);
+    }
+    action->Cards = bombed;
+    action->BombPlayerSeat = -1;
+    Fly(action);
+    RunFor(1.2);
+    const Ref<CardRow> row = CardRowsController::instance->FindMeldByID(0);
+    ASSERT_EQ(row->Cards.size(), 3u);
+    RunFor(1.5);
+    EXPECT_EQ(row->Cards.front()->BombMultiplier, 5) << "each bomb gains the number of cards played";
+    RunFor(3);
+    for (const Ref<Card>& card : row->Cards) EXPECT_EQ(card->BombMultiplier, 0);
+}
+
+class Taps : public Table {};
+
+TEST_F(Taps, ATapSelectsAndDeselectsAndDuringTheSwapRaisesItsEventOnce) {
+    Deal(kHand);
+    MeldScreenController::Current->InitializePlayerHand();
+    RunFor(4);
+    const Ref<Card> card = Hand().Cards.front();
+    int raised = 0;
+    card->OnCardClickedEvent.Add(&scope, [&](Card&) { ++raised; });
+    const auto tap = [&] {
+        card->OnMouseDown();
+        card->OnPointerDown({});
+    };
+    tap();
+    EXPECT_TRUE(card->SelectedToggle());
+    EXPECT_EQ(MeldScreenController::Current->GetSelectedCardControllers().Count(), 1);
+    tap();
+    EXPECT_FALSE(card->SelectedToggle());
+    EXPECT_EQ(raised, 2);
+
+    AbBaseMatchController::Current->TileSwapPrompt = true;
+    tap();
+    EXPECT_EQ(raised, 3);
+    EXPECT_FALSE(card->SelectedToggle()) << "a tap before the swap screen is open changes nothing";
+}
+
+TEST_F(Taps, ALockedCardKeepsItsGlowAndAnUnlockedOneLosesIt) {
+    const Ref<Card> card = CardSystem::Instance->SpawnCard("H", 5, 0, true, 1);
+    card->SetHighlighted(true).SetLocked(true);
+    EXPECT_TRUE(card->Highlight->ActiveSelf());
+    EXPECT_FALSE(card->Clickable);
+    card->SetLocked(false);
+    EXPECT_FALSE(card->Highlight->ActiveSelf());
+    EXPECT_TRUE(card->Clickable);
+}
+
+TEST_F(Taps, PooledViewsAreReusedAndFoundOnlyWhileShown) {
+    const Ref<Card> first = CardSystem::Instance->SpawnCard("H", 5, 0, true, 7);
+    first->SetClickable(true);
+    first->GetNode()->SetActive(false);
+    EXPECT_FALSE(CardSystem::Instance->FindCardByGUID(7));
+    const Ref<Card> again = CardSystem::Instance->SpawnCard("S", 9, 0, false, 8);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->GetNode()->ActiveSelf());
+    EXPECT_FALSE(again->Clickable);
+    EXPECT_FALSE(again->GetNode()->Parent());
+    EXPECT_EQ(CardSystem::Instance->FindCardByGUID(8), again);
+}
+
+TEST_F(Tiles, AFaceDownTileStillShowsItsFace) {
+    const Ref<Card> tile = CardSystem::Instance->SpawnCard("H", 5, 0, true, 1);
+    tile->SetFaceUp(false);
+    EXPECT_TRUE(tile->Face->GetNode()->ActiveSelf());
+    EXPECT_TRUE(tile->Back->GetNode()->ActiveSelf());
+    ASSERT_TRUE(tile->TileMesh);
+    tile->SetGrey(true);
+    EXPECT_EQ(tile->TileMesh->GetMaterial(), TileCardSelector::Instance->TileGreyed);
 }
 
 }  // namespace
