@@ -72,13 +72,14 @@ public:
 
     void Initialize(const JokerSubstitutionPromptScreenOption& option) override;
     void OnOptionSelected(int index);
+    /// The tap beside the options.
+    void Cancel();
 
 private:
     void OnStart() override;
     TransitionGroup GenerateOpenningTransition() override;
     TransitionGroup GenerateClosingTransition() override;
     void BuildGroups();
-    void Cancel();
 };
 
 }  // namespace Vantrel::Kestova::Match::UI::JokerSubstitutePrompt

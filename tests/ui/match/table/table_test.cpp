@@ -16,6 +16,7 @@
 #include "platform/widgets/register.h"
 #include "support/engine_test.h"
 #include "ui/framework/assets/register.h"
+#include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
@@ -23,6 +24,7 @@
 #include "ui/match/table/card_row.h"
 #include "ui/match/table/card_rows_controller.h"
 #include "ui/match/table/card_system.h"
+#include "ui/match/table/joker_prompt.h"
 #include "ui/match/table/last_played_indicator.h"
 #include "ui/match/table/meld_screen.h"
 #include "ui/match/table/register.h"
@@ -41,6 +43,8 @@ protected:
                                RegisterScreenFramework, RegisterSound, RegisterTable})
             add(Registry::Current());
         (void)Catalog::Get<Asset>("Card Sprites Classical");
+        Localizable::RegisterAllLocalizables();
+        Localizable::SetLanguage(Localizables::kEnglish);
         Display::SetSize(1280, 720);
         UseTiles(tiles);
     }
@@ -375,3 +379,70 @@ TEST_F(Tiles, AFaceDownTileStillShowsItsFace) {
 
 }  // namespace
 }  // namespace Vantrel::Kestova::Match::UI
+
+namespace Vantrel::Kestova::Match::UI::JokerSubstitutePrompt {
+namespace {
+
+using Prompt = JokerSubstitutionPromptScreenController;
+
+TEST(JokerPromptGroups, TheMiddleGapsOfALongRunShrink) {
+    EXPECT_EQ(CardGroupViewController::Offsets(4), (std::vector<float>{0, 20, 40, 60, 80}));
+    const std::vector<float> long_run = CardGroupViewController::Offsets(10);
+    ASSERT_EQ(long_run.size(), 11u);
+    EXPECT_FLOAT_EQ(long_run[2], 40);
+    EXPECT_FLOAT_EQ(long_run[3] - long_run[2], 40.f / 7);
+    EXPECT_NEAR(long_run[10], 100, 1e-3);
+    EXPECT_EQ(CardGroupViewController::Offsets(0), (std::vector<float>{0}));
+}
+
+class JokerPrompt : public Table {
+protected:
+    const JokerSubstitutionOptionStruct run{
+        CardNum::ACE, CardNum::FIVE, CardSuit::HEART, {{CardNum::THREE, CardSuit::HEART}}};
+    const JokerSubstitutionOptionStruct set{
+        CardNum::SEVEN, CardNum::SEVEN, CardSuit::JOKER, {{CardNum::SEVEN, CardSuit::SPADE}}};
+    int chosen = 0, cancelled = 0;
+    JokerSubstitutionOptionStruct got;
+
+    void Show(std::vector<JokerSubstitutionOptionStruct> options) {
+        Prompt::Open({std::move(options),
+                      [this](const JokerSubstitutionOptionStruct& option) {
+                          ++chosen;
+                          got = option;
+                      },
+                      [this] { ++cancelled; }});
+        ASSERT_TRUE(RunUntil([] { return Prompt::Current && Prompt::Current->Started(); }));
+        RunFor(0.7);
+    }
+};
+
+TEST_F(JokerPrompt, EachOptionShowsItsCardsWithTheJokersPlacesMarked) {
+    Show({run, set});
+    const auto& groups = Prompt::Current->cardGroups;
+    ASSERT_EQ(groups.size(), 2u);
+    std::vector<std::string> faces;
+    for (const auto& card : groups[0]->Cards) faces.push_back(card->SpriteName());
+    EXPECT_EQ(faces, (std::vector<std::string>{"H14", "H2", "J3", "H4", "H5"}));
+    ASSERT_EQ(groups[1]->Cards.size(), 1u);
+    EXPECT_EQ(groups[1]->Cards[0]->SpriteName(), "J7");
+    Shot("table_joker_prompt.png");
+
+    Show({set});
+    EXPECT_EQ(Prompt::Current->cardGroups.size(), 1u) << "a reopened prompt shows only its new options";
+    Prompt::Current->OnOptionSelected(0);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(got, set);
+    EXPECT_TRUE(RunUntil([] { return !Prompt::Current; }));
+    EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(JokerPrompt, ATapBesideTheOptionsCancels) {
+    Show({run});
+    Prompt::Current->Cancel();
+    EXPECT_TRUE(RunUntil([] { return !Prompt::Current; }));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(chosen, 0);
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI::JokerSubstitutePrompt
