@@ -55,6 +55,15 @@ protected:
         TileCardSelector::Instance->SetUseCards = !tiles;
         TileCardSelector::UseCards = !tiles;
         TileCardSelector::ZOffset = tiles ? TileCardSelector::kTileDepth : 0;
+        if (tiles) {
+            // The scene's grid was made while its selector still chose cards.
+            CardRowsController::instance->GetNode()->Destroy();
+            Step();
+            Build(
+                "{ name: Melds, CardRowsController: { CardRowTemplate: Card Row, HandIndicatorTemplate: Hand Indicator "
+                "} }");
+            Step();
+        }
         bool ready = false;
         (void)CardSystem::Create("Card Sprites Classical", [&] { ready = true; });
         EXPECT_TRUE(RunUntil([&] { return ready; }));
@@ -237,6 +246,8 @@ TEST_F(Tiles, ALongTileHandSplitsByGroups) {
     CardRow& hand = Hand();
     EXPECT_TRUE(hand.IsMultiRow());
     EXPECT_GE(hand.TileSplitIndex, 1);
+    CardRowsController::instance->RepopulateMelds(TwentyEightMelds());
+    RunFor(1);
     Shot("table_tiles.png");
 }
 
@@ -446,3 +457,45 @@ TEST_F(JokerPrompt, ATapBesideTheOptionsCancels) {
 
 }  // namespace
 }  // namespace Vantrel::Kestova::Match::UI::JokerSubstitutePrompt
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+TEST_F(Tiles, TheUpperRowTakesWholeGroupsUnlessThatLeavesTooMany) {
+    const struct {
+        const char* hand;
+        int capacity;
+        int split;
+    } cases[] = {
+        {"2C 3C 4C 5C 2D 3D 4D 5D 2H 3H 4H 5H", 10, 4},
+        {"2C 3C 2D 3D 4D 5D 6D 7D 8D 9D TD", 10, 2},
+        {"2C 3C 4C 5C 6C 7C 8C 9C TC JC 2D 3D 4D 5D 6D 7D 8D 9D TD JD", 9, 11},
+        {"2C 3C 4C", 10, -1},
+    };
+    for (const auto& c : cases) {
+        Deal(c.hand);
+        CardRow& hand = Hand();
+        CardRowsController::instance->RepopulatePlayerHand(hand, AbBaseMatchController::Current->HumanPlayer->Cards);
+        hand.SortCards(CardSortingType::SUIT);
+        hand.TileCapacityBottomRow = c.capacity;
+        EXPECT_EQ(hand.UpdateSplitIndex() > 0 ? hand.TileSplitIndex : -1, c.split) << c.hand;
+        hand.Reset();
+    }
+}
+
+TEST_F(Tiles, ASqueezedMeldOfTenTilesTiltsItsFacesAndStraightensThemWhenItFits) {
+    Deal(kHand);
+    CardRowsController& grid = *CardRowsController::instance;
+    grid.RepopulateMelds({MeldController::Create(0, ParseCards("2H 3H 4H 5H 6H 7H 8H 9H TH JH"), MeldKind::RUN)});
+    CardRow& row = *grid.FindMeldByID(0);
+    row.SetDimensions(600, 150, false);
+    EXPECT_TRUE(row.RecalculateCardSeparation(10));
+    EXPECT_NEAR(row.CardInnerSeparation / row.CardSeparation, 0.3f, 1e-4);
+    EXPECT_EQ(row.TiltAngle, -3);
+    row.SetDimensions(3000, 150, false);
+    EXPECT_FALSE(row.RecalculateCardSeparation(10));
+    EXPECT_EQ(row.TiltAngle, 0);
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
