@@ -499,3 +499,36 @@ TEST_F(Tiles, ASqueezedMeldOfTenTilesTiltsItsFacesAndStraightensThemWhenItFits) 
 
 }  // namespace
 }  // namespace Vantrel::Kestova::Match::UI
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+TEST_F(Table, AnOfferedRowPointsAndTakesTapsUntilItIsWithdrawn) {
+    Deal(kHand, {MeldController::Create(0, ParseCards("4H 5H 6H 7H"), MeldKind::RUN)});
+    CardRowsController& grid = *CardRowsController::instance;
+    grid.RepopulateMelds(AbBaseMatchController::Current->Melds);
+    const Ref<CardRow> row = grid.FindMeldByID(0);
+    row->Animate_RowHighlighted(true);
+    RunFor(0.5);
+    ASSERT_TRUE(row->HandIndicator);
+    EXPECT_TRUE(row->HandIndicator->ActiveInHierarchy());
+    EXPECT_TRUE(row->isInteractable);
+    Shot("table_offered_row.png");
+    const Ref<Node> hand = row->HandIndicator;
+    grid.SetAllCardRowHighlight(false);
+    EXPECT_FALSE(row->HandIndicator);
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_FALSE(row->isInteractable);
+}
+
+TEST_F(Table, AMissingLibraryGivesNoCardSystemAndNoCompletion) {
+    bool completed = false;
+    EXPECT_FALSE(CardSystem::Create("No Such Library", [&] { completed = true; }));
+    EXPECT_EQ(Logged("NO LIBRARY!!!!!"), 1);
+    const Ref<CardSystem> system = CardSystem::Create("Card Sprites Classical", [&] { completed = true; });
+    EXPECT_TRUE(completed) << "an existing system completes at once";
+    EXPECT_EQ(system, CardSystem::Instance);
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
