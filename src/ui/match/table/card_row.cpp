@@ -81,7 +81,7 @@ void CardRow::EVENT_CardsChanged(bool /*cardAdded*/) { SetTint(Cards.empty() ? C
 Vec3 CardRow::HandOffset(float w, float h) const { return {0.4f * w, -0.4f * h, 0.4f * (-5 - 2 * CardSize().z)}; }
 
 void CardRow::SetDimensions(float w, float h, bool animate, float duration, float delay) {
-    const float border = 0.05f * h;
+    const float border = kBorderShare * h;
     CardArea.width = w - border;
     CardArea.height = h - border;
     const Vec3 card = CardSize();

@@ -32,6 +32,8 @@ public:
     static constexpr Color Color_EmptyRow{1, 1, 1, 0.298f};
     static constexpr Color Color_FilledRow{1, 1, 1, 1};
     static constexpr float TileSecondRow_YOffset = 150;
+    /// The share of a row's height that is left free around its cards.
+    static constexpr float kBorderShare = 0.05f;
 
     /// The meld that a table row shows; -1 while it shows none.
     int index = -1;

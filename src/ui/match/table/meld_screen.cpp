@@ -86,8 +86,9 @@ void MeldScreenController::Layout() {
     const float w = h * camera.Aspect();
     if (depth != 0) PlayerHand->GetNode()->SetLocalPosition({0, -h / 2 + kHandLift, depth});
     if (holder) holder->SetLocalScale({w / kHolderArtWidth, 1, 1});
-    PlayerHand->SetDimensions(kHandWidthShare * w, PlayerHand->CardArea.height + 0.05f * PlayerHand->CardArea.height,
-                              false);
+    // The row keeps the height it has: its card area is that height less the border, so laying it out again, as each
+    // opening does, must not shrink it.
+    PlayerHand->SetDimensions(kHandWidthShare * w, PlayerHand->CardArea.height / (1 - CardRow::kBorderShare), false);
 }
 
 Tween MeldScreenController::GenerateOpenningSequence() {

@@ -532,3 +532,16 @@ TEST_F(Table, AMissingLibraryGivesNoCardSystemAndNoCompletion) {
 
 }  // namespace
 }  // namespace Vantrel::Kestova::Match::UI
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+TEST_F(Table, OpeningTheHandAgainKeepsItsSize) {
+    const float height = Hand().CardArea.height;
+    MeldScreenController::Open();
+    MeldScreenController::Open();
+    EXPECT_NEAR(Hand().CardArea.height, height, 0.01f);
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
