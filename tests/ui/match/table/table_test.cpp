@@ -14,8 +14,11 @@
 #include "platform/render/renderer.h"
 #include "platform/render/world_renderers.h"
 #include "platform/widgets/register.h"
+#include "platform/widgets/text.h"
 #include "support/engine_test.h"
 #include "ui/framework/assets/register.h"
+#include "ui/framework/effects/flying_reward_magnet.h"
+#include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
@@ -541,6 +544,35 @@ TEST_F(Table, OpeningTheHandAgainKeepsItsSize) {
     MeldScreenController::Open();
     MeldScreenController::Open();
     EXPECT_NEAR(Hand().CardArea.height, height, 0.01f);
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+TEST_F(Table, ARaisedZibFliesStarsFromTheMeldToItsCounter) {
+    Deal(kHand, {MeldController::Create(0, ParseCards("4H 5H 6H"), MeldKind::RUN)});
+    CardRowsController& grid = *CardRowsController::instance;
+    grid.RepopulateMelds(AbBaseMatchController::Current->Melds);
+    const Ref<CardRow> row = grid.FindMeldByID(0);
+    row->DoZibAnimation("3x", 0.1f);
+    RunFor(0.5);
+    EXPECT_EQ(Logged("Cannot find FlyingRewardStar"), 1);
+
+    const Ref<Node> counter = Build(
+        "{ canvas: 0, children: [{ name: Zib, anchor: top_left, size: [120, 60], "
+        "text: { style: number } }, { name: Star, size: 40, image: kit/circle, "
+        "active: false }] }");
+    const Ref<FlyingRewardMagnet> magnet = FlyingRewardMagnet::RegisterMagnet(
+        "FlyingRewardStar", counter->Find("Star"), counter->Find("Zib"), counter->Find("Zib")->GetComponent<Text>());
+    row->DoZibAnimation("3x", 0.1f);
+    RunFor(3);
+    EXPECT_EQ(magnet->Label_GetText(), "3x");
+    row->DoZibAnimation("4x", 0);
+    RunFor(3);
+    EXPECT_EQ(magnet->Label_GetText(), "3x") << "a counter that shows a value is left to the display";
 }
 
 }  // namespace
