@@ -22,6 +22,9 @@ namespace Vantrel::Kestova::Match::UI {
 
 class CardRow;
 
+class Card;
+using CardClickedDelegate = Signal<Card&>;
+
 class Card final : public Component, public PointerHandler {
 public:
     static constexpr int kUnset = -99;
@@ -53,7 +56,7 @@ public:
     bool TutorialHighlight = false;
     bool TutorialBounce = false;
     bool Clickable = true;
-    Signal<Card&> OnCardClickedEvent;
+    CardClickedDelegate OnCardClickedEvent;
     bool SelectedToggleOn = false;
     Ref<CardRow> ParentCardRow;
     int OrderInRow = kUnset;
@@ -108,10 +111,13 @@ private:
     bool pressed_ = false;
 };
 
+/// Its listeners receive the node that was tapped.
+using ClickEvent = Signal<const Ref<Node>&>;
+
 /// A tap target for other things on the table.
 class Clickable final : public Component, public PointerHandler {
 public:
-    Signal<const Ref<Node>&> ClickCallback;
+    ClickEvent ClickCallback;
 
     /// Whether a press at the pointer lands on the interface rather than the table.
     [[nodiscard]] static bool IsAnyTouchOverUI();

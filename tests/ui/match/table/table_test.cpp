@@ -218,6 +218,18 @@ TEST_F(Table, BombsShowTheirMultiplierAndComeBackAfterBeingHidden) {
     EXPECT_EQ(card->BombMultiplierText->GetText(), "12");
     card->UpdateBombValue(0, false);
     EXPECT_FALSE(card->Bomb->ActiveSelf());
+    card->Reset();
+
+    Deal(kHand);
+    CardRowsController::instance->RepopulateMelds({MeldController::Create(0, ParseCards("4H 5H 6H"), MeldKind::RUN)});
+    MeldScreenController::Current->InitializePlayerHand();
+    RunFor(4);
+    int multiplier = 2;
+    for (const Ref<Card>& view : Hand().Cards) {
+        if (view->Rank >= 12) view->UpdateBombValue(multiplier++, false);
+    }
+    RunFor(1);
+    Shot("table_bombs.png");
 }
 
 TEST_F(Table, MarkersNameTheSeatsFromTheHumansPlace) {
