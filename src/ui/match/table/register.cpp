@@ -20,6 +20,7 @@ void RegisterTable(Registry& registry) {
     registry.Add<JokerSubstitutePrompt::CardGroupViewController>("CardGroupViewController");
     registry.Add<JokerSubstitutePrompt::CardViewController>("JokerCardViewController");
     RegisterTableActions(registry);
+    RegisterHandActions(registry);
 }
 
 }  // namespace Vantrel::Kestova::Match::UI

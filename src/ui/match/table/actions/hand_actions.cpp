@@ -1,0 +1,57 @@
+// The match graphs' steps on the hand and the meld grid: deal, rebuild, lay out the table, animate a move, and tidy
+// up after the human's turn.
+#include "match/base_match_controller.h"
+#include "platform/graph/flow_action.h"
+#include "ui/match/table/actions/table_actions.h"
+#include "ui/match/table/card_rows_controller.h"
+#include "ui/match/table/meld_screen.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+/// Calls the meld screen when it is open, and finishes.
+template <void (MeldScreenController::*Step)()>
+class MeldScreenStep final : public FlowAction {
+    void OnEnter() override {
+        if (const Ref<MeldScreenController> screen = MeldScreenController::Current) ((*screen).*Step)();
+        Finish();
+    }
+};
+
+class PopulateMelds final : public FlowAction {
+    void OnEnter() override {
+        const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
+        if (match && CardRowsController::instance) CardRowsController::instance->RepopulateMelds(match->Melds);
+        Finish();
+    }
+};
+
+class RefreshPlayerHand final : public FlowAction {
+    void OnEnter() override {
+        const Ref<MeldScreenController> screen = MeldScreenController::Current;
+        if (AbBaseMatchController::Current && screen) screen->RepopulatePlayerHands();
+        Finish();
+    }
+};
+
+class ResetMeldZoom final : public FlowAction {
+    Var<bool> requireZoom;
+
+    void Describe(Fields& f) override { f("requireZoom", requireZoom); }
+    void OnEnter() override {
+        if (const Ref<MeldScreenController> screen = MeldScreenController::Current) requireZoom = screen->ResetZoom();
+        Finish();
+    }
+};
+
+}  // namespace
+
+void RegisterHandActions(Registry& registry) {
+    registry.Add<MeldScreenStep<&MeldScreenController::StartCardToMeldRoutine>>("AnimateCards");
+    registry.Add<MeldScreenStep<&MeldScreenController::InitializePlayerHand>>("InitializePlayerHand");
+    registry.Add<MeldScreenStep<&MeldScreenController::ResetPlayerCards>>("ResetAfterPlayerTurn");
+    registry.Add<PopulateMelds>("PopulateMelds").Add<RefreshPlayerHand>("RefreshPlayerHand");
+    registry.Add<ResetMeldZoom>("ResetMeldZoom");
+}
+
+}  // namespace Vantrel::Kestova::Match::UI
