@@ -13,6 +13,8 @@ class MatchActionController;
 
 namespace Vantrel::Kestova::Match::UI {
 
+class Card;
+
 /// The numbers of the deal; the lessons deal with others.
 struct HandDealSteps {
     /// Where the cards start: this slot of the hand.
@@ -69,6 +71,9 @@ private:
     Tween GenerateOpenningSequence() override;
     Tween GenerateClosingSequence() override;
     void Layout();
+    Routine CountUpBombs(std::vector<Ref<Card>> incoming);
+    Routine TransferBombs(std::shared_ptr<const MatchActionController> action, std::vector<Ref<Card>> incoming,
+                          float delay);
 
     RoutineHandle cardToMeld_;
 };
