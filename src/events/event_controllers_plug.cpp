@@ -3,8 +3,12 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "core/model/game_config.h"
+#include "events/bawang_controller.h"
+#include "events/boss_battle_controller.h"
+#include "events/boss_challenge_controller.h"
 #include "events/event_mode_controller.h"
 #include "events/leaderboard_controller.h"
+#include "events/private_room_controller.h"
 #include "events/weekday_champion_controller.h"
 
 namespace Vantrel::Kestova {
@@ -14,13 +18,27 @@ void EventControllersPlug::CreateLeaderboard(GameClient& client) {
     if (client.Leaderboard) client.Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
 }
 
+namespace {
+
+/// Made at the first login, and handed each later login's configuration.
+template <class Controller>
+void CreateOrUpdate(Ref<Controller>& controller, const GameClient& client, const Ref<IPlayerController>& player) {
+    if (!controller) {
+        controller = Controller::Create(client.GameConfig, player);
+    } else {
+        controller->UpdateController(client.GameConfig);
+    }
+}
+
+}  // namespace
+
 void EventControllersPlug::CreateOrUpdateControllers(GameClient& client) {
     const Ref<IPlayerController> player = client.Player;
-    if (!client.WeekdayChampion) {
-        client.WeekdayChampion = WeekdayChampionController::Create(client.GameConfig, player);
-    } else {
-        client.WeekdayChampion->UpdateController(client.GameConfig);
-    }
+    CreateOrUpdate(client.BossBattle, client, player);
+    CreateOrUpdate(client.BossChallenge, client, player);
+    CreateOrUpdate(client.WeekdayChampion, client, player);
+    CreateOrUpdate(client.Bawang, client, player);
+    CreateOrUpdate(client.PrivateRoom, client, player);
 }
 
 void EventControllersPlug::UpdateTournamentEvents(GameClient& client) {
@@ -35,6 +53,9 @@ void EventControllersPlug::UpdateTournamentEvents(GameClient& client) {
 
     if (client.WeekdayChampion)
         client.WeekdayChampion->EventModeController = client.EventModes["WEEKDAY_CHAMPION_WEEK"];
+    if (client.Bawang) client.Bawang->EventModeController = client.EventModes["BAWANG"];
+    if (client.BossBattle) client.BossBattle->EventModeController = client.EventModes["BOSS"];
+    if (client.BossChallenge) client.BossChallenge->EventModeController = client.EventModes["BOSS_CHALLENGE"];
 }
 
 void EventControllersPlug::UpdateAfterRefresh(GameClient& client) {

@@ -1,7 +1,11 @@
 #include "events/register.h"
 
+#include "events/bawang_controller.h"
+#include "events/boss_battle_controller.h"
+#include "events/boss_challenge_controller.h"
 #include "events/event_controllers_plug.h"
 #include "events/leaderboard_controller.h"
+#include "events/private_room_controller.h"
 #include "events/tournament_assets.h"
 #include "events/tournament_controller.h"
 #include "events/weekday_champion_controller.h"
@@ -15,7 +19,16 @@ void RegisterEvents(Registry& registry) {
         .Add<WeekdayChampionController>("WeekdayChampionController")
         .Add<TournamentAssetConfig>("TournamentAssetConfig")
         .Add<TournamentScriptable>("TournamentScriptable");
+    registry.Add<BawangController>("BawangController").Add<BawangScriptable>("BawangScriptable");
+    registry.Add<BossBattleController>("BossBattleController").Add<BossChallengeController>("BossChallengeController");
+    registry.Add<PrivateRoomController>("PrivateRoomController");
+    registry.Add<BossAssetConfig>("BossAssetConfig").Add<BossScriptable>("BossScriptable");
+    registry.Add<BossChallengeAssetConfig>("BossChallengeAssetConfig");
+    registry.Add<BossChallengeScriptable>("BossChallengeScriptable");
+    Action::RegisterBawangActions(registry);
+    Action::RegisterBossActions(registry);
     Action::RegisterEventActions(registry);
+    Action::RegisterPrivateRoomActions(registry);
     Action::RegisterWeekdayActions(registry);
     PlugEventControllers(std::make_shared<EventControllersPlug>());
 }

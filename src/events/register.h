@@ -12,7 +12,10 @@ void RegisterEvents(Registry& registry);
 
 /// One for each file of actions/; `RegisterEvents` calls them all.
 namespace Action {
+void RegisterBawangActions(Registry& registry);
+void RegisterBossActions(Registry& registry);
 void RegisterEventActions(Registry& registry);
+void RegisterPrivateRoomActions(Registry& registry);
 void RegisterWeekdayActions(Registry& registry);
 }  // namespace Action
 

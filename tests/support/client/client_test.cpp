@@ -19,6 +19,9 @@ ClientTest::ClientTest() {
         event->eventType = type;
     }
 
+    config->configBoss = JsonUtil::FromJson<model::ConfigBoss>(R"({'configBossProperties': {'1': {'bossHP': 5000}},
+        'configBossChallengeProperties': {'1': {'bossRequirement': 3000}}})");
+
     server.On<model::RequestLogin>([this](const auto&) { return LoginReply(); });
     server.ConnectGameSocket();
     client = Node::Create("Game Client")->AddComponent<GameClient>();

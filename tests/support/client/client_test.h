@@ -30,7 +30,7 @@ protected:
     ScriptedServer server;
     Ref<GameClient> client;
     /// The server's records; the client only ever gets copies. The configuration starts with its main, currency and
-    /// event sections, and the four events that the client expects, without dates.
+    /// event sections, the four events that the client expects, without dates, and one level of each boss table.
     std::shared_ptr<model::Player> player = std::make_shared<model::Player>("a1b2c3", "Ann", "avatar_1");
     std::shared_ptr<model::GameConfig> config = std::make_shared<model::GameConfig>();
 };

@@ -1,0 +1,25 @@
+// What the boss outcome sequences take from the flow: the damage of the match, and a signal when they are dismissed.
+// The sequences themselves are drawn by the result screens, whose components derive from these.
+#pragma once
+
+#include "events/boss_battle_controller.h"
+#include "events/boss_challenge_controller.h"
+
+namespace Vantrel::Kestova {
+
+/// The root component of the catalogue template "BossBattleResultSequence".
+class BossBattleResultSequenceBase : public Component {
+public:
+    /// Set before the sequence starts.
+    BossBattleResult Result;
+    Signal<> BossResultSequenceEndEvent;
+};
+
+/// The root component of the catalogue template "BossChallengeResultSequence".
+class BossChallengeResultSequenceBase : public Component {
+public:
+    BossChallengeResult Result;
+    Signal<> BossChallengeResultSequenceEndEvent;
+};
+
+}  // namespace Vantrel::Kestova
