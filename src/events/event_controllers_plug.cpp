@@ -10,6 +10,7 @@
 #include "events/leaderboard_controller.h"
 #include "events/private_room_controller.h"
 #include "events/weekday_champion_controller.h"
+#include "platform/base/log.h"
 
 namespace Vantrel::Kestova {
 
@@ -20,10 +21,12 @@ void EventControllersPlug::CreateLeaderboard(GameClient& client) {
 
 namespace {
 
-/// Made at the first login, and handed each later login's configuration.
+/// Made at the first login, and handed each later login's configuration. `creating` is logged before the making.
 template <class Controller>
-void CreateOrUpdate(Ref<Controller>& controller, const GameClient& client, const Ref<IPlayerController>& player) {
+void CreateOrUpdate(Ref<Controller>& controller, const GameClient& client, const Ref<IPlayerController>& player,
+                    std::string_view creating = {}) {
     if (!controller) {
+        if (!creating.empty()) Log::Warning("{}", creating);
         controller = Controller::Create(client.GameConfig, player);
     } else {
         controller->UpdateController(client.GameConfig);
@@ -34,8 +37,8 @@ void CreateOrUpdate(Ref<Controller>& controller, const GameClient& client, const
 
 void EventControllersPlug::CreateOrUpdateControllers(GameClient& client) {
     const Ref<IPlayerController> player = client.Player;
-    CreateOrUpdate(client.BossBattle, client, player);
-    CreateOrUpdate(client.BossChallenge, client, player);
+    CreateOrUpdate(client.BossBattle, client, player, "Creating boss battle controller");
+    CreateOrUpdate(client.BossChallenge, client, player, "Creating boss Challenge controller");
     CreateOrUpdate(client.WeekdayChampion, client, player);
     CreateOrUpdate(client.Bawang, client, player);
     CreateOrUpdate(client.PrivateRoom, client, player);
