@@ -1,6 +1,9 @@
 // What the graphs need to know to decide whether, and how often, to offer ads.
+#include <algorithm>
+
 #include "client/game_client.h"
 #include "client/player_controller.h"
+#include "client/shop_controller.h"
 #include "core/codec/json_util.h"
 #include "core/model/game_config.h"
 #include "platform/base/log.h"
@@ -22,6 +25,20 @@ std::string WinBoostExchangeId(bool tournament) {
         if (!id.empty()) return id;
     }
     return tournament ? "WATCH_AD_FOR_TOURNAMENT_CHIP_BOOST_TOKEN" : "WATCH_AD_FOR_CHIP_BOOST_TOKEN";
+}
+
+/// The shop's exchange list, in the order the server listed it; null without a client or a shop.
+const ShopController* Shop() {
+    return GameClient::Current && GameClient::Current->Shop ? GameClient::Current->Shop.Get() : nullptr;
+}
+
+/// The first listed exchange id that contains `part`; `id` is kept when none does.
+void FindExchange(const ShopController& shop, std::string_view part, Var<std::string>& id) {
+    for (const auto& [exchangeId, entry] : shop.AllCurrencyExchanges) {
+        if (exchangeId.find(part) == std::string::npos) continue;
+        id = exchangeId;
+        return;
+    }
 }
 
 class GetAdsConfig final : public ServiceAction {
@@ -90,6 +107,42 @@ class GetAdsForWinBoostExchangeId final : public ServiceAction {
     void Work() override { exchangeId = WinBoostExchangeId(*forTournament); }
 };
 
+class GetAdsForRewardExchangeInfo final : public ServiceAction {
+    Var<std::string> exchangeId;
+
+    void Describe(Fields& f) override { f("exchangeId", exchangeId); }
+    void Work() override {
+        if (const auto shop = Shop()) FindExchange(*shop, "WATCH_AD_FOR_REWARDS", exchangeId);
+    }
+};
+
+class GetAdsForStaminaLobbyExchangeInfo final : public ServiceAction {
+    Var<std::string> exchangeId;
+    Var<bool> exchangeOnCooldown;
+
+    void Describe(Fields& f) override { f("exchangeId", exchangeId)("exchangeOnCooldown", exchangeOnCooldown); }
+    void Work() override {
+        const auto shop = Shop();
+        if (!shop) return;
+        FindExchange(*shop, "WATCH_AD_FOR_STAMINA_LOBBY", exchangeId);
+        if (!exchangeId->empty()) exchangeOnCooldown = shop->AllCurrencyCooldown.contains(*exchangeId);
+    }
+};
+
+class IsRewardedAds final : public ServiceAction {
+    Var<std::string> exchangeId;
+    FlowEvent isAds, isNotAds;
+
+    void Describe(Fields& f) override { f("exchangeId", exchangeId)("isAds", isAds)("isNotAds", isNotAds); }
+    void Work() override {
+        const auto shop = Shop();
+        const auto entry = shop ? shop->AllCurrencyExchanges.ValueOr(*exchangeId) : nullptr;
+        if (!entry || !entry->exchange) return;
+        const auto& categories = entry->exchange->categories;
+        Send(std::find(categories.begin(), categories.end(), "watch_ad") != categories.end() ? isAds : isNotAds);
+    }
+};
+
 class GetPlayerShowAds final : public ServiceAction {
     Var<bool> showBannerAds, showInterstitialAds;
 
@@ -107,7 +160,10 @@ class GetPlayerShowAds final : public ServiceAction {
 void RegisterAdConfigActions(Registry& registry) {
     registry.Add<GetAdsConfig>("GetAdsConfig")
         .Add<GetAdsForWinBoostExchangeId>("GetAdsForWinBoostExchangeId")
-        .Add<GetPlayerShowAds>("GetPlayerShowAds");
+        .Add<GetAdsForRewardExchangeInfo>("GetAdsForRewardExchangeInfo")
+        .Add<GetAdsForStaminaLobbyExchangeInfo>("GetAdsForStaminaLobbyExchangeInfo")
+        .Add<GetPlayerShowAds>("GetPlayerShowAds")
+        .Add<IsRewardedAds>("IsRewardedAds");
 }
 
 }  // namespace Vantrel::Kestova::Action

@@ -31,9 +31,15 @@ class InitializeIAP final : public FlowAction {
     }
 
     void OnItemsLoaded(const LoadHandle& load) {
-        if (!load.Succeeded()) {
+        if (!load.Error().empty()) {
             if (verbose) Log::Error("Failed to load IAP Items with label {} due to {}", *label, load.Error());
             return End(load.Error());
+        }
+        if (!load.Succeeded()) {
+            if (verbose)
+                Log::Error("Failed to load IAP Items with label {}. Operation status {}", *label,
+                           NameOf(load.Status()));
+            return End(fmt::format("Failed to load IAP Items. Status is {}", NameOf(load.Status())));
         }
         Vendors::ConfigurationBuilder builder;
         for (const auto& item : load.Results<IAPItem>()) {

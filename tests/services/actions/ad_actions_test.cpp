@@ -1,3 +1,4 @@
+#include "client/shop_controller.h"
 #include "services/ads/admob_manager.h"
 #include "services/analytics/firebase_service.h"
 #include "services/purchases/iap_manager.h"
@@ -115,6 +116,48 @@ TEST_F(AdsTest, TheLimitsComeFromTheLobbyAndItsKindOfExchange) {
     LogIn();
     EXPECT_EQ(read("TOURNAMENT_BOMB"), "275");
     EXPECT_EQ(read("NORMAL_4P"), "200");
+}
+
+TEST_F(AdsTest, TheWatchAnAdOffersAreFoundInTheShopsOrder) {
+    const auto read = [](const std::string& action, const std::string& start = "kept") {
+        const std::map<std::string, std::string> more = {
+            {"GetAdsForStaminaLobbyExchangeInfo", ", exchangeOnCooldown: $cooling"},
+            {"IsRewardedAds", ", isAds: ADS, isNotAds: NOT_ADS"}};
+        const auto extra = more.find(action);
+        TestFlow flow(action + ": { exchangeId: $id" + (extra == more.end() ? "" : extra->second) + " }",
+                      "id: { string: " + start + " }, cooling: bool");
+        return flow.Text("id") + " " + flow.Text("cooling") + " " + flow.Events();
+    };
+    EXPECT_EQ(read("GetAdsForRewardExchangeInfo"), "kept False ") << "no client has a shop yet";
+
+    LogIn();
+    const auto offer = [](const std::string& id, std::vector<std::string> categories) {
+        auto entry = std::make_shared<ShopController::PlayerExchange>();
+        entry->exchange = std::make_shared<model::ConfigCurrency::Exchange>();
+        entry->exchange->exchangeID = id;
+        entry->exchange->categories = std::move(categories);
+        return entry;
+    };
+    const auto reply = Succeeded<model::ResponsePlayerCurrencyExchanges>();
+    reply->responsePlayerExchanges = {offer("GEMS_1", {"gems"}), offer("WATCH_AD_FOR_REWARDS_2", {"watch_ad"}),
+                                      offer("WATCH_AD_FOR_REWARDS_1", {"watch_ad"}),
+                                      offer("WATCH_AD_FOR_STAMINA_LOBBY_1", {"watch_ad"})};
+    reply->responsePlayerExchangesOnCooldown = {offer("WATCH_AD_FOR_STAMINA_LOBBY_1", {"watch_ad"})};
+    server.Push(reply);
+    server.Settle();
+
+    EXPECT_EQ(read("GetAdsForRewardExchangeInfo"), "WATCH_AD_FOR_REWARDS_2 False ");
+    EXPECT_EQ(read("GetAdsForStaminaLobbyExchangeInfo"), "WATCH_AD_FOR_STAMINA_LOBBY_1 True ");
+    EXPECT_EQ(read("IsRewardedAds", "WATCH_AD_FOR_REWARDS_1"), "WATCH_AD_FOR_REWARDS_1 False ADS");
+    EXPECT_EQ(read("IsRewardedAds", "GEMS_1"), "GEMS_1 False NOT_ADS");
+    EXPECT_EQ(read("IsRewardedAds", "UNLISTED"), "UNLISTED False ");
+
+    reply->responsePlayerExchanges = {offer("GEMS_1", {"gems"})};
+    server.Push(reply);
+    server.Settle();
+    EXPECT_EQ(read("GetAdsForStaminaLobbyExchangeInfo", "WATCH_AD_FOR_STAMINA_LOBBY_1"),
+              "WATCH_AD_FOR_STAMINA_LOBBY_1 True ")
+        << "an id that is no longer listed is kept, and still tested against the cooldowns";
 }
 
 }  // namespace

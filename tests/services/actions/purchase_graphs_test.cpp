@@ -1,0 +1,186 @@
+// The purchase graphs against the local server: the store takes the money, the server credits it once, and a purchase
+// that a run did not see through is finished by the next one.
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "client/register.h"
+#include "core/net/game_socket.h"
+#include "localserver/server.h"
+#include "localserver/world.h"
+#include "platform/device/device.h"
+#include "platform/graph/register.h"
+#include "platform/net/memory_network.h"
+#include "platform/render/graphics.h"
+#include "platform/vendors/local/stand_in.h"
+#include "platform/vendors/sheet.h"
+#include "services/purchases/iap_manager.h"
+#include "services/register.h"
+#include "support/engine_test.h"
+#include "support/flow/test_flow.h"
+
+namespace Vantrel::Kestova {
+namespace {
+
+using Vendors::Sheet;
+using Vendors::SheetKind;
+
+// The road of a start: the services, the server, the login, and what the services do once the player is known.
+constexpr const char* kSession = R"(
+variables: { discovery: string, server: string, id: string, playerId: string }
+states:
+  Services: [Run: { flow: services/start, on: { DONE: to Discover } }]
+  Discover:
+    - GetSetting: { key: server.discoveryUrl, into: $discovery }
+    - GetServerIPByPing: { requestURL: $discovery, serverIP: $server, onSuccess: to Connect, onError: to Offline }
+  Connect:
+    - CreateGameSocket: $server
+    - ConnectToServer: { onConnected: to LogIn, onError: to Offline }
+  LogIn:
+    - GenerateDeviceLoginId: $id
+    - RequestLogin: { loginToken: $id, loginVendor: guest, onSuccess: to Known, onFail: to Offline }
+  Known:
+    - GetPlayerId: $playerId
+    - Run: { flow: services/after_login, in: { playerId: $playerId }, on: { DONE: to Playing } }
+  Playing: []
+  Offline: []
+)";
+
+struct StartsGraphics {
+    StartsGraphics() { Graphics::EnsureStarted(); }
+};
+
+class PurchaseGraphs : StartsGraphics, public EngineTest {
+protected:
+    PurchaseGraphs() {
+        RegisterGraph(Registry::Current());
+        RegisterClient(Registry::Current());
+        RegisterServices(Registry::Current());
+        MemoryNetwork::SetIsolated(true);
+        server.ListenInMemory();
+        LocalServer::PointClientAt(server.Address());
+        Device::ListenForToasts(&scope, [this](const Device::ToastRequest& toast) { toasts.push_back(toast.text); });
+    }
+
+    /// Starts the game afresh, as after a kill, and plays until it is logged in and the services are through.
+    void Start() {
+        session.reset();
+        if (client) client->GetNode()->Destroy();
+        Step();
+        const auto node = Node::Create("Persistent");
+        node->AddComponent<GameSocket>();
+        client = node->AddComponent<GameClient>();
+        session.emplace(kSession);
+        ASSERT_TRUE(RunUntil([&] { return session->State() == "Playing"; }, 60)) << session->State();
+    }
+
+    /// Runs a graph to its end, answering the store's sheet as `accept` says, and gives its result.
+    std::string Run(const std::string& flow, const std::string& in = "productId: IAP_GEMS_2") {
+        TestFlow run(fmt::format("Run: {{ flow: services/{}, in: {{ {} }} }}", flow, in));
+        for (int frame = 0; frame < 600 && !run.Finished(); ++frame) {
+            RunFor(0.1, 0.1);
+            if (const Ref<Sheet> sheet = Sheet::Find(SheetKind::Purchase)) {
+                prices.push_back(sheet->Content().subject);
+                sheet->Answer(accept);
+            }
+        }
+        const std::string events = run.Events();
+        return events.substr(0, events.find(' '));
+    }
+
+    [[nodiscard]] int64_t Gems() const { return client->Player->Gems(); }
+    /// What the server holds of the player: the store's transactions that it has credited.
+    [[nodiscard]] size_t Credited() {
+        return server.GetWorld().accounts.All().at(client->Player->Id()).transactions.size();
+    }
+    [[nodiscard]] static size_t Pending() { return IAP::IAPManager::Current->PendingProducts().size(); }
+
+    LocalServer::Server server{7};
+    std::optional<TestFlow> session;
+    Ref<GameClient> client;
+    bool accept = true;
+    std::vector<std::string> prices, toasts;
+};
+
+TEST_F(PurchaseGraphs, APaidPackIsSoldAtItsLocalPriceAndCreditedOnce) {
+    Start();
+    const int64_t gems = Gems();
+    EXPECT_EQ(Run("purchase"), "BOUGHT");
+    EXPECT_EQ(prices, std::vector<std::string>{"USD 4.99"});
+    EXPECT_EQ(Gems(), gems + 450);
+    EXPECT_EQ(Credited(), 1);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_TRUE(toasts.empty());
+
+    Start();
+    EXPECT_EQ(Gems(), gems + 450) << "nothing is replayed at the next start";
+}
+
+TEST_F(PurchaseGraphs, ACancelledSheetIsToldAndTheNextPurchaseIsCreditedOnce) {
+    Start();
+    const int64_t gems = Gems();
+    accept = false;
+    ExpectError("UserCancelled");
+    EXPECT_EQ(Run("purchase"), "CANCELLED");
+    EXPECT_EQ(toasts, std::vector<std::string>{"services.purchase.cancelled"});
+    EXPECT_EQ(Gems(), gems);
+
+    accept = true;
+    EXPECT_EQ(Run("purchase"), "BOUGHT");
+    EXPECT_EQ(Gems(), gems + 450);
+    EXPECT_EQ(Credited(), 1);
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(PurchaseGraphs, AFailedPaymentOrAStoreThatIsDownIsToldAndCreditsNothing) {
+    Start();
+    const int64_t gems = Gems();
+    Vendors::StandIn::SetOutcome(Vendors::StandIn::Step::purchase, Vendors::StandIn::Outcome::fail);
+    ExpectError("PaymentDeclined");
+    EXPECT_EQ(Run("purchase"), "FAILED");
+    EXPECT_EQ(Run("purchase", "productId: NOT_SOLD"), "FAILED");
+    EXPECT_EQ(toasts, (std::vector<std::string>{"services.purchase.failed", "services.purchase.unavailable"}));
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Pending(), 0);
+}
+
+// Killed after the store took the money: before the server heard of it, or after it credited the pack but before the
+// store was told. Either way the next start credits the pack once and finishes the purchase.
+TEST_F(PurchaseGraphs, APurchaseThatARunDidNotSeeThroughIsFinishedByTheNextStart) {
+    Start();
+    const int64_t gems = Gems();
+    server.Control({"silent", "on"});
+    auto unheard = std::make_optional<TestFlow>("Run: { flow: services/purchase, in: { productId: IAP_GEMS_2 } }");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Sheet::Find(SheetKind::Purchase)); }));
+    Sheet::Find(SheetKind::Purchase)->Answer(true);
+    RunFor(0.5);
+    unheard.reset();
+    server.Control({"silent", "off"});
+    EXPECT_EQ(Credited(), 0);
+    EXPECT_EQ(Pending(), 1);
+
+    Start();
+    EXPECT_EQ(Gems(), gems + 450);
+    EXPECT_EQ(Credited(), 1);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(toasts, std::vector<std::string>{"services.purchase.restored"});
+
+    TestFlow unconfirmed(R"(
+variables: { receipt: string }
+states:
+  Pay: [InitiatePurchase: { productId: IAP_GEMS_1, receipt: $receipt, onSuccess: to Credit }]
+  Credit: [RequestBuyItem: { exchangeId: IAP_GEMS_1, iapReceipt: $receipt, onSuccess: to Killed }]
+  Killed:
+)");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Sheet::Find(SheetKind::Purchase)); }));
+    Sheet::Find(SheetKind::Purchase)->Answer(true);
+    ASSERT_TRUE(RunUntil([&] { return unconfirmed.State() == "Killed"; }));
+    EXPECT_EQ(Credited(), 2);
+    EXPECT_EQ(Pending(), 1);
+
+    Start();
+    EXPECT_EQ(Gems(), gems + 450 + 80) << "the replay of a credited purchase credits nothing more";
+    EXPECT_EQ(Credited(), 2);
+    EXPECT_EQ(Pending(), 0);
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova
