@@ -3,6 +3,7 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/register.h"
+#include "client/shop_controller.h"
 #include "core/net/game_socket.h"
 #include "localserver/server.h"
 #include "localserver/world.h"
@@ -73,7 +74,7 @@ protected:
     }
 
     /// Runs a graph to its end, answering the store's sheet as `accept` says, and gives its result.
-    std::string Run(const std::string& flow, const std::string& in = "productId: IAP_GEMS_2") {
+    std::string Run(const std::string& flow, const std::string& in = "exchangeId: IAP_GEMS_2, applyAtOnce: true") {
         TestFlow run(fmt::format("Run: {{ flow: services/{}, in: {{ {} }} }}", flow, in));
         for (int frame = 0; frame < 600 && !run.Finished(); ++frame) {
             RunFor(0.1, 0.1);
@@ -103,8 +104,10 @@ protected:
 TEST_F(PurchaseGraphs, APaidPackIsSoldAtItsLocalPriceAndCreditedOnce) {
     Start();
     const int64_t gems = Gems();
-    EXPECT_EQ(Run("purchase"), "BOUGHT");
+    EXPECT_EQ(Run("purchase", "exchangeId: IAP_GEMS_2"), "BOUGHT");
     EXPECT_EQ(prices, std::vector<std::string>{"USD 4.99"});
+    EXPECT_EQ(Gems(), gems) << "the new record waits for the purchase summary";
+    client->Shop->UpdateWithPurchasedItem();
     EXPECT_EQ(Gems(), gems + 450);
     EXPECT_EQ(Credited(), 1);
     EXPECT_EQ(Pending(), 0);
@@ -119,7 +122,7 @@ TEST_F(PurchaseGraphs, ACancelledSheetIsToldAndTheNextPurchaseIsCreditedOnce) {
     const int64_t gems = Gems();
     accept = false;
     ExpectError("UserCancelled");
-    EXPECT_EQ(Run("purchase"), "CANCELLED");
+    EXPECT_EQ(Run("purchase"), "FAILED");
     EXPECT_EQ(toasts, std::vector<std::string>{"services.purchase.cancelled"});
     EXPECT_EQ(Gems(), gems);
 
@@ -136,7 +139,7 @@ TEST_F(PurchaseGraphs, AFailedPaymentOrAStoreThatIsDownIsToldAndCreditsNothing) 
     Vendors::StandIn::SetOutcome(Vendors::StandIn::Step::purchase, Vendors::StandIn::Outcome::fail);
     ExpectError("PaymentDeclined");
     EXPECT_EQ(Run("purchase"), "FAILED");
-    EXPECT_EQ(Run("purchase", "productId: NOT_SOLD"), "FAILED");
+    EXPECT_EQ(Run("purchase", "exchangeId: NOT_SOLD"), "FAILED");
     EXPECT_EQ(toasts, (std::vector<std::string>{"services.purchase.failed", "services.purchase.unavailable"}));
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Pending(), 0);
@@ -148,7 +151,7 @@ TEST_F(PurchaseGraphs, APurchaseThatARunDidNotSeeThroughIsFinishedByTheNextStart
     Start();
     const int64_t gems = Gems();
     server.Control({"silent", "on"});
-    auto unheard = std::make_optional<TestFlow>("Run: { flow: services/purchase, in: { productId: IAP_GEMS_2 } }");
+    auto unheard = std::make_optional<TestFlow>("Run: { flow: services/purchase, in: { exchangeId: IAP_GEMS_2, applyAtOnce: true } }");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Sheet::Find(SheetKind::Purchase)); }));
     Sheet::Find(SheetKind::Purchase)->Answer(true);
     RunFor(0.5);

@@ -1,0 +1,144 @@
+// A game client on the real socket.io client library, against kestova-server. It shares no code with the game: it
+// packs and signs with Node's own zlib and crypto. It logs in as a guest, is refused with a wrong signature or a
+// wrong token, and before its login any request but a login is refused.
+//
+//     node client.js path/to/kestova-server
+//
+// It starts the server on a free loopback port with a data folder of its own, and ends with status 0 when every
+// check held.
+'use strict';
+const assert = require('assert');
+const { spawn } = require('child_process');
+const crypto = require('crypto');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const readline = require('readline');
+const zlib = require('zlib');
+const io = (() => {
+  try {
+    return require('socket.io-client');
+  } catch (error) {
+    throw new Error('socket.io-client is not installed in tests/peer: run scripts/setup');
+  }
+})();
+
+const CORE = 'com.zdn.game.model.request.';
+const RUMMY = 'com.zdn.rummy.game.model.request.';
+
+const digest = (algorithm, text) => crypto.createHash(algorithm).update(text).digest('hex');
+const packText = (text) => JSON.stringify(zlib.deflateSync(text).toString('base64'));
+const pack = (record) => packText(JSON.stringify(record));
+const unpack = (text) => JSON.parse(zlib.inflateSync(Buffer.from(JSON.parse(text), 'base64')));
+const sign = (socketId, data) => {
+  const text = socketId + data;
+  return digest('sha1', text + digest('md5', text));
+};
+
+function startServer(program, data) {
+  const server = spawn(program, ['--port', '0', '--data', data], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`kestova-server ended with status ${code}`)));
+    readline.createInterface({ input: server.stdout }).on('line', (line) => {
+      const found = /^listening on (http:\/\/127\.0\.0\.1:\d+)$/.exec(line.trim());
+      if (found) resolve(found[1]);
+    });
+  });
+  return { server, address };
+}
+
+function connect(address) {
+  // The server speaks only the WebSocket transport, as the game does; the long-polling start is not offered.
+  const socket = io(address, { transports: ['websocket'], reconnection: false, forceNew: true, timeout: 10000 });
+  return new Promise((resolve, reject) => {
+    socket.once('connect', () => resolve(socket));
+    socket.once('connect_error', reject);
+  });
+}
+
+// Sends a request on its event and waits for the reply that carries its id.
+function ask(socket, event, request, { signature } = {}) {
+  const requestID = crypto.randomUUID();
+  const requestMessageData = pack({ requestID, ...request });
+  const requestSignature = signature ?? sign(socket.io.engine.id, requestMessageData);
+  const packet = { requestID, requestMessageData, requestSignature };
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no reply to ${request._class}`)), 10000);
+    const hear = (text) => {
+      const reply = unpack(unpack(text).responseMessageData);
+      if (reply.requestID !== requestID) return;
+      clearTimeout(timer);
+      socket.off('responseLogin', hear).off('responseMessage', hear);
+      resolve(reply);
+    };
+    socket.on('responseLogin', hear).on('responseMessage', hear);
+    socket.emit(event, pack(packet));
+  });
+}
+
+const login = (guestId, token = digest('sha1', guestId)) => ({
+  _class: CORE + 'RequestLogin',
+  requestLoginPlatform: 'GUEST',
+  requestLoginUserID: guestId,
+  requestLoginAccessToken: token,
+  requestDevicePlatform: 'LINUX',
+  requestDeviceID: guestId,
+  requestInstallerName: '',
+  requestLoginData: pack({ _class: RUMMY + 'RequestLoginData', requestLanguage: 'en' }),
+});
+const offers = { _class: RUMMY + 'RequestPlayerCurrencyExchanges' };
+
+async function check(address) {
+  const guestId = 'stock-client-' + crypto.randomBytes(6).toString('hex');
+  const socket = await connect(address);
+  try {
+    let reply = await ask(socket, 'requestMessage', offers);
+    assert.strictEqual(reply.responseStatus, 'ERR_UNAUTHORIZED', 'a request before the login');
+
+    reply = await ask(socket, 'requestLogin', login(guestId), { signature: '0'.repeat(40) });
+    assert.strictEqual(reply.responseStatus, 'ERR_AUTHENTICATION_FAILED', 'a login with a wrong signature');
+    assert.ok(reply._class.endsWith('.ResponseLogin'), reply._class);
+    assert.strictEqual(reply.responsePlayerData ?? null, null, 'a refused login carries no player');
+
+    reply = await ask(socket, 'requestLogin', login(guestId, digest('sha1', guestId + 'x')));
+    assert.strictEqual(reply.responseStatus, 'ERR_AUTHENTICATION_FAILED', 'a login with a wrong guest token');
+
+    reply = await ask(socket, 'requestMessage', offers);
+    assert.strictEqual(reply.responseStatus, 'ERR_UNAUTHORIZED', 'a request after refused logins');
+
+    reply = await ask(socket, 'requestLogin', login(guestId));
+    assert.strictEqual(reply.responseStatus, 'SUCCESS', 'the guest login');
+    assert.ok(reply.responseServerTime, 'the reply carries the server time');
+    const player = unpack(reply.responsePlayerData);
+    const config = unpack(reply.responseGameConfigData);
+    assert.ok(player._id && player.playerName, 'the player record');
+    assert.ok(config.configLobby, 'the game configuration');
+
+    reply = await ask(socket, 'requestMessage', offers);
+    assert.strictEqual(reply.responseStatus, 'SUCCESS', 'a request once logged in');
+    assert.ok(reply.responsePlayerExchanges.length > 0, 'the shop lists its offers');
+    console.log(`logged in as ${player.playerName}; refused a wrong signature and a wrong token`);
+  } finally {
+    socket.close();
+  }
+}
+
+async function main() {
+  const program = process.argv[2];
+  if (!program) throw new Error('usage: node client.js path/to/kestova-server');
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'kestova-server-'));
+  const { server, address } = startServer(program, data);
+  try {
+    await check(await address);
+  } finally {
+    server.removeAllListeners('exit');
+    server.kill();
+    fs.rmSync(data, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exitCode = 1;
+});
