@@ -1,5 +1,5 @@
-// The purchase graphs against the local server: the store takes the money, the server credits it once, and a purchase
-// that a run did not see through is finished by the next one.
+// The services' graphs against the local server: the start with a service down, paid purchases that the server credits
+// once, also when a run did not see them through, rewarded ads that the server pays for, and the push token.
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/register.h"
@@ -13,6 +13,7 @@
 #include "platform/render/graphics.h"
 #include "platform/vendors/local/stand_in.h"
 #include "platform/vendors/sheet.h"
+#include "services/analytics/firebase_service.h"
 #include "services/purchases/iap_manager.h"
 #include "services/register.h"
 #include "support/engine_test.h"
@@ -23,6 +24,9 @@ namespace {
 
 using Vendors::Sheet;
 using Vendors::SheetKind;
+using Vendors::StandIn::Outcome;
+using Vendors::StandIn::SetOutcome;
+using ServiceStep = Vendors::StandIn::Step;
 
 // The road of a start: the services, the server, the login, and what the services do once the player is known.
 constexpr const char* kSession = R"(
@@ -49,9 +53,9 @@ struct StartsGraphics {
     StartsGraphics() { Graphics::EnsureStarted(); }
 };
 
-class PurchaseGraphs : StartsGraphics, public EngineTest {
+class AgainstLocalServer : StartsGraphics, public EngineTest {
 protected:
-    PurchaseGraphs() {
+    AgainstLocalServer() {
         RegisterGraph(Registry::Current());
         RegisterClient(Registry::Current());
         RegisterServices(Registry::Current());
@@ -73,18 +77,23 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return session->State() == "Playing"; }, 60)) << session->State();
     }
 
-    /// Runs a graph to its end, answering the store's sheet as `accept` says, and gives its result.
+    /// Runs a graph to its end, answering each sheet (an ad once it has run), and gives its result.
     std::string Run(const std::string& flow, const std::string& in = "exchangeId: IAP_GEMS_2, applyAtOnce: true") {
         TestFlow run(fmt::format("Run: {{ flow: services/{}, in: {{ {} }} }}", flow, in));
         for (int frame = 0; frame < 600 && !run.Finished(); ++frame) {
             RunFor(0.1, 0.1);
-            if (const Ref<Sheet> sheet = Sheet::Find(SheetKind::Purchase)) {
-                prices.push_back(sheet->Content().subject);
-                sheet->Answer(accept);
-            }
+            AnswerSheets();
         }
         const std::string events = run.Events();
         return events.substr(0, events.find(' '));
+    }
+    void AnswerSheets() {
+        for (const SheetKind kind : EnumValues<SheetKind>()) {
+            const Ref<Sheet> sheet = Sheet::Find(kind);
+            if (!sheet || kind == SheetKind::Banner || (accept && sheet->SecondsLeft() > 0)) continue;
+            if (kind == SheetKind::Purchase) prices.push_back(sheet->Content().subject);
+            sheet->Answer(accept);
+        }
     }
 
     [[nodiscard]] int64_t Gems() const { return client->Player->Gems(); }
@@ -101,7 +110,7 @@ protected:
     std::vector<std::string> prices, toasts;
 };
 
-TEST_F(PurchaseGraphs, APaidPackIsSoldAtItsLocalPriceAndCreditedOnce) {
+TEST_F(AgainstLocalServer, APaidPackIsSoldAtItsLocalPriceAndCreditedOnce) {
     Start();
     const int64_t gems = Gems();
     EXPECT_EQ(Run("purchase", "exchangeId: IAP_GEMS_2"), "BOUGHT");
@@ -117,7 +126,7 @@ TEST_F(PurchaseGraphs, APaidPackIsSoldAtItsLocalPriceAndCreditedOnce) {
     EXPECT_EQ(Gems(), gems + 450) << "nothing is replayed at the next start";
 }
 
-TEST_F(PurchaseGraphs, ACancelledSheetIsToldAndTheNextPurchaseIsCreditedOnce) {
+TEST_F(AgainstLocalServer, ACancelledSheetIsToldAndTheNextPurchaseIsCreditedOnce) {
     Start();
     const int64_t gems = Gems();
     accept = false;
@@ -133,10 +142,10 @@ TEST_F(PurchaseGraphs, ACancelledSheetIsToldAndTheNextPurchaseIsCreditedOnce) {
     EXPECT_EQ(Pending(), 0);
 }
 
-TEST_F(PurchaseGraphs, AFailedPaymentOrAStoreThatIsDownIsToldAndCreditsNothing) {
+TEST_F(AgainstLocalServer, AFailedPaymentOrAStoreThatIsDownIsToldAndCreditsNothing) {
     Start();
     const int64_t gems = Gems();
-    Vendors::StandIn::SetOutcome(Vendors::StandIn::Step::purchase, Vendors::StandIn::Outcome::fail);
+    SetOutcome(ServiceStep::purchase, Outcome::fail);
     ExpectError("PaymentDeclined");
     EXPECT_EQ(Run("purchase"), "FAILED");
     EXPECT_EQ(Run("purchase", "exchangeId: NOT_SOLD"), "FAILED");
@@ -147,11 +156,12 @@ TEST_F(PurchaseGraphs, AFailedPaymentOrAStoreThatIsDownIsToldAndCreditsNothing) 
 
 // Killed after the store took the money: before the server heard of it, or after it credited the pack but before the
 // store was told. Either way the next start credits the pack once and finishes the purchase.
-TEST_F(PurchaseGraphs, APurchaseThatARunDidNotSeeThroughIsFinishedByTheNextStart) {
+TEST_F(AgainstLocalServer, APurchaseThatARunDidNotSeeThroughIsFinishedByTheNextStart) {
     Start();
     const int64_t gems = Gems();
     server.Control({"silent", "on"});
-    auto unheard = std::make_optional<TestFlow>("Run: { flow: services/purchase, in: { exchangeId: IAP_GEMS_2, applyAtOnce: true } }");
+    auto unheard = std::make_optional<TestFlow>(
+        "Run: { flow: services/purchase, in: { exchangeId: IAP_GEMS_2, applyAtOnce: true } }");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Sheet::Find(SheetKind::Purchase)); }));
     Sheet::Find(SheetKind::Purchase)->Answer(true);
     RunFor(0.5);
@@ -183,6 +193,59 @@ states:
     EXPECT_EQ(Gems(), gems + 450 + 80) << "the replay of a credited purchase credits nothing more";
     EXPECT_EQ(Credited(), 2);
     EXPECT_EQ(Pending(), 0);
+}
+
+class AServiceDown : public AgainstLocalServer, public testing::WithParamInterface<std::tuple<ServiceStep, Outcome>> {};
+
+TEST_P(AServiceDown, StillLetsThePlayerIn) {
+    const auto [step, outcome] = GetParam();
+    SetOutcome(step, outcome);
+    if (step == ServiceStep::billingStart && outcome == Outcome::fail)
+        ExpectError("IAP Manager: Initialization failed");
+    Start();
+    EXPECT_FALSE(client->Player->Id().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AServiceDown,
+                         testing::Combine(testing::Values(ServiceStep::analytics, ServiceStep::adStart,
+                                                          ServiceStep::socialStart, ServiceStep::billingStart),
+                                          testing::Values(Outcome::fail, Outcome::stall)));
+
+TEST_F(AgainstLocalServer, TheServerHoldsThePushTokenThatNoLogShows) {
+    Start();
+    const std::string token = FirebaseIntegration::FirebaseService::FCMToken();
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(server.GetWorld().accounts.All().at(client->Player->Id()).player->playerFCMToken, token);
+    EXPECT_EQ(Logged(token), 0);
+}
+
+// The server pays for a watched ad; the next ad can be watched once the stock has refilled.
+TEST_F(AgainstLocalServer, AWatchedAdIsRewardedByTheServerAndAnotherFollows) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return client->Shop && client->Shop->AllCurrencyExchanges.contains("IAP_GEMS_1"); }));
+    const auto claim = [](const std::string& find, const std::string& request) {
+        TestFlow flow("[" + find + ", " + request +
+                          ": { exchangeId: $id, iapReceipt: '', updatePlayerOnSuccess: true, " +
+                          "onSuccess: OK, onFail: REFUSED, errorCode: $error }]",
+                      "id: string, forTournament: bool, error: string");
+        RunFor(1);
+        return flow.Text("id") + " " + flow.Events() + flow.Text("error");
+    };
+    EXPECT_EQ(Run("watch_ad", ""), "REWARDED");
+    EXPECT_EQ(claim("GetAdsForRewardExchangeInfo: $id", "RequestRandomItem"), "WATCH_AD_FOR_REWARDS OK");
+
+    const int64_t tokens = client->Player->WinBoostTokens();
+    EXPECT_EQ(Run("watch_ad", ""), "REWARDED");
+    EXPECT_EQ(
+        claim("GetAdsForWinBoostExchangeId: { forTournament: $forTournament, exchangeId: $id }", "RequestBuyItem"),
+        "WATCH_AD_FOR_CHIP_BOOST_TOKEN OK");
+    EXPECT_EQ(client->Player->WinBoostTokens(), tokens + 1);
+
+    const auto kind = [](const std::string& id) {
+        TestFlow flow("IsRewardedAds: { exchangeId: " + id + ", isAds: ADS, isNotAds: NOT_ADS }");
+        return flow.Events();
+    };
+    EXPECT_EQ(kind("WATCH_AD_FOR_REWARDS") + " " + kind("IAP_GEMS_1"), "ADS NOT_ADS");
 }
 
 }  // namespace
