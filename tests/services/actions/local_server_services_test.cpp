@@ -1,5 +1,5 @@
 // The services' graphs against the local server: the start with a service down, paid purchases that the server credits
-// once, also when a run did not see them through, rewarded ads that the server pays for, and the push token.
+// once, also when a run did not see them through, rewarded ads that the server pays for, the push token and feedback.
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/register.h"
@@ -8,6 +8,8 @@
 #include "localserver/server.h"
 #include "localserver/world.h"
 #include "platform/device/device.h"
+#include "platform/device/files.h"
+#include "platform/device/profile.h"
 #include "platform/graph/register.h"
 #include "platform/net/memory_network.h"
 #include "platform/render/graphics.h"
@@ -246,6 +248,17 @@ TEST_F(AgainstLocalServer, AWatchedAdIsRewardedByTheServerAndAnotherFollows) {
         return flow.Events();
     };
     EXPECT_EQ(kind("WATCH_AD_FOR_REWARDS") + " " + kind("IAP_GEMS_1"), "ADS NOT_ADS");
+}
+
+TEST_F(AgainstLocalServer, FeedbackReachesTheServersFormWithItsSixFields) {
+    Start();
+    TestFlow("SendToGoogle: { acctId: a1, likeGame: true, rating: 5, feedback: 'Nice & quick' }").Stop();
+    ASSERT_TRUE(RunUntil([] { return Files::Read(Profile::Path("feedback.txt")).has_value(); }));
+    const std::string form = Files::Read(Profile::Path("feedback.txt")).value();
+    for (const std::string& field : std::vector<std::string>{
+             "entry.2095379672=a1", "entry.1438718003=Yes", "entry.2005029646=5", "entry.957252508=Nice%20%26%20quick",
+             "entry.1127698096=" + Device::Facts().version, "entry.1655823153=" + Device::Facts().platformName})
+        EXPECT_NE(form.find(field), std::string::npos) << field << " in " << form;
 }
 
 }  // namespace
