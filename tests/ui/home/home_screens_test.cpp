@@ -6,6 +6,7 @@
 #include "platform/content/catalog.h"
 #include "platform/device/preferences.h"
 #include "platform/render/register.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/register.h"
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/text.h"
@@ -13,12 +14,14 @@
 #include "support/client/client_test.h"
 #include "ui/framework/assets/register.h"
 #include "ui/framework/effects/register.h"
+#include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
 #include "ui/home/home_widgets.h"
 #include "ui/home/info_screens.h"
 #include "ui/home/lobby_screens.h"
+#include "ui/home/main_screen.h"
 #include "ui/home/register.h"
 #include "ui/social/avatar/register.h"
 
@@ -28,9 +31,9 @@ namespace {
 using model::Lobby;
 constexpr int64_t kHour = 3'600'000;
 
-class ChipBoost : public ClientTest {
+class HomeScreens : public ClientTest {
 protected:
-    ChipBoost() {
+    HomeScreens() {
         for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
                                RegisterScreenFramework, RegisterLocalisation, RegisterSound, RegisterEffects,
                                RegisterAvatar, RegisterHomeWidgets})
@@ -54,6 +57,7 @@ protected:
         config->configEvent->configEvents["TOURNAMENT_BOMB"] = event;
         player->playerOverallMatchStats->matchesPlayed = 3;
         (void)Catalog::Get<Asset>("Resource Icons");
+        (void)Catalog::Get<Asset>("Lobby Display Stone");
     }
 
     Lobby& AddLobby(const std::string& type, int number, OrderedMap<int, int64_t> prices) {
@@ -94,7 +98,7 @@ protected:
     std::pair<int64_t, int> reported{-1, -1};
 };
 
-TEST_F(ChipBoost, TheLastStartedChoiceComesBackForTheSameLobbyOnly) {
+TEST_F(HomeScreens, TheLastStartedChoiceComesBackForTheSameLobbyOnly) {
     LogIn();
     auto screen = Open("NORMAL_4P", 2);
     EXPECT_EQ(Buttons(screen), "No Boost Btn:on Free Boost Btn:off Gem Boost Btn:off Gem Boost Btn:off");
@@ -114,7 +118,7 @@ TEST_F(ChipBoost, TheLastStartedChoiceComesBackForTheSameLobbyOnly) {
     EXPECT_EQ(Buttons(screen), "No Boost Btn:on Free Boost Btn:off Gem Boost Btn:off Gem Boost Btn:off");
 }
 
-TEST_F(ChipBoost, ATokenPaysForTheLargestBoostAndTheOthersCannotBeChosen) {
+TEST_F(HomeScreens, ATokenPaysForTheLargestBoostAndTheOthersCannotBeChosen) {
     player->playerChipBoostToken = 2;
     LogIn();
     const auto screen = Open("NORMAL_4P", 2);
@@ -124,7 +128,7 @@ TEST_F(ChipBoost, ATokenPaysForTheLargestBoostAndTheOthersCannotBeChosen) {
     EXPECT_EQ(reported, (std::pair<int64_t, int>{0, 100}));
 }
 
-TEST_F(ChipBoost, ATokenWithNoPricesLeavesOnlyNoBoost) {
+TEST_F(HomeScreens, ATokenWithNoPricesLeavesOnlyNoBoost) {
     player->playerChipBoostToken = 1;
     LogIn();
     const auto screen = Open("NORMAL_4P", 3);
@@ -133,13 +137,13 @@ TEST_F(ChipBoost, ATokenWithNoPricesLeavesOnlyNoBoost) {
     EXPECT_EQ(reported, (std::pair<int64_t, int>{0, 0}));
 }
 
-TEST_F(ChipBoost, ALobbyThatTheConfigurationLacksOffersNoBoost) {
+TEST_F(HomeScreens, ALobbyThatTheConfigurationLacksOffersNoBoost) {
     LogIn();
     const auto screen = Open("NORMAL_3P", 9);
     EXPECT_EQ(Buttons(screen), "No Boost Btn:on");
 }
 
-TEST_F(ChipBoost, NearTheCloseTheRushPricesAndCountdownShow) {
+TEST_F(HomeScreens, NearTheCloseTheRushPricesAndCountdownShow) {
     player->playerChipBoostToken = 1;
     LogIn();
     const auto screen = Open("TOURNAMENT_BOMB", 1);
@@ -152,7 +156,7 @@ TEST_F(ChipBoost, NearTheCloseTheRushPricesAndCountdownShow) {
     EXPECT_EQ(reported, (std::pair<int64_t, int>{0, 150})) << "a token boost costs no gems, whatever its label";
 }
 
-TEST_F(ChipBoost, APendingRushClosesOnlyItsOwnLobbysPickerAndCountsWholeFrames) {
+TEST_F(HomeScreens, APendingRushClosesOnlyItsOwnLobbysPickerAndCountsWholeFrames) {
     config->configLobby->configLobbyMap["TOURNAMENT_BOMB"][1]->lobbyFrenzyMillisBeforeClose = kHour;
     LogIn();
     auto screen = Open("TOURNAMENT_BOMB", 1);
@@ -167,6 +171,75 @@ TEST_F(ChipBoost, APendingRushClosesOnlyItsOwnLobbysPickerAndCountsWholeFrames) 
     Time::SetUnixMilliseconds(Time::UnixMilliseconds() + 2 * kHour);
     RunFor(1);
     EXPECT_TRUE(ChipBoostScreenController::Current && !ChipBoostScreenController::Current->Closing());
+}
+
+/// The lobby list: the names of its cards, in order, each with "/off" when it cannot be entered.
+std::string Cards() {
+    std::string shown;
+    for (const auto& card : LobbyScreenController::Current->Lobbies()) {
+        shown += (shown.empty() ? "" : " ") + card->LobbyType() + ":" + std::to_string(card->LobbyId());
+        if (!card->GetNode()->GetComponent<Selectable>()->Interactable()) shown += "/off";
+    }
+    return shown;
+}
+
+TEST_F(HomeScreens, AFourPlayerListAlsoShowsTheTileSwapLobbiesUnderTheTitleAskedFor) {
+    auto range = std::make_shared<model::NumberRange<int64_t>>();
+    range->min = 20000;
+    range->max = -1;
+    AddLobby("TILESWAP_4P", 1, {}).lobbyChipRequirements = range;
+    AddLobby("TILESWAP_3P", 1, {});
+    LogIn();
+    std::vector<std::pair<std::string, int>> chosen;
+    LobbyScreenOption option{.lobbyType = "TILESWAP_4P"};
+    option.onSelected = [&chosen](const std::string& type, int id) { chosen.emplace_back(type, id); };
+    LobbyScreenController::Open(option);
+    ASSERT_TRUE(RunUntil([] { return LobbyScreenController::Current && LobbyScreenController::Current->Started(); }));
+    Step(2);
+    EXPECT_EQ(Cards(), "NORMAL_4P:2 NORMAL_4P:3 TILESWAP_4P:1/off");
+    const auto title = [] {
+        return LobbyScreenController::Current->Item("[Game Mode Title]")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(title(), Localizable::Localize("lobby.lobbytype.tileswap_4p"));
+
+    option.lobbyType = "TILESWAP_3P";
+    LobbyScreenController::Open(option);
+    Step(2);
+    EXPECT_EQ(Cards(), "NORMAL_3P:2") << "a three-player list gets no tile-swap lobbies";
+    EXPECT_EQ(title(), Localizable::Localize("lobby.lobbytype.tileswap_3p")) << "the title follows the new type";
+
+    LobbyScreenController::Current->Lobbies()[0]->GetNode()->GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(chosen, (std::vector<std::pair<std::string, int>>{{"NORMAL_3P", 2}}));
+}
+
+TEST_F(HomeScreens, ARememberedLobbyIsChosenAtOnce) {
+    Preferences::SetInt("lobby.lobbyId", 3);
+    LogIn();
+    std::vector<int> chosen;
+    LobbyScreenOption option{.lobbyType = "NORMAL_4P"};
+    option.onSelected = [&chosen](const std::string&, int id) { chosen.push_back(id); };
+    LobbyScreenController::Open(option);
+    ASSERT_TRUE(RunUntil([&chosen] { return !chosen.empty(); }));
+    EXPECT_EQ(chosen, std::vector<int>{3});
+}
+
+TEST_F(HomeScreens, NewPlayersSeeTheFourPlayerTablesFirstAndOthersTheConfiguredOrder) {
+    for (const int level : {2, 3}) {
+        player->playerLevel = level;
+        LogIn();
+        std::vector<std::string> chosen;
+        MainScreenOption option;
+        option.onGameModeSelected = [&chosen](const std::string& type) { chosen.push_back(type); };
+        MainScreenController::Open(option);
+        ASSERT_TRUE(RunUntil([] { return MainScreenController::Current && MainScreenController::Current->Started(); }));
+        Step(3);
+        const Ref<Node> modes = MainScreenController::Current->Item("[Player Modes]");
+        EXPECT_EQ(modes->Child(0)->Name(), level == 2 ? "[4P Mode]" : "[3P Mode]") << level;
+        modes->Child(0)->GetComponent<Button>()->onClick.Raise();
+        EXPECT_EQ(chosen, std::vector<std::string>{level == 2 ? "NORMAL_4P" : "NORMAL_3P"});
+        MainScreenController::Current->Close(true);
+        Step(2);
+    }
 }
 
 }  // namespace
