@@ -28,7 +28,7 @@ struct GenericInfoScreenOption {
 /// A fixed set of pages; each press of next shows the following one, and the last press closes the screen.
 class GenericInfoScreenController final : public Screen<GenericInfoScreenController, GenericInfoScreenOption> {
 public:
-    static constexpr ScreenSpec kSpec{"Info Screen", ScreenTransition::Fade, Reopen::OptionOnly};
+    static constexpr ScreenSpec kSpec{"Info Screen"};
 
     void Initialize(const Option& option) override;
     void Next();
