@@ -5,8 +5,10 @@
 #include "core/net/game_socket.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
+#include "platform/device/preferences.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/button.h"
+#include "services/analytics/firebase_service.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/screen_stack.h"
 #include "ui/home/home_widgets.h"
@@ -52,7 +54,7 @@ void MainScreenController::Bind() {
     if (Item("[Private Room]")) BindClick("[Private Room]", [this] { option_.onPrivateRoomClicked(); });
     BindClick("[Event 1]", [this] { option_.onDailySpinClicked(); });
     BindClick("[Event 2]", [this] { option_.onDailyQuestClicked(); });
-    BindClick("[Event 3]", [this] { option_.onShopClicked(); });
+    BindClick("[Event 3]", &MainScreenController::ShopClicked);
     BindClick("[Event 4]", [this] { option_.onLeaderboardClicked(); });
 }
 
@@ -77,6 +79,15 @@ void MainScreenController::OrderButtons() {
     for (int index = static_cast<int>(buttonOrders_.size()) - 1; index >= 0; --index) {
         if (const auto& button = buttonOrders_[static_cast<size_t>(index)]) button->GetNode()->SetSiblingIndex(index);
     }
+}
+
+void MainScreenController::ShopClicked() {
+    if (event3Counter_ && event3Counter_->Counter > 0) {
+        FirebaseIntegration::FirebaseService::LogEvent("ad_shop_openshop_reddot");
+    }
+    Preferences::SetInt(kDailyGiftShown, 1);
+    Preferences::SetInt(kShopAdsCooldown, 1);
+    option_.onShopClicked();
 }
 
 Ref<Node> MainScreenController::GetSpawnedLobby(std::string_view lobbyName) const {

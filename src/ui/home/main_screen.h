@@ -34,11 +34,14 @@ public:
     static constexpr ScreenSpec kSpec{"Main Menu Screen"};
     static constexpr int kNewPlayerLevel = 2;
     static constexpr int kNewPlayerMatches = 2;
+    /// Set when the shop is opened from here; the shop's watch-an-ad offer sets the second back to 0.
+    static constexpr std::string_view kDailyGiftShown = "daily_gift_shown", kShopAdsCooldown = "shop_ads_cooldown";
 
     void Initialize(const Option& option) override;
     /// The last mode button whose node has exactly that name.
     [[nodiscard]] Ref<Node> GetSpawnedLobby(std::string_view lobbyName) const;
     void GameModeSelected(model::Lobby::LobbyType lobbyType);
+    void ShopClicked();
 
     /// The event buttons that this screen made, by lobby type.
     OrderedMap<std::string, Ref<Node>> GeneratedLobbies;
