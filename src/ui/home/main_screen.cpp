@@ -1,13 +1,20 @@
 #include "ui/home/main_screen.h"
 
 #include "client/game_client.h"
+#include "client/mail_controller.h"
 #include "client/player_controller.h"
+#include "client/player_rank_name.h"
+#include "client/quest_controllers.h"
+#include "client/shop_controller.h"
+#include "core/model/game_config.h"
 #include "core/net/game_socket.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/button.h"
+#include "services/ads/ad_inventory.h"
+#include "services/ads/admob_manager.h"
 #include "services/analytics/firebase_service.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/screen_stack.h"
@@ -117,6 +124,26 @@ void MainScreenController::OnUpdate() {
     if (back) option_.onBackButtonClicked();
 }
 
+bool MainScreenController::PlayerCurrencyConfigHasMysteryGift() const {
+    const auto inventory = Admob::AdmobManager::GetAdInventory("free_win_boost");
+    const int available = inventory ? inventory->AvailableCount() : 0;
+    const bool unopened =
+        GameClient::Current && GameClient::Current->Shop && GameClient::Current->Shop->PlayerHasMysteryGiftUnopened();
+    const int cooldown = Preferences::GetInt(kShopAdsCooldown), shown = Preferences::GetInt(kDailyGiftShown);
+    return available >= 1 && unopened && (cooldown == 0 || shown != 1);
+}
+
+void MainScreenController::SlowUpdate() {
+    if (!GameClient::Current) return;
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    if (player && player->Quests && player->Achievements && event2Counter_) {
+        event2Counter_->Counter =
+            player->Quests->unclaimedTotalQuests() + player->Achievements->unclaimedAchievements();
+    }
+    if (GameClient::Current->Shop && event3Counter_)
+        event3Counter_->Counter = PlayerCurrencyConfigHasMysteryGift() ? 1 : 0;
+}
+
 void MainScreenController::OnFixedUpdate() {
     if (Started() && playerLevel_ <= kNewPlayerLevel) BringBaseButtonsToFront();
 }
@@ -131,6 +158,7 @@ void MainScreenHeaderController::Bind() {
         energyRegenLabel_ = energyLabel_->Item<CountdownLabel>("[Energy Regen Label]");
         energyRegenGroup_ = energyLabel_->Item("[Energy Regen Group]");
     }
+    mailCounter_ = Item<NotifyCounterViewController>("[Mail Btn]");
     BindClick("[Mail Btn]", [this] { option_.onMailboxBtnClicked(); });
     BindClick("[News Btn]", [this] { option_.onNewsBtnClicked(); });
     BindClick("[Settings Btn]", [this] { option_.onSettingBtnClicked(); });
@@ -139,7 +167,25 @@ void MainScreenHeaderController::Bind() {
     BindClick("[Gem Balance]", [this] { option_.onAddGemsBtnClicked(); });
     BindClick("[Energy Balance]", [this] { option_.onAddStaminaBtnClicked(); });
     CallEvery(0, kPingPeriod, [this] { UpdatePing(); });
+    CheckForImmortalPrompt();
 }
+
+void MainScreenHeaderController::CheckForImmortalPrompt() {
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    if (!player || !player->Model() || !GameClient::Current->GameConfig) return;
+    const auto& ranks = GameClient::Current->GameConfig->configRank;
+    const int64_t required = ranks ? ranks->configImmortalWeeklyMatches : 0;
+    const int64_t remaining = required - player->Model()->playerImmortalWeeklyMatches;
+    const bool applies =
+        PlayerRankName::GetShortRankName(static_cast<int>(player->Rank())) == kTopRank && remaining > 0;
+    SetActive(Item("[Immortal Match Prompt]"), applies);
+    if (!applies) return;
+    SetText(Item("[Immortal Match Prompt Text]"),
+            Localizable::Localize("header.immortal.prompt.label", {{"remaining", std::to_string(remaining)}}));
+    CallAfter(kPromptSeconds, [this] { HideImmortalPrompt(); });
+}
+
+void MainScreenHeaderController::HideImmortalPrompt() { FireAnimatorTrigger(Item("[Immortal Match Prompt]"), "Close"); }
 
 void MainScreenHeaderController::SlowUpdate() {
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
@@ -153,6 +199,7 @@ void MainScreenHeaderController::SlowUpdate() {
     }
     SetActive(energyRegenGroup_, player->SecondsUntilNextStaminaRegen() > 0);
     if (energyRegenLabel_) energyRegenLabel_->Duration = player->SecondsUntilNextStaminaRegen();
+    if (mailCounter_) mailCounter_->Counter = player->Mails ? player->Mails->NewMailCount() : 0;
     SetInteractable(Item("[Energy Balance]"), player->CurrentStamina() < player->MaxStamina());
     ShowPlayer(*player);
 }

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] Ref<Node> GetSpawnedLobby(std::string_view lobbyName) const;
     void GameModeSelected(model::Lobby::LobbyType lobbyType);
     void ShopClicked();
+    /// The shop's badge: a free boost to watch, an unopened gift, and the gift not yet seen or the ad ready again.
+    [[nodiscard]] bool PlayerCurrencyConfigHasMysteryGift() const;
 
     /// The event buttons that this screen made, by lobby type.
     OrderedMap<std::string, Ref<Node>> GeneratedLobbies;
@@ -50,6 +52,7 @@ private:
     void Bind() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
+    void SlowUpdate() override;
 
     void SetupModeButtons();
     void OrderButtons();
@@ -71,6 +74,8 @@ public:
     static constexpr ScreenSpec kSpec{"Main Menu Header Screen", ScreenTransition::SlideDown, Reopen::OptionOnly};
     static constexpr double kPingPeriod = 5;
     static constexpr int64_t kWeakPing = 300, kBadPing = 600;
+    static constexpr std::string_view kTopRank = "IMMORTAL";
+    static constexpr double kPromptSeconds = 15;
 
     /// Follow the player's balances on every slow update.
     bool autoUpdate = true;
@@ -81,6 +86,9 @@ public:
     [[nodiscard]] Ref<Node> ResourceDisplayLabelByCurrencyType(
         std::optional<model::GameCurrency::CurrencyType> type) const;
     void UpdatePing();
+    /// Reminds a player of the top rank of the weekly matches still owed.
+    void CheckForImmortalPrompt();
+    void HideImmortalPrompt();
 
 private:
     void Bind() override;
@@ -91,6 +99,7 @@ private:
     Ref<PlayerResourceLabelViewController> chipLabel_, gemLabel_, energyLabel_;
     Ref<CountdownLabel> energyRegenLabel_;
     Ref<Node> energyRegenGroup_;
+    Ref<NotifyCounterViewController> mailCounter_;
     bool forceUpdate_ = false;
 };
 
