@@ -1,5 +1,7 @@
+#include "client/player_rank_name.h"
 #include "core/model/countdown.h"
 #include "core/model/event.h"
+#include "core/model/game_config.h"
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/base/time.h"
@@ -11,6 +13,7 @@
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
+#include "platform/widgets/widget.h"
 #include "support/client/client_test.h"
 #include "ui/framework/assets/register.h"
 #include "ui/framework/effects/register.h"
@@ -261,6 +264,35 @@ TEST_F(HomeScreens, PagedInfoClosesAfterItsLastPageAndReopeningStartsOver) {
     EXPECT_TRUE(screen->Closing());
     RunFor(1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HomeScreens, TheTopRankIsRemindedOfItsWeeklyMatchesForFifteenSeconds) {
+    auto ranks = std::make_unique<PlayerRankName>();
+    ranks->objName = "Test Ranks";
+    ranks->RankNames = {{1, "Bronze I"}, {20, "IMMORTAL I"}};
+    const Ref<Asset> table = Catalog::Adopt(std::move(ranks));
+    config->configRank = std::make_shared<model::ConfigRank>();
+    config->configRank->configImmortalWeeklyMatches = 10;
+    for (const auto& [rank, played, shown] : {std::tuple{20, 7, true}, {20, 10, false}, {1, 0, false}}) {
+        player->playerRank = rank;
+        player->playerImmortalWeeklyMatches = played;
+        LogIn();
+        MainScreenHeaderController::Open();
+        ASSERT_TRUE(RunUntil(
+            [] { return MainScreenHeaderController::Current && MainScreenHeaderController::Current->Started(); }));
+        const auto header = MainScreenHeaderController::Current;
+        EXPECT_EQ(header->Item("[Immortal Match Prompt]")->ActiveSelf(), shown) << rank << " " << played;
+        if (shown) {
+            EXPECT_EQ(header->Item("[Immortal Match Prompt Text]")->GetComponent<Text>()->GetText(),
+                      Localizable::Localize("header.immortal.prompt.label", {{"remaining", "3"}}));
+            RunFor(16);
+            EXPECT_LT(header->Item("[Immortal Match Prompt]")->GetComponent<CanvasGroup>()->Alpha(), 0.1f)
+                << "the bubble closes itself";
+        }
+        header->Close(true);
+        Step(2);
+    }
+    Catalog::Destroy(table);
 }
 
 }  // namespace
