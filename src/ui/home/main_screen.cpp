@@ -1,6 +1,7 @@
 #include "ui/home/main_screen.h"
 
 #include "client/game_client.h"
+#include "client/lobby_configs.h"
 #include "client/mail_controller.h"
 #include "client/player_controller.h"
 #include "client/player_rank_name.h"
@@ -8,8 +9,11 @@
 #include "client/shop_controller.h"
 #include "core/model/game_config.h"
 #include "core/net/game_socket.h"
+#include "events/event_mode_controller.h"
+#include "events/weekday_champion_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
+#include "platform/content/layout.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/button.h"
@@ -18,6 +22,7 @@
 #include "services/analytics/firebase_service.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/screen_stack.h"
+#include "ui/home/event_button.h"
 #include "ui/home/home_widgets.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
@@ -50,6 +55,7 @@ void MainScreenController::Initialize(const Option& option) {
     }
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
     playerLevel_ = player ? player->Level() : 0;
+    EmphasiseFirstTime();
     OrderButtons();
     if (playerLevel_ <= kNewPlayerLevel) BringBaseButtonsToFront();
 }
@@ -63,6 +69,7 @@ void MainScreenController::Bind() {
     BindClick("[Event 2]", [this] { option_.onDailyQuestClicked(); });
     BindClick("[Event 3]", &MainScreenController::ShopClicked);
     BindClick("[Event 4]", [this] { option_.onLeaderboardClicked(); });
+    ScheduleWeekdayStart();
 }
 
 void MainScreenController::SetupModeButtons() {
@@ -78,6 +85,82 @@ void MainScreenController::SetupModeButtons() {
     for (const Ref<Node>& child : modes->Children()) {
         if (const auto button = child->GetComponent<LobbyButtonViewController>()) buttonOrders_.push_back(button);
     }
+    // A template that arrives later makes its button then; one subscription per event mode and initialisation, which
+    // ends with the next initialisation and with the screen.
+    spawning_.Reset();
+    spawnedByMode_.clear();
+    if (!GameClient::Current) return;
+    for (const auto& [name, controller] : GameClient::Current->EventModes) {
+        if (!controller || !controller->EventAssetConfig()) continue;
+        if (controller->EventModeButton()) {
+            SpawnEventButton(name, controller);
+            continue;
+        }
+        controller->onAssetLoadedEvent.Add(&spawning_, [this, name, controller](const Ref<Template>& loaded) {
+            if (loaded && controller && controller->EventModeButton()) SpawnEventButton(name, controller);
+        });
+    }
+}
+
+void MainScreenController::SpawnEventButton(const std::string& name,
+                                            const Ref<Logic::EventModeController>& controller) {
+    const Ref<Node> modes = Item(kPlayerModes);
+    if (!modes) return;
+    if (const Ref<Node>* earlier = spawnedByMode_.Find(name); earlier && *earlier) {
+        (*earlier)->SetParent(nullptr);
+        (*earlier)->Destroy();
+    }
+    const Ref<Node> node = controller->EventModeButton()->Instantiate(modes);
+    node->SetPosition({});
+    node->SetRotation(Quaternion());
+    spawnedByMode_[name] = node;
+    const Ref<AssetConfig> config = controller->EventAssetConfig();
+    if (config && !config->LobbyType().empty()) {
+        OnClick(node, this, [this, controller] {
+            if (const Ref<AssetConfig> current = controller ? controller->EventAssetConfig() : nullptr) {
+                option_.onGameModeSelected(current->LobbyType());
+            }
+        });
+        if (const Ref<Node>* replaced = GeneratedLobbies.Find(config->LobbyType());
+            replaced && *replaced && *replaced != node) {
+            (*replaced)->SetParent(nullptr);
+            (*replaced)->Destroy();
+        }
+        GeneratedLobbies[config->LobbyType()] = node;
+    }
+    if (const auto button = node->GetComponent<EventButtonViewController>()) {
+        button->SetupDisplay(controller, name);
+        buttonOrders_.push_back(button);
+    }
+    if (MatchesPlayed() <= kNewPlayerMatches &&
+        (node->Name().find("3P Mode") != std::string::npos || node->Name().find("4P Mode") != std::string::npos)) {
+        SetAnimatorFlag(node, "enable_sheen", true);
+    }
+}
+
+void MainScreenController::EmphasiseFirstTime() {
+    for (const auto& entry : buttonOrders_) {
+        const auto button = entry ? entry->GetNode()->GetComponent<EventButtonViewController>() : nullptr;
+        const auto& controller = button ? button->Controller() : nullptr;
+        const Ref<AssetConfig> config = controller ? controller->EventAssetConfig() : nullptr;
+        if (!config) continue;
+        if (config->LobbyType().find("TOURNAMENT") != std::string::npos &&
+            controller->CurrentEventState() == EventState::OPEN && Preferences::GetInt(kTournamentSeen) != 1) {
+            FireAnimatorTrigger(button->GetNode(), "Emphasize");
+            Preferences::SetInt(kTournamentSeen, 1);
+        }
+    }
+}
+
+void MainScreenController::ScheduleWeekdayStart() {
+    const auto& weekday = GameClient::Current ? GameClient::Current->WeekdayChampion : nullptr;
+    if (!weekday) return;
+    const TimeSpan untilStart = weekday->EventStartTime - GameSocket::ServerTime();
+    if (untilStart <= TimeSpan::Zero()) return;
+    // The timer ends with this screen, which is the cancelling that its destruction asks for.
+    CallAfter(untilStart.TotalSeconds(), [weekday] {
+        if (weekday) weekday->RequestUpdatedWeekdayData();
+    });
 }
 
 void MainScreenController::OrderButtons() {

@@ -8,7 +8,10 @@
 
 namespace Vantrel::Kestova {
 class PlayerController;
+namespace Logic {
+class EventModeController;
 }
+}  // namespace Vantrel::Kestova
 
 namespace Vantrel::Kestova::UI {
 
@@ -35,6 +38,7 @@ public:
     static constexpr int kNewPlayerLevel = 2;
     static constexpr int kNewPlayerMatches = 2;
     /// Set when the shop is opened from here; the shop's watch-an-ad offer sets the second back to 0.
+    static constexpr std::string_view kTournamentSeen = "tournament.firstAnimation.played";
     static constexpr std::string_view kDailyGiftShown = "daily_gift_shown", kShopAdsCooldown = "shop_ads_cooldown";
 
     void Initialize(const Option& option) override;
@@ -55,11 +59,18 @@ private:
     void SlowUpdate() override;
 
     void SetupModeButtons();
+    void SpawnEventButton(const std::string& name, const Ref<Logic::EventModeController>& controller);
+    /// Once per installation for an open tournament, until no tournament is open.
+    void EmphasiseFirstTime();
+    /// Asks for the weekday championship's data again when it begins.
+    void ScheduleWeekdayStart();
     void OrderButtons();
     void BringBaseButtonsToFront();
 
     Ref<NotifyCounterViewController> event1Counter_, event2Counter_, event3Counter_, event4Counter_;
     std::vector<Ref<LobbyButtonViewController>> buttonOrders_;
+    OrderedMap<std::string, Ref<Node>> spawnedByMode_;
+    Scope spawning_;
     int64_t playerLevel_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/home/register.h"
 
 #include "platform/base/registry.h"
+#include "ui/home/event_button.h"
 #include "ui/home/home_widgets.h"
 
 namespace Vantrel::Kestova::UI {
@@ -10,6 +11,7 @@ void RegisterHomeWidgets(Registry& registry) {
         .Add<NotifyCounterViewController>("NotifyCounterViewController")
         .Add<CountdownLabel>("CountdownLabel")
         .Add<LobbyButtonViewController>("LobbyButtonViewController")
+        .Add<EventButtonViewController>("EventButtonViewController")
         .Add<LobbyInfoViewController>("LobbyInfoViewController")
         .Add<ChipBoostButtonViewController>("ChipBoostButtonViewController")
         .Add<QueueTimeViewController>("QueueTimeViewController")
