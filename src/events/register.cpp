@@ -29,6 +29,7 @@ void RegisterEvents(Registry& registry) {
     Action::RegisterBossActions(registry);
     Action::RegisterEventActions(registry);
     Action::RegisterPrivateRoomActions(registry);
+    Action::RegisterSkinActions(registry);
     Action::RegisterWeekdayActions(registry);
     PlugEventControllers(std::make_shared<EventControllersPlug>());
 }

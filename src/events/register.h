@@ -16,6 +16,7 @@ void RegisterBawangActions(Registry& registry);
 void RegisterBossActions(Registry& registry);
 void RegisterEventActions(Registry& registry);
 void RegisterPrivateRoomActions(Registry& registry);
+void RegisterSkinActions(Registry& registry);
 void RegisterWeekdayActions(Registry& registry);
 }  // namespace Action
 

@@ -155,5 +155,20 @@ TEST_F(EventActions, TheOlderTournamentActionsNeedATournamentController) {
     Step(3);
 }
 
+TEST_F(EventActions, TheTableOfAnEventsLobbyTakesTheEventsBackgroundAndMusic) {
+    LogInAtTheBombTable();
+    RunFor(1);
+    TestFlow flow("SetGameSkins: { tableBackground: $background, tableBGM: $music }",
+                  "background: { string: felt }, music: { string: InGameBG }");
+    EXPECT_EQ(flow.Text("background") + " " + flow.Text("music"), "red TournamentBG");
+}
+
+TEST_F(EventActions, AnOrdinaryTableKeepsTheGraphsSkins) {
+    LogIn();
+    TestFlow flow("SetGameSkins: { tableBackground: $background, tableBGM: $music }",
+                  "background: { string: felt }, music: { string: InGameBG }");
+    EXPECT_EQ(flow.Text("background") + " " + flow.Text("music"), "felt InGameBG");
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova
