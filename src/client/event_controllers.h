@@ -19,6 +19,8 @@ public:
     virtual void UpdateTournamentEvents(GameClient& client) = 0;
     /// After a configuration that came by itself has been applied and the event modes filled again.
     virtual void UpdateAfterRefresh(GameClient& client) = 0;
+    /// Once a queue request is out: the boards that the screens after the match will show.
+    virtual void WarmLeaderboards(GameClient& client) = 0;
 };
 
 void PlugEventControllers(std::shared_ptr<IEventControllers> plug);

@@ -19,6 +19,14 @@ void EventControllersPlug::CreateLeaderboard(GameClient& client) {
     if (client.Leaderboard) client.Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
 }
 
+void EventControllersPlug::WarmLeaderboards(GameClient& client) {
+    constexpr int kRatingBoardLength = 99;
+    if (!client.Leaderboard) return;
+    client.Leaderboard->GetLeaderboardData(model::RummyLeaderboard::LeaderboardType::LEADERBOARD_PLAYER_RATING,
+                                           kRatingBoardLength, 0, nullptr, nullptr, false, false, false, false);
+    client.Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
+}
+
 namespace {
 
 /// Made at the first login, and handed each later login's configuration. `creating` is logged before the making.

@@ -11,6 +11,7 @@ public:
     void CreateOrUpdateControllers(GameClient& client) override;
     void UpdateTournamentEvents(GameClient& client) override;
     void UpdateAfterRefresh(GameClient& client) override;
+    void WarmLeaderboards(GameClient& client) override;
 };
 
 }  // namespace Vantrel::Kestova

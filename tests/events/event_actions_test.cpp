@@ -170,5 +170,19 @@ TEST_F(EventActions, AnOrdinaryTableKeepsTheGraphsSkins) {
     EXPECT_EQ(flow.Text("background") + " " + flow.Text("music"), "felt InGameBG");
 }
 
+TEST_F(EventActions, AQueueRequestWarmsTheRatingBoard) {
+    LogIn();
+    server.Settle();
+    const size_t before = BoardRequests();
+    TestFlow flow("RequestQueueLobby: { lobbyType: NORMAL_4P, lobbyId: 1, queueSuccess: SENT }");
+    server.Settle();
+    EXPECT_EQ(flow.Events(), "SENT");
+    const auto boards = server.Received<model::RequestLeaderboard>();
+    ASSERT_GT(boards.size(), before);
+    EXPECT_EQ(boards[before]->requestLeaderboardType,
+              model::RummyLeaderboard::LeaderboardType::LEADERBOARD_PLAYER_RATING);
+    EXPECT_EQ(boards[before]->requestLeaderboardLength, 99);
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova

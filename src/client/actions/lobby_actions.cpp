@@ -1,6 +1,7 @@
 // Flow actions from the lobby list into a match: a lobby's terms, the queue and its cancelling; and two that the
 // start-up graph uses, for the texts and for the size of what is still to download.
 #include "client/actions/client_action.h"
+#include "client/event_controllers.h"
 #include "client/register.h"
 #include "core/model/game_config.h"
 #include "core/model/responses.h"
@@ -76,6 +77,7 @@ class RequestQueueLobby final : public FlowAction {
             queueErrorCode = "No Connection";
             return Send(queueError);
         }
+        if (IEventControllers* events = EventControllers()) events->WarmLeaderboards(*GameClient::Current);
         Send(queueSuccess);
     }
 };
