@@ -3,6 +3,9 @@
 #include "client/game_client.h"
 #include "core/model/game_config.h"
 #include "core/net/game_socket.h"
+#include "events/bawang_controller.h"
+#include "events/boss_assets.h"
+#include "events/boss_battle_controller.h"
 #include "events/event_mode_controller.h"
 #include "events/tournament_assets.h"
 #include "events/weekday_champion_controller.h"
@@ -44,6 +47,11 @@ void Picture(const Ref<Node>& node, const char* library, const std::string& spri
 }
 void Show(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
+}
+
+/// A configuration that names no picture leaves the template's.
+void NamedPicture(const Ref<Node>& node, const char* library, const std::string& sprite) {
+    if (!sprite.empty()) Picture(node, library, sprite);
 }
 
 std::string Localized(const std::string& key, TimeSpan duration, bool withDuration, std::string (*format)(TimeSpan)) {
@@ -104,8 +112,9 @@ void EventButtonViewController::UpdateDisplay() {
     const std::string& name = eventModeName_;
     if (Contains(name, "TOURNAMENT")) return TournamentDisplay();
     if (Contains(name, "BOSS_CHALLENGE") || name == "BOSS") {
-        return StateDisplay(static_cast<int>(controller_->CurrentEventState()), controller_->EventOpenTime(),
-                            controller_->EventCloseTime(), false);
+        StateDisplay(static_cast<int>(controller_->CurrentEventState()), controller_->EventOpenTime(),
+                     controller_->EventCloseTime(), false);
+        return BossPictures(Contains(name, "BOSS_CHALLENGE"));
     }
     if (Contains(name, "WEEKDAY_CHAMPION")) {
         const auto& weekday = GameClient::Current ? GameClient::Current->WeekdayChampion : nullptr;
@@ -115,9 +124,37 @@ void EventButtonViewController::UpdateDisplay() {
         if (eventTagline_) SetText(eventTagline_, Localizable::Localize("weekday.title.label"));
         return;
     }
-    // The token mode reads the token controller, which this client does not have yet; other names show as a
-    // tournament.
-    if (!Contains(name, "BAWANG")) TournamentDisplay();
+    if (!Contains(name, "BAWANG")) return TournamentDisplay();
+    if (const auto& bawang = GameClient::Current ? GameClient::Current->Bawang : nullptr) {
+        StateDisplay(static_cast<int>(bawang->BawangEventState()), bawang->BawangEventOpenTime(),
+                     bawang->BawangEventCloseTime(), false);
+    }
+    const auto& boss = GameClient::Current ? GameClient::Current->BossBattle : nullptr;
+    if (const Ref<BossAssetConfig> look = boss ? boss->BossAssetConfig() : nullptr) {
+        NamedPicture(Item("[Boss Mode]"), "Boss Lobby Button", look->BossBannerBacking());
+        NamedPicture(Item("[Boss Icon]"), "Boss Lobby Button", look->BossBannerIcon());
+    }
+    if (eventTagline_) SetText(eventTagline_, Localizable::Localize("bawang.title.label"));
+}
+
+void EventButtonViewController::BossPictures(bool challenge) {
+    const Ref<AssetConfig> config = controller_->EventAssetConfig();
+    if (challenge) {
+        const auto look = dynamic_cast<BossChallengeAssetConfig*>(config.Get());
+        if (!look) return;
+        NamedPicture(eventBanner_, "Main Menu button", look->bossChallengeBannerBacking);
+        NamedPicture(eventIcon_, "Main Menu Button", look->bossChallengeBannerIcon);
+        if (eventTagline_ && !look->bossChallengeTaglineKey.empty()) {
+            SetText(eventTagline_, Localizable::Localize(look->bossChallengeTaglineKey));
+        }
+        return;
+    }
+    const auto look = dynamic_cast<BossAssetConfig*>(config.Get());
+    if (!look) return;
+    NamedPicture(eventBanner_, "Boss Lobby Button", look->BossBannerBacking());
+    NamedPicture(eventIcon_, "Boss Lobby Button", look->BossBannerIcon());
+    if (eventTagline_ && !look->BossTaglineKey().empty())
+        SetText(eventTagline_, Localizable::Localize(look->BossTaglineKey()));
 }
 
 void EventButtonViewController::TournamentDisplay() {

@@ -41,6 +41,8 @@ private:
 
     void BindChildren();
     void TournamentDisplay();
+    /// The banner, icon and tagline of the boss battle's or the boss challenge's look.
+    void BossPictures(bool challenge);
     void StateDisplay(int state, DateTime open, DateTime close, bool staysOpenWhenOver);
     void SetDate(const std::string& text);
     void SetOpened(bool opened);

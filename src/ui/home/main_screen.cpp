@@ -9,6 +9,8 @@
 #include "client/shop_controller.h"
 #include "core/model/game_config.h"
 #include "core/net/game_socket.h"
+#include "events/boss_battle_controller.h"
+#include "events/boss_challenge_controller.h"
 #include "events/event_mode_controller.h"
 #include "events/weekday_champion_controller.h"
 #include "platform/animation/animator.h"
@@ -148,6 +150,19 @@ void MainScreenController::EmphasiseFirstTime() {
             controller->CurrentEventState() == EventState::OPEN && Preferences::GetInt(kTournamentSeen) != 1) {
             FireAnimatorTrigger(button->GetNode(), "Emphasize");
             Preferences::SetInt(kTournamentSeen, 1);
+        }
+        const std::string type = controller->Event() ? std::string(controller->Event()->eventType) : "";
+        const auto& client = GameClient::Current;
+        if (!type.empty() && type.find("BOSS_CHALLENGE") != std::string::npos) {
+            if (client->BossChallenge && client->BossChallenge->IsOpen() &&
+                Preferences::GetInt(kBossChallengeSeen) != 1) {
+                FireAnimatorTrigger(button->GetNode(), "Emphasize");
+                Preferences::SetInt(kBossChallengeSeen, 1);
+            }
+        } else if (type == "BOSS" && client->BossBattle && client->BossBattle->IsOpen() &&
+                   Preferences::GetInt(kBossSeen) != 1) {
+            FireAnimatorTrigger(button->GetNode(), "Emphasize");
+            Preferences::SetInt(kBossSeen, 1);
         }
     }
 }

@@ -38,7 +38,9 @@ public:
     static constexpr int kNewPlayerLevel = 2;
     static constexpr int kNewPlayerMatches = 2;
     /// Set when the shop is opened from here; the shop's watch-an-ad offer sets the second back to 0.
-    static constexpr std::string_view kTournamentSeen = "tournament.firstAnimation.played";
+    static constexpr std::string_view kTournamentSeen = "tournament.firstAnimation.played",
+                                      kBossSeen = "bossMode.firstAnimation.played",
+                                      kBossChallengeSeen = "bossChallengeMode.firstAnimation.played";
     static constexpr std::string_view kDailyGiftShown = "daily_gift_shown", kShopAdsCooldown = "shop_ads_cooldown";
 
     void Initialize(const Option& option) override;
@@ -60,7 +62,7 @@ private:
 
     void SetupModeButtons();
     void SpawnEventButton(const std::string& name, const Ref<Logic::EventModeController>& controller);
-    /// Once per installation for an open tournament, until no tournament is open.
+    /// Once for an open tournament until no tournament is open, and once per installation for each boss mode.
     void EmphasiseFirstTime();
     /// Asks for the weekday championship's data again when it begins.
     void ScheduleWeekdayStart();
