@@ -6,6 +6,8 @@
 #include "client/lobby_configs.h"
 #include "client/player_controller.h"
 #include "core/model/game_config.h"
+#include "events/boss_assets.h"
+#include "events/boss_battle_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -190,8 +192,7 @@ void LobbyInfoViewController::RefreshLobbyInfo() {
     const int64_t minimum = lobby->lobbyChipRequirements ? lobby->lobbyChipRequirements->min : 0;
     const int64_t maximum = lobby->lobbyChipRequirements ? lobby->lobbyChipRequirements->max : -1;
 
-    // The boss notice reads the boss battle's gauge, which this client does not follow yet.
-    ActiveIf("[Boss Notification]", false);
+    ShowBossNotice();
     ImageIf("[Backing]", display->LobbyBacking());
     ImageIf("[Lobby Portrait]", display->LobbyArt());
     ImageIf("[Lobby Banner]", display->LobbyBanner());
@@ -225,6 +226,24 @@ void LobbyInfoViewController::RefreshLobbyInfo() {
     ActiveIf("[Disabled]", disabled);
     // A card that only shows a lobby, on the boost picker or the queue, has no button.
     if (const auto button = GetNode()->GetComponent<Selectable>()) button->SetInteractable(!disabled);
+}
+
+void LobbyInfoViewController::ShowBossNotice() const {
+    const auto& boss = GameClient::Current ? GameClient::Current->BossBattle : nullptr;
+    const bool shown = boss && boss->BossSpawnGauge() >= kBossGaugeFull && boss->IsOpen() && !isWeekdayEventAttempt_;
+    ActiveIf("[Boss Notification]", shown);
+    if (!shown) return;
+    const Ref<BossAssetConfig> look = boss->BossAssetConfig();
+    if (!look) return;
+    for (const auto& [child, sprite] :
+         {std::pair{"[Avatar]", look->IconBossAvatar()}, {"[Frame]", look->IconBossFrame()}}) {
+        if (const Ref<Node> node = Item(child); node && !sprite.empty()) {
+            SetImageFromSpriteLibrary(node, "Boss Icon", sprite);
+        }
+    }
+    TextIf("[Notification Label]",
+           Localizable::Localize("chipboost.bossnotif.label",
+                                 {{"boss_name", Localizable::Localize(look->BossNameKey(), {}, "Boss")}}));
 }
 
 void LobbyInfoViewController::SetStarCount(int maxStars, int activeStars, int totalStars) {

@@ -92,6 +92,9 @@ public:
 /// outside its range. It redraws when a property changes, or when asked.
 class LobbyInfoViewController final : public UIToolKit::ViewController {
 public:
+    /// The boss's gauge at which it waits at the tables.
+    static constexpr int kBossGaugeFull = 100;
+
     /// Never disabled, whatever the chips.
     bool SkipRestrictionChecking = false;
 
@@ -115,6 +118,7 @@ private:
     void TextIf(std::string_view child, std::string text) const;
     void ActiveIf(std::string_view child, bool active) const;
     void ImageIf(std::string_view child, const Ref<Sprite>& sprite) const;
+    void ShowBossNotice() const;
 
     int lobbyId_ = 0;
     std::string lobbyType_;
