@@ -295,5 +295,32 @@ TEST_F(HomeScreens, TheTopRankIsRemindedOfItsWeeklyMatchesForFifteenSeconds) {
     Catalog::Destroy(table);
 }
 
+TEST_F(HomeScreens, TheHeaderFollowsTheBalancesAndMarksALostConnection) {
+    player->playerChips = 1234567;
+    player->playerStamina = 19;
+    player->playerStaminaCapacity = 20;
+    LogIn();
+    MainScreenHeaderController::Open();
+    ASSERT_TRUE(
+        RunUntil([] { return MainScreenHeaderController::Current && MainScreenHeaderController::Current->Started(); }));
+    RunFor(2);
+    const auto header = MainScreenHeaderController::Current;
+    const auto text = [&header](std::string_view balance) {
+        return header->Item(balance)
+            ->GetComponent<PlayerResourceLabelViewController>()
+            ->Item("[Label]")
+            ->GetComponent<Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(text("[Chip Balance]"), "1,234,567");
+    EXPECT_EQ(text("[Energy Balance]"), "19/20");
+    EXPECT_TRUE(header->Item("[Energy Balance]")->GetComponent<Selectable>()->Interactable()) << "energy is not full";
+    EXPECT_FALSE(header->Item("[Network Indicator]")->ActiveSelf());
+
+    GameSocket::Current->Disconnect();
+    header->UpdatePing();
+    EXPECT_TRUE(header->Item("[Network Indicator]")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova::UI
