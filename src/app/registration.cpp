@@ -19,6 +19,7 @@
 #include "ui/framework/sound/register.h"
 #include "ui/home/register.h"
 #include "ui/match/table/register.h"
+#include "ui/match/hud/register.h"
 #include "ui/social/avatar/register.h"
 
 namespace Vantrel::Kestova {
@@ -47,6 +48,7 @@ void RegisterEverything(Registry& registry) {
     UI::RegisterAvatar(registry);
     UI::RegisterHomeWidgets(registry);
     Match::UI::RegisterTable(registry);
+    Match::UI::RegisterHud(registry);
 
     RegisterFlow(registry);
 }

@@ -11,6 +11,7 @@ void RegisterFlow(Registry& registry) {
     RegisterStartScreens(registry);
     RegisterHomeScreens(registry);
     RegisterMatchScreens(registry);
+    RegisterHudScreens(registry);
 }
 
 }  // namespace Vantrel::Kestova

@@ -13,5 +13,6 @@ void RegisterDialogScreens(Registry& registry);
 void RegisterStartScreens(Registry& registry);
 void RegisterHomeScreens(Registry& registry);
 void RegisterMatchScreens(Registry& registry);
+void RegisterHudScreens(Registry& registry);
 
 }  // namespace Vantrel::Kestova

@@ -85,8 +85,8 @@ TEST_F(LocalTables, TwoPeopleShareATableAndALeaverHearsNoMoreButIsSettled) {
     EXPECT_TRUE(
         ann->Heard<ResponseJoinTable>().back()->responseTable->tablePlayers.at(0)->player->playerFCMToken.empty());
 
-    EXPECT_EQ(StatusOf(RequestMatchEmote(ann->match->_id, "emote_event_crown")), "ERR_EMOTE_NOT_UNLOCKED");
-    EXPECT_EQ(StatusOf(RequestMatchEmote(ann->match->_id, "emote_basic_smile")), "SUCCESS");
+    EXPECT_EQ(StatusOf(RequestMatchEmote(ann->match->_id, "event_crown")), "ERR_EMOTE_NOT_UNLOCKED");
+    EXPECT_EQ(StatusOf(RequestMatchEmote(ann->match->_id, "basic_smile")), "SUCCESS");
     EXPECT_EQ(bob.Heard<ResponseMatchEmote>().at(0)->responseSeat, 1);
 
     EXPECT_EQ(StatusOf(RequestLeaveTable("stale")), "SUCCESS");

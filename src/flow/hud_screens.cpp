@@ -1,0 +1,40 @@
+// The rows of the heads-up display, its dialogs and the emoticons panel.
+#include "flow/actions/screen_actions.h"
+#include "flow/register.h"
+#include "ui/match/hud/emoticons.h"
+#include "ui/match/hud/match_dialogs.h"
+#include "ui/match/hud/match_overlay_screen_controller.h"
+
+namespace Vantrel::Kestova {
+
+using namespace FlowActions;
+using namespace Match::UI;
+
+void RegisterHudScreens(Registry& registry) {
+    AddScreen<MatchOverlayScreenController>(registry, "MatchOverlayScreen", [](OpenParameters& p, auto& option) {
+        p.PlainCompletion();
+        p("onSettingBtnClicked", option.onSettingBtnClicked)("onHintBtnClicked", option.onHintBtnClicked);
+        p("onSortBtnClicked", option.onSortBtnClicked)("onPlayBtnClicked", option.onPlayBtnClicked);
+        p("onEmoteBtnClicked", option.onEmoteBtnClicked)("onEmoteMuteClicked", option.onEmoteMuteClicked);
+    });
+    AddScreen<AutoplayScreenController>(registry, "AutoplayScreen",
+                                        [](OpenParameters& p, auto& /*option*/) { p.PlainCompletion(); });
+    AddScreen<LeaveGameScreenController>(registry, "LeaveGameScreen", [](OpenParameters& p, auto& option) {
+        p.PlainCompletion();
+        p("onLeaveMatch", option.onLeaveMatch)("onLeaveMatchError", option.onLeaveMatchError);
+        p("isPlayerInPrivateRoom", option.playerIsInPrivateRoom);
+    });
+    AddScreen<PlayerOutScreenController>(registry, "PlayerOutScreen", [](OpenParameters& p, auto& option) {
+        p.PlainCompletion();
+        p("onLeaveMatch", option.onLeaveMatch)("onLeaveMatchError", option.onLeaveMatchError);
+        p("onSpectateMatch", option.onSpectateMatch)("onRefundPrompt", option.onRefundPrompt);
+        p("isInPrivateRoom", option.isInPrivateRoom);
+    });
+    AddScreen<PlayerFoldScreenController>(registry, "PlayerFoldScreen");
+
+    AddScreen<Kestova::UI::EmoticonsScreenController>(registry, "EmoticonsScreen", [](OpenParameters& p, auto& option) {
+        p("onClose", option.onClose)("onSendEmote", option.onSendEmote, "selectedEmote");
+    });
+}
+
+}  // namespace Vantrel::Kestova

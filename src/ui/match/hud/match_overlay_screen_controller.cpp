@@ -1,0 +1,562 @@
+#include "ui/match/hud/match_overlay_screen_controller.h"
+
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "core/model/lobby.h"
+#include "core/model/player.h"
+#include "core/net/game_socket.h"
+#include "match/base_match_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/base/time.h"
+#include "platform/device/preferences.h"
+#include "platform/render/display.h"
+#include "platform/tween/tweens.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/toggle.h"
+#include "ui/framework/effects/flying_reward_magnet.h"
+#include "ui/framework/effects/small_components.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/sound/sound_manager.h"
+#include "ui/match/hud/hud_table.h"
+#include "ui/match/hud/player_badge_view_controller.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+using SoundDesigner::SoundManager;
+
+constexpr float kHighlightSeconds = 0.3f;
+constexpr float kZibDelay = 1.45f;
+constexpr double kZibPoll = 0.03;
+constexpr int kZibLooks = 500;
+constexpr double kPingPeriod = 5;
+
+Ref<AbBaseMatchController> TheMatch() { return AbBaseMatchController::Current; }
+
+bool HumanCanAct(const AbBaseMatchController& match) {
+    const SeatPtr& human = match.HumanPlayer;
+    return !match.GameEnded() && human && !human->IsDead && !human->AutoplayOn;
+}
+
+}  // namespace
+
+MatchOverlayScreenController::MatchOverlayScreenController() = default;
+
+void MatchOverlayScreenController::OnCreate() {
+    Screen::OnCreate();
+    if (Current != this) return;
+    CurrentParticleHighlight = Item("[Current Highlight]");
+    SetActive(CurrentParticleHighlight, false);
+    IMatchHud::Plugged = Ref<MatchOverlayScreenController>(this);
+}
+
+void MatchOverlayScreenController::OnDestroy() {
+    Screen::OnDestroy();
+    if (IMatchHud::Plugged.Get() == static_cast<IMatchHud*>(this)) IMatchHud::Plugged = nullptr;
+}
+
+void MatchOverlayScreenController::Initialize(const MatchOverlayScreenOption& option) {
+    option_ = option;
+    InitializeOverlay();
+}
+
+void MatchOverlayScreenController::InitializeOverlay() {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (match) {
+        const std::string id = match->Id.size() > 6 ? match->Id.substr(match->Id.size() - 6) : match->Id;
+        SetText(
+            Item("[Match ID Label]"),
+            fmt::format("{} {}",
+                        fmt::format("{:02}{:02}", match->MatchCreatedDate.Month(), match->MatchCreatedDate.Day()), id));
+    }
+    magnet = FlyingRewardMagnet::GetMagnet("FlyingRewardStar");
+    if (magnet) {
+        magnet->SetDestinationObject(Item("[Star]"));
+        magnet->SetParticleImage("Resource Icons", "chips_icon");
+        if (const Ref<Node> label = Item("[Multiplier Text]")) magnet->Label = label->GetComponent<Text>();
+    }
+    if (match) {
+        PopulatePlayerBadges(*match);
+        RefreshZibMultiplier(match->ZibMultiplier);
+        AnimatePlayerTitles();
+        const Ref<PlayerBadgeViewController> human = HumanBadge();
+        if (human && !emoteButtonBound_) {
+            if (const Ref<Node> button = human->Item("[Emoji Function Btn]")) {
+                AddEventTrigger(button, PointerEventType::PointerClick, this, [this] { BtnEmoteClicked(); });
+                emoteButtonBound_ = true;
+            }
+        }
+        BindMatch(*match);
+    }
+    RefreshButtons();
+    _isFastForwarding = false;
+    SetActive(Item("[Chickens]"), false);
+    if (const Ref<Node> mic = Item("[Mute Yourself]")) micToggle = mic->GetComponent<Toggle>();
+    if (const Ref<Node> speaker = Item("[Mute All]")) speakerToggle = speaker->GetComponent<Toggle>();
+}
+
+void MatchOverlayScreenController::BindMatch(const AbBaseMatchController& match) {
+    if (boundMatch_.Get() == &match) return;
+    matchScope_.Reset();
+    boundMatch_ = Ref<Object>(const_cast<AbBaseMatchController*>(&match));
+    auto& events = const_cast<AbBaseMatchController&>(match);
+    events.OnFastForwardMatchStartEvent.Add(&matchScope_, [this] { OnMatchFastForwardStart(); });
+    events.OnFastForwardMatchEndEvent.Add(&matchScope_, [this] { OnMatchFastForwardEnd(); });
+}
+
+void MatchOverlayScreenController::Reinitialize() {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (!match) return;
+    PopulatePlayerBadges(*match);
+    UpdateCardsLeft();
+    RefreshZibMultiplier(match->ZibMultiplier);
+    RefreshButtons();
+    _isFastForwarding = false;
+    OnMatchFastForwardEnd();
+}
+
+void MatchOverlayScreenController::Bind() {
+    InitializeOverlay();
+    if (const Ref<Node> glow = Item("[Hint Glow]")) _hintGlow = glow->GetComponent<Image>();
+    if (const Ref<Node> play = Item("[Btn Play]")) {
+        _playButton = play->GetComponent<Button>();
+        if (_playButton) _playButton->SetInteractable(_playBtnInteractable);
+    }
+    if (const Ref<Node> network = Item("[Network Indicator]")) networkAnim = network->GetComponent<Animator>();
+    BindClick("[Btn Setting]", &MatchOverlayScreenController::BtnSettingClicked);
+    BindClick("[Btn Hint]", &MatchOverlayScreenController::BtnHintClicked);
+    BindClick("[Btn Sort]", &MatchOverlayScreenController::BtnSortClicked);
+    BindClick("[Btn Play]", &MatchOverlayScreenController::BtnPlayClicked);
+    if (Item("[Btn Refresh]")) {
+        BindClick("[Btn Refresh]", [] {
+            if (IHudTable::Plugged) IHudTable::Plugged->ForceArrange();
+        });
+    }
+
+    const Ref<AbBaseMatchController> match = TheMatch();
+    const auto lobby = match ? match->Lobby() : nullptr;
+    const bool voice = lobby && lobby->privateRoomVoiceChat;
+    SetActive(Item("[Mute Yourself]"), voice);
+    SetActive(Item("[Mute All]"), voice);
+    if (voice) {
+        if (micToggle) micToggle->SetIsOnWithoutNotify(Preferences::GetInt("voiceChat.mute") == 1);
+        if (speakerToggle) speakerToggle->SetIsOnWithoutNotify(Preferences::GetInt("voiceChat.deafen") == 1);
+    }
+    matchTotalJokers = lobby ? lobby->lobbyJokers : 0;
+    UpdateJokersCounter();
+
+    const bool tiles = UsesTiles();
+    if (const Ref<Node> group = Item("[Player Badges Group]")) {
+        const Vec3 at = group->LocalPosition();
+        group->SetLocalPosition({at.x, at.y, tiles ? -50.f : -2.f});
+        group->SetLocalScale(tiles ? 1.1f : 1.f);
+    }
+    if (CurrentParticleHighlight && CurrentParticleHighlight->ChildCount() > 0) {
+        CurrentParticleHighlight->Child(0)->SetLocalScale(tiles ? 1.5f : 1.f);
+    }
+    StartRoutine(DelayedLayout());
+    Timer::Every(this, 0, kPingPeriod, [this] { UpdatePing(); });
+}
+
+bool MatchOverlayScreenController::UsesTiles() const {
+    const auto player = GameClient::CurrentPlayer();
+    return player && player->PlayerIsTiles();
+}
+
+Routine MatchOverlayScreenController::DelayedLayout() {
+    co_await Seconds(0.07);
+    const bool tiles = UsesTiles();
+    const Ref<Node> play = Item("[Btn Play]");
+    const std::optional<Vec3> holder = IHudTable::Plugged ? IHudTable::Plugged->HandHolderTop() : std::nullopt;
+    if (holder && play && play->Parent()) {
+        const float y = play->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
+        const Vec3 at = play->LocalPosition();
+        play->SetLocalPosition({at.x, y, at.z});
+        const Vec2 offset = tiles ? Vec2{0, 50} : Vec2{-100, 0};
+        if (const Ref<Node> hint = Item("[Btn Hint]")) hint->SetLocalPosition({at.x + offset.x, y + offset.y, at.z});
+        if (const Ref<Node> sort = Item("[Btn Sort]")) {
+            sort->SetLocalPosition({at.x + 2 * offset.x, y + 2 * offset.y, at.z});
+        }
+        if (const Ref<Node> p1 = Item("[Player Badge P1]")) {
+            const Vec3 badge = p1->LocalPosition();
+            p1->SetLocalPosition({badge.x, y - 5, badge.z});
+        }
+    }
+    if (const Ref<PlayerBadgeViewController> human = HumanBadge()) {
+        if (const Ref<Node> timer = human->Item("[Player Timer]")) {
+            if (const auto stretch = timer->GetComponent<StretchToFillGap>()) stretch->DoResize();
+            PlayerTimerTransform = timer;
+        }
+    }
+    if (IHudTable::Plugged) {
+        if (IHudTable::Plugged->HandHasTwoRows()) ElevateForSecondRow(true);
+        const Ref<Node> p2 = Item("[Player Badge P2]"), p4 = Item("[Player Badge P4]");
+        if (p2 && p4) {
+            const Camera& camera = Camera::Main();
+            float left = camera.WorldToScreen(p2->WorldCorners()[3]).x;
+            float right = camera.WorldToScreen(p4->WorldCorners()[0]).x;
+            if (tiles) {
+                left *= 1.075f;
+                right *= 0.98f;
+            }
+            const float height = Display::Size().y;
+            IHudTable::Plugged->ResizeMeldArea(left, right, height * 0.86f, height * 0.36f);
+        }
+    }
+}
+
+bool MatchOverlayScreenController::PlayBtnInteractable() const {
+    return _playButton ? _playButton->Interactable() : _playBtnInteractable;
+}
+
+void MatchOverlayScreenController::SetPlayBtnInteractable(bool interactable) {
+    _playBtnInteractable = interactable;
+    if (_playButton) _playButton->SetInteractable(interactable);
+}
+
+Ref<PlayerBadgeViewController> MatchOverlayScreenController::HumanBadge() const {
+    if (const Ref<Node> p1 = Item("[Player Badge P1]")) return p1->GetComponent<PlayerBadgeViewController>();
+    return nullptr;
+}
+
+void MatchOverlayScreenController::PlayEmote(int seat, const std::string& emote) {
+    if (const Ref<PlayerBadgeViewController> badge = GetBadge(seat)) badge->PlayEmote(emote);
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (match && match->HumanPlayer && match->HumanPlayer->Seat == seat) {
+        isEmoteOnCooldown = true;
+        emoteCooldown = kEmoteCooldown;
+    }
+}
+
+void MatchOverlayScreenController::RefreshBadge(const PlayerController& seat) {
+    const Ref<PlayerBadgeViewController> badge = GetBadge(seat.Seat);
+    if (!badge) return;
+    badge->UpdateCardLeft();
+    if (!seat.IsDead) return;
+    if (seat.HasPlayedPassport) {
+        badge->SetPlayerFold();
+    } else {
+        badge->SetOutStamp();
+    }
+}
+
+void MatchOverlayScreenController::StopTimers() {
+    for (const auto& badge : badges) badge->StopTimer();
+}
+
+Ref<PlayerBadgeViewController> MatchOverlayScreenController::GetBadge(int seat) const {
+    for (const auto& badge : badges) {
+        if (badge && badge->Player() && badge->Player()->Seat == seat) return badge;
+    }
+    return nullptr;
+}
+
+Vec3 MatchOverlayScreenController::GetBadgePosition(int index) const {
+    if (index < 0 || index >= static_cast<int>(badges.size())) {
+        Log::Error("MatchOverlayScreen: no badge at position {}", index);
+        return {};
+    }
+    return badges[index]->GetNode()->Position();
+}
+
+Vec3 MatchOverlayScreenController::GetBadgeBombPosition(int seat) const {
+    const Ref<PlayerBadgeViewController> badge = GetBadge(seat);
+    return badge ? badge->GetNode()->Position() : Vec3{};
+}
+
+int MatchOverlayScreenController::GetPlayerBadgeDirection(int seat) const {
+    const Ref<PlayerBadgeViewController> badge = GetBadge(seat);
+    return badge ? badge->direction : 0;
+}
+
+void MatchOverlayScreenController::PopulatePlayerBadges(const AbBaseMatchController& match) {
+    badges.clear();
+    selfSeatID = match.HumanPlayer ? match.HumanPlayer->Seat : 0;
+    const int count = static_cast<int>(match.Players.size());
+    const Ref<Node> group = Item("[Player Badges Group]");
+    const auto lobby = match.Lobby();
+    for (int slot = 0; slot < 4; ++slot) {
+        const Ref<Node> node = group ? FindChild(group, fmt::format("[Player Badge P{}]", slot + 1)) : nullptr;
+        const Ref<PlayerBadgeViewController> badge = node ? node->GetComponent<PlayerBadgeViewController>() : nullptr;
+        if (!badge) continue;
+        const bool thirdOfThree = count == PLAYER_COUNT_3P && slot == 3;
+        if ((count == PLAYER_COUNT_3P && slot == 2) || (!thirdOfThree && slot >= count)) {
+            node->SetActive(false);
+            continue;
+        }
+        node->SetActive(true);
+        if (thirdOfThree) badge->SetPlayerStartingPosition(3);
+        const SeatPtr seat = match.FindPlayerControllerBySeatId(selfSeatID);
+        badge->SetPlayer(seat);
+        badge->SetMasked(lobby && lobby->lobbyMasked);
+        badge->UpdatePlayerInformation();
+        if (seat && seat->IsDead) {
+            if (seat->HasPlayedPassport) {
+                badge->SetPlayerFold();
+            } else {
+                badge->SetOutStamp();
+            }
+        }
+        badge->direction = slot;
+        badges.push_back(badge);
+        selfSeatID = count > 0 ? (selfSeatID + 1) % count : 0;
+    }
+    if (IHudTable::Plugged) IHudTable::Plugged->SetThreePlayerIndicators(count == PLAYER_COUNT_3P);
+}
+
+void MatchOverlayScreenController::RefreshAllBadges(double startTime, double totalTime) {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    for (const auto& badge : badges) {
+        badge->Refresh(startTime, totalTime);
+        const SeatPtr& seat = badge->Player();
+        if (match && seat && match->ActivePlayer && match->ActivePlayer->Seat == seat->Seat &&
+            badge->GetNode()->ChildCount() > 0) {
+            MoveCurrentPlayerParticleHighlight(badge->GetNode()->Child(0)->Position());
+        }
+        if (_isFastForwarding && badge == HumanBadge()) badge->HideTimer();
+    }
+}
+
+void MatchOverlayScreenController::MoveCurrentPlayerParticleHighlight(Vec3 target) {
+    const Ref<Node>& highlight = CurrentParticleHighlight;
+    if (!highlight) return;
+    if (highlight->ActiveInHierarchy()) {
+        const Vec3 now = highlight->Position();
+        const bool rightAndBelow = target.x > now.x && target.y < now.y;
+        Tweens::MoveX(highlight, target.x, kHighlightSeconds).SetEase(rightAndBelow ? Ease::OutCirc : Ease::InCirc);
+        Tweens::MoveY(highlight, target.y, kHighlightSeconds).SetEase(rightAndBelow ? Ease::InCirc : Ease::OutCirc);
+    } else if (Started()) {
+        highlight->SetPosition(target);
+        highlight->SetActive(true);
+    }
+    if (highlight->ChildCount() > 0) {
+        Tweens::PunchScale(highlight->Child(0), Vec3::All(0.25f), kHighlightSeconds, 1, 0).SetDelay(kHighlightSeconds);
+    }
+}
+
+void MatchOverlayScreenController::UpdateCardsLeft() {
+    for (const auto& badge : badges) badge->UpdateCardLeft();
+}
+
+void MatchOverlayScreenController::RefreshAllPlayersBombCount() {
+    for (const auto& badge : badges) badge->UpdateBombsOnHand();
+}
+
+void MatchOverlayScreenController::HideAllTimers() {
+    for (const auto& badge : badges) badge->HideTimer();
+}
+
+void MatchOverlayScreenController::UnmaskPlayerBadges() {
+    for (const auto& badge : badges) badge->SetMasked(false);
+}
+
+void MatchOverlayScreenController::AnimatePlayerTitles() {
+    for (const auto& badge : badges) badge->AnimateTitles();
+}
+
+void MatchOverlayScreenController::SetPlayerOut(int seat) {
+    for (const auto& badge : badges) {
+        if (badge->Player() && badge->Player()->Seat == seat) badge->SetOutStamp();
+    }
+}
+
+void MatchOverlayScreenController::SetPlayerGame(int seat) {
+    for (const auto& badge : badges) {
+        if (badge->Player() && badge->Player()->Seat == seat) badge->ShowGameStamp();
+    }
+}
+
+void MatchOverlayScreenController::SetPlayerFold(int seat) {
+    for (const auto& badge : badges) {
+        if (badge->Player() && badge->Player()->Seat == seat) badge->SetPlayerFold();
+    }
+    SoundManager::PostEvent("PlayerFold");
+    SoundManager::PostEventDelay("Voices", Random::Shared().Range(0.2f, 1.9f), 0.3f);
+}
+
+void MatchOverlayScreenController::RefreshButtons() {
+    TogglePlayBtn();
+    ToggleHintBtn();
+    ToggleSortBtn();
+}
+
+void MatchOverlayScreenController::TogglePlayBtn() {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (!match) return;
+    const bool yourTurn = HumanCanAct(*match) && match->IsHumanActive();
+    SetText(Item("[Btn Play Label]"), match->TileSwapPrompt
+                                          ? Localizable::Localize("matchoverlay.quickaction.swap.label", {}, "SWAP")
+                                          : Localizable::Localize("matchoverlay.quickaction.play.label", {}, "PLAY"));
+    SetActive(Item("[Btn Play]"), match->TileSwapPrompt || yourTurn);
+    if (yourTurn) {
+        SoundManager::PostEventDelay("PlayerTurn", 0.3f);
+        HighlightHint();
+    } else {
+        StopHintHighlight();
+    }
+}
+
+void MatchOverlayScreenController::ToggleHintBtn() {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (match) SetActive(Item("[Btn Hint]"), HumanCanAct(*match));
+}
+
+void MatchOverlayScreenController::ToggleSortBtn() {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (match) SetActive(Item("[Btn Sort]"), HumanCanAct(*match));
+}
+
+void MatchOverlayScreenController::HighlightHint() {
+    const auto player = GameClient::CurrentPlayer();
+    const auto& record = player ? player->Model() : nullptr;
+    if (record && record->playerOverallMatchStats && record->playerOverallMatchStats->matchesPlayed > 3) return;
+    if (!_hintGlow || Tweens::IsTweening(_hintGlow)) return;
+    _hintGlow->SetAlpha(0);
+    Tweens::Fade(_hintGlow, 0.8f, 0.5f).SetLoops(kForever, LoopType::Yoyo).SetDelay(2);
+}
+
+void MatchOverlayScreenController::StopHintHighlight() {
+    if (!_hintGlow) return;
+    Tweens::Kill(_hintGlow);
+    _hintGlow->SetAlpha(0);
+}
+
+void MatchOverlayScreenController::DeactivateHumanPlayer() {
+    if (IHudTable::Plugged) IHudTable::Plugged->LockHand();
+    ToggleHintBtn();
+    TogglePlayBtn();
+    ToggleSortBtn();
+}
+
+void MatchOverlayScreenController::SetOverlayButtonsActive(bool active) {
+    for (const char* button : {"[Btn Sort]", "[Btn Hint]", "[Btn Play]"}) SetActive(Item(button), active);
+}
+
+void MatchOverlayScreenController::HidePlayButton() {
+    if (const Ref<Node> play = Item("[Btn Play]")) play->SetActive(false);
+}
+
+void MatchOverlayScreenController::OnMatchFastForwardStart() {
+    _isFastForwarding = true;
+    SetActive(Item("[Chickens]"), true);
+    SetInteractable(Item("[Btn Play]"), false);
+    if (const Ref<PlayerBadgeViewController> human = HumanBadge()) human->HideTimer();
+}
+
+void MatchOverlayScreenController::OnMatchFastForwardEnd() {
+    _isFastForwarding = false;
+    SetActive(Item("[Chickens]"), false);
+    SetInteractable(Item("[Btn Play]"), true);
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (match) RefreshAllBadges(match->PlayerActionableTime(), match->MaxTimerDuration());
+}
+
+void MatchOverlayScreenController::RefreshZibMultiplier(int multiplier) {
+    currentZibMultiplier = multiplier;
+    const std::string text = fmt::format("{}x", multiplier);
+    if (magnet) {
+        magnet->Label_SetTextImmediately(text);
+    } else {
+        SetText(Item("[Multiplier Text]"), text);
+    }
+}
+
+void MatchOverlayScreenController::AnimateZibMultiplier(const MatchActionPtr& action) {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (!match || !action) return;
+    const MeldPtr meld = match->FindMeldControllerByIndex(action->MeldIndex);
+    currentZibMultiplier = match->ZibMultiplier;
+    if (meld && IHudTable::Plugged) {
+        IHudTable::Plugged->DoZibAnimation(meld->Index, fmt::format("{}x", currentZibMultiplier), kZibDelay);
+    }
+}
+
+Routine MatchOverlayScreenController::AnimateZibMultiplier_WaitForMeldsToExpand(int meldIndex) {
+    for (int failed = 0; failed < kZibLooks; ++failed) {
+        co_await Seconds(kZibPoll);
+        const Ref<AbBaseMatchController> match = TheMatch();
+        if (!match || !IHudTable::Plugged) continue;
+        if (IHudTable::Plugged->DoZibAnimation(meldIndex, fmt::format("{}x", match->ZibMultiplier), kZibDelay)) {
+            currentZibMultiplier = match->ZibMultiplier;
+            Log::Info("Found CardRow after waiting till {}", failed);
+            co_return;
+        }
+    }
+    Log::Warning("Could not find CardRow Meld {}", meldIndex);
+}
+
+void MatchOverlayScreenController::UpdateJokersCounter() {
+    const Ref<AbBaseMatchController> match = TheMatch();
+    SetText(Item("[Counter]"), fmt::format("{}/{}", match ? match->MatchJokersPlayed : 0, matchTotalJokers));
+}
+
+void MatchOverlayScreenController::ElevateForSecondRow(bool elevate) {
+    if (!PlayerTimerTransform) return;
+    const Vec2 at = PlayerTimerTransform->AnchoredPosition();
+    PlayerTimerTransform->SetAnchoredPosition({at.x, elevate ? Display::CanvasSize().y * 0.075f : 0.f});
+    const Vec3 world = PlayerTimerTransform->Position();
+    PlayerTimerTransform->SetPosition({world.x, world.y, elevate ? -25.f : 0.f});
+}
+
+void MatchOverlayScreenController::CloseEmotePanel() {
+    const Ref<PlayerBadgeViewController> human = HumanBadge();
+    if (!human) return;
+    SetActive(human->Item("[Emoji Function Panel]"), false);
+    if (human->emoteFunctionToggle) human->emoteFunctionToggle->SetIsOnWithoutNotify(false);
+}
+
+void MatchOverlayScreenController::ToggleEmoteButton() {
+    if (const Ref<PlayerBadgeViewController> human = HumanBadge())
+        SetActive(human->Item("[Emoji Function Btn]"), false);
+}
+
+void MatchOverlayScreenController::OnUpdate() {
+    Screen::OnUpdate();
+    if (isEmoteOnCooldown && emoteCooldown > 0 && emoteCooldown <= 6) emoteCooldown -= Time::Delta();
+    if (!isEmoteOnCooldown) emoteCooldown = 0;
+    isEmoteOnCooldown = emoteCooldown > 0;
+}
+
+void MatchOverlayScreenController::UpdatePing() {
+    const Ref<Node> indicator = Item("[Network Indicator]");
+    const auto show = [&](bool shown, const char* trigger) {
+        SetActive(indicator, shown);
+        if (shown && networkAnim) networkAnim->SetTrigger(trigger);
+    };
+    const Ref<GameSocket>& socket = GameSocket::Current;
+    if (!socket || !socket->Connected()) return show(true, "Bad Connection");
+    const int64_t ping = socket->Ping();
+    if (ping >= 600) return show(true, "Bad Connection");
+    if (ping >= 300) return show(true, "Weak Connection");
+    if (networkAnim && networkAnim->GetNode()->ActiveInHierarchy() && networkAnim->Enabled()) {
+        networkAnim->SetTrigger("Good Connection");
+    }
+    SetActive(indicator, false);
+}
+
+void MatchOverlayScreenController::BtnSettingClicked() { option_.onSettingBtnClicked(); }
+
+void MatchOverlayScreenController::BtnHintClicked() {
+    option_.onHintBtnClicked();
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (IHudTable::Plugged) IHudTable::Plugged->RequestHint(match && match->TileSwapPrompt);
+}
+
+void MatchOverlayScreenController::BtnSortClicked() {
+    option_.onSortBtnClicked();
+    if (IHudTable::Plugged) IHudTable::Plugged->ToggleHandSort();
+}
+
+void MatchOverlayScreenController::BtnPlayClicked() {
+    option_.onPlayBtnClicked();
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (IHudTable::Plugged) IHudTable::Plugged->SendPlay(match && match->TileSwapPrompt);
+}
+
+void MatchOverlayScreenController::BtnEmoteClicked() { option_.onEmoteBtnClicked(); }
+
+}  // namespace Vantrel::Kestova::Match::UI

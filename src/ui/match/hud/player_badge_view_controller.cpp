@@ -1,0 +1,326 @@
+#include "ui/match/hud/player_badge_view_controller.h"
+
+#include <cmath>
+
+#include "client/game_client.h"
+#include "client/player_controller.h"
+#include "core/model/lobby.h"
+#include "core/model/table.h"
+#include "match/base_match_controller.h"
+#include "match/match_plugs.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/tween/tweens.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/toggle.h"
+#include "platform/widgets/widget.h"
+#include "services/analytics/firebase_service.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/sound/sound_manager.h"
+#include "ui/match/hud/hud_table.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+using SoundDesigner::SoundManager;
+
+constexpr Color kDeadGrey{0.3f, 0.3f, 0.3f, 1};
+constexpr float kDeadFadeSeconds = 1.5f;
+
+std::shared_ptr<model::Lobby> CurrentLobby() {
+    return AbBaseMatchController::Current ? AbBaseMatchController::Current->Lobby() : nullptr;
+}
+
+void TintTo(const Ref<Node>& node, Color color, float seconds) {
+    if (const Ref<Image> image = node ? node->GetComponent<Image>() : nullptr) Tweens::Tint(image, color, seconds);
+}
+
+}  // namespace
+
+void PlayerBadgeViewController::Describe(Fields& f) {
+    UIViewController::Describe(f);
+    f("titledBadgeRotationDelay", titledBadgeRotationDelay)("nonTitledbadgeRotationDelay", nonTitledbadgeRotationDelay);
+    f.Method("SetupEmoteToggles", this, &PlayerBadgeViewController::SetupEmoteToggles);
+}
+
+void PlayerBadgeViewController::OnCreate() {
+    UIViewController::OnCreate();
+    bombMultiplierContainer = Item("[Bomb Multipliers]");
+    if (const Ref<Node> fx = Item("[Player Explosion FX]")) bombFXAnimator = fx->GetComponent<Animator>();
+    if (const Ref<Node> toggle = Item("[Emoji Function Btn]")) emoteFunctionToggle = toggle->GetComponent<Toggle>();
+}
+
+void PlayerBadgeViewController::OnStart() {
+    UIViewController::OnStart();
+    if (const Ref<Node> ring = Item("[Timer Full]")) img = ring->GetComponent<Image>();
+    for (const char* stamp : {"[Dead Stamp]", "[Out Stamp]", "[Game Stamp]"}) SetActive(Item(stamp), false);
+    BindAvatar();
+}
+
+void PlayerBadgeViewController::BindAvatar() {
+    if (playerAvatar) return;
+    if (const Ref<Node> avatar = Item("[Player Frame Avatar]")) {
+        playerAvatar = avatar->GetComponent<Kestova::UI::PlayerAvatarFrameViewController>();
+    }
+}
+
+void PlayerBadgeViewController::SetPlayer(const SeatPtr& player) {
+    if (player == _player) return;
+    _player = player;
+    UpdatePlayerInformation();
+}
+
+void PlayerBadgeViewController::SetMasked(bool masked) {
+    if (masked == _isMasked) return;
+    _isMasked = masked;
+    UpdatePlayerInformation();
+}
+
+bool PlayerBadgeViewController::IsHuman() const {
+    const auto& match = AbBaseMatchController::Current;
+    return _player && match && match->HumanPlayer && match->HumanPlayer->Seat == _player->Seat;
+}
+
+void PlayerBadgeViewController::UpdatePlayerInformation() {
+    const auto& match = AbBaseMatchController::Current;
+    const SeatPtr seat = match && _player ? match->FindPlayerControllerBySeatId(_player->Seat) : nullptr;
+    const auto lobby = CurrentLobby();
+    isBoss = seat && seat->matchPlayerBoss;
+    const bool challenge = lobby && lobby->lobbyType == model::Lobby::LobbyType::BOSS_CHALLENGE;
+
+    std::string name;
+    if (isBoss && challenge && IMatchClient::Plugged) {
+        name = IMatchClient::Plugged->LocalizedChallengeBossName(seat->Seat);
+    } else if (_isMasked) {
+        name = Localizable::Localize("matchoverlay.mask.playername", {}, "Player");
+    } else if (_player) {
+        name = _player->Name;
+    }
+    if (name.empty() && _player && !_isMasked) name = _player->Name;
+    SetText(Item("[Player Name]"), name);
+
+    if (!match || !match->Table()) return;
+    BindAvatar();
+    if (seat) ShowAvatar(*match, *seat);
+
+    if (_isMasked) {
+        SetActive(Item("[Player Rank Badge]"), false);
+        SetActive(Item("[Player Rank]"), false);
+        if (playerAvatar) {
+            playerAvatar->SetFrameLevel(1);
+            playerAvatar->SetFrame("mask_cover");
+            playerAvatar->SetSparkleType("");
+        }
+    }
+    UpdateCardLeft();
+
+    animatedTitles.clear();
+    if (const Ref<Node> titles = Item("[Titles]")) {
+        for (const Ref<Node>& plaque : titles->Children()) plaque->SetActive(false);
+    }
+}
+
+void PlayerBadgeViewController::ShowAvatar(const AbBaseMatchController& match, const PlayerController& seat) {
+    const auto lobby = match.Lobby();
+    const bool challenge = lobby && lobby->lobbyType == model::Lobby::LobbyType::BOSS_CHALLENGE;
+    if (seat.matchPlayerBoss && challenge) {
+        // The challenge's bosses have their own large portrait, outside the avatar widget.
+        return;
+    }
+    if (!playerAvatar) return;
+    playerAvatar->SetCustomDictionary(seat.matchPlayerBorders);
+    playerAvatar->SetFrame(seat.matchPlayerEquippedBorder.empty() ? "default" : seat.matchPlayerEquippedBorder);
+    const int sparkleLevel = static_cast<int>(seat.matchPlayerEquippedSparkleLevel);
+    if (sparkleLevel > 0 && sparkleLevel != playerAvatar->SparkleLevel()) playerAvatar->SetSparkleLevel(sparkleLevel);
+    playerAvatar->SetSparkleType(seat.matchPlayerEquippedSparkle);
+    playerAvatar->SetAvatar(seat.Avatar);
+}
+
+void PlayerBadgeViewController::Refresh(double startTime, double totalTime) {
+    UpdateCardLeft();
+    if (_player && _player->IsDead) {
+        if (_player->HasPlayedPassport) {
+            SetPlayerFold();
+        } else {
+            SetOutStamp();
+        }
+    }
+    UpdatePlayerAutoplay();
+    const auto& match = AbBaseMatchController::Current;
+    const bool on = match && (match->TileSwapPrompt ||
+                              (_player && match->ActivePlayer && match->ActivePlayer->Seat == _player->Seat));
+    HighlightPlayerBadge(on, startTime, totalTime);
+}
+
+void PlayerBadgeViewController::HighlightPlayerBadge(bool on, double startTime, double totalTime) {
+    SetActive(Item("[Player Highlight]"), on);
+    SetActive(Item("[Active Background]"), on);
+    if (_player && _player->IsDead) return;
+    SetActive(Item("[Player Timer]"), on);
+    if (!on) return;
+    // Halves go to the even second.
+    const auto seconds = static_cast<float>(std::nearbyint(startTime));
+    timeLeft = seconds;
+    timeOriginal = std::max(seconds, std::floor(static_cast<float>(totalTime)));
+}
+
+void PlayerBadgeViewController::OnUpdate() {
+    UIViewController::OnUpdate();
+    if (timeLeft <= 0) return;
+    const float old = timeLeft;
+    const float now = old - Time::Delta();
+    timeLeft = now;
+    if (img && timeOriginal > 0) img->SetFillAmount(now / timeOriginal);
+    if (IsHuman()) {
+        for (int tick = 7; tick >= 1; --tick) {
+            if (old > static_cast<float>(tick) && static_cast<float>(tick) >= now) {
+                SoundManager::PostEvent("TimerCount");
+                break;
+            }
+        }
+        if (old > 0.01f && 0.01f >= now) SoundManager::PostEvent("TimerCountEnd");
+    }
+    if (now < 0) HideTimer();
+}
+
+void PlayerBadgeViewController::UpdateCardLeft() {
+    // An opponent's hand is not revealed, so the count is the server's.
+    SetText(Item("[Card Left]"), _player ? std::to_string(_player->RemainingCards) : "--");
+}
+
+void PlayerBadgeViewController::UpdatePlayerAutoplay() {
+    const bool autoplay = _player && _player->AutoplayOn && !_player->IsDead;
+    SetActive(Item("[Autoplay Stamp]"), autoplay);
+    if (IsHuman())
+        FirebaseIntegration::FirebaseService::LogCrashlyticsCustom("is_autoplay", autoplay ? "True" : "False");
+}
+
+void PlayerBadgeViewController::SetPlayerFold() {
+    timeLeft = 0;
+    UpdatePlayerAutoplay();
+    ShowDeadStamp();
+    if (_player && IHudTable::Plugged) IHudTable::Plugged->HideLastPlayedIndicator(_player->Seat);
+}
+
+void PlayerBadgeViewController::SetOutStamp() {
+    if (!IsOutStampVisible()) AnimateStamp(Item("[Out Stamp]"));
+}
+
+void PlayerBadgeViewController::ShowDeadStamp() {
+    if (IsOutStampVisible() || IsFoldStampVisible()) return;
+    AnimateStamp(Item("[Dead Stamp]"));
+    TintTo(Item("[cardcount_front_back]"), kDeadGrey, kDeadFadeSeconds);
+    TintTo(Item("[cardcount_front]"), kDeadGrey, kDeadFadeSeconds);
+    TintTo(Item("[Background]"), kDeadGrey.WithAlpha(0.6f), kDeadFadeSeconds);
+    if (_player && !_player->MatchPlayerBombs.empty()) SoundManager::PostEvent("BombExplode");
+}
+
+void PlayerBadgeViewController::ShowGameStamp() {
+    const Ref<Node> stamp = Item("[Game Stamp]");
+    if (!stamp || !stamp->ActiveSelf()) AnimateStamp(stamp);
+}
+
+bool PlayerBadgeViewController::IsOutStampVisible() const {
+    const Ref<Node> stamp = Item("[Out Stamp]");
+    return stamp && stamp->ActiveSelf();
+}
+
+bool PlayerBadgeViewController::IsFoldStampVisible() const {
+    const Ref<Node> stamp = Item("[Dead Stamp]");
+    return stamp && stamp->ActiveSelf();
+}
+
+void PlayerBadgeViewController::AnimateStamp(const Ref<Node>& stamp) {
+    if (!RequireNode(stamp, "AnimateStamp")) return;
+    stamp->SetActive(true);
+    stamp->SetLocalEulerAngles({0, 0, 60});
+    Tweens::LocalRotate(stamp, {0, 0, 0}, kStampSeconds).SetEase(Ease::InCubic).SetRealTime();
+    stamp->SetLocalScale(4);
+    Tweens::Scale(stamp, 1, kStampSeconds).SetEase(Ease::InCubic).SetRealTime();
+    const Ref<CanvasGroup> group = stamp->GetOrAddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    Tweens::Fade(group, 1, kStampSeconds).SetRealTime();
+}
+
+void PlayerBadgeViewController::HideTimer() { SetActive(Item("[Player Timer]"), false); }
+
+void PlayerBadgeViewController::SetPlayerStartingPosition(int position) {
+    SetText(Item("[Player Position]"), "P" + std::to_string(position));
+}
+
+void PlayerBadgeViewController::PlayEmote(const std::string& emote) {
+    const Ref<Node> bubble = Item("[Emoticon]");
+    if (!RequireNode(bubble, "PlayEmote")) return;
+    EmoteAnimator = bubble->GetComponent<Animator>();
+    SetImageFromSpriteLibrary(FindChild(bubble, "[Emote Image]"), "Emote Icons", emote);
+    if (EmoteAnimator) EmoteAnimator->SetTrigger("playEmote");
+}
+
+void PlayerBadgeViewController::SetupEmoteToggles(bool /*on*/) {
+    const bool on = emoteFunctionToggle && emoteFunctionToggle->IsOn();
+    Log::Info("Emote toggle is {}", on ? "on" : "off");
+    if (IsHuman() && on) SetActive(Item("[Mute]"), false);
+}
+
+void PlayerBadgeViewController::PlayBombFX() {
+    if (bombFXAnimator) bombFXAnimator->SetTrigger("ExplosionTrigger");
+}
+
+void PlayerBadgeViewController::UpdateBombsOnHand() {
+    const auto lobby = CurrentLobby();
+    if (!lobby || !lobby->IsBomb() || !bombMultiplierContainer || !_player) return;
+    const auto account = GameClient::CurrentPlayer();
+    if (account && account->Id() == _player->Id) return;
+    const std::vector<int>& bombs = _player->MatchPlayerBombs;
+    const auto children = bombMultiplierContainer->Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const bool shown = i < bombs.size();
+        children[i]->SetActive(shown);
+        if (!shown || children[i]->ChildCount() == 0) continue;
+        const int multiplier = bombs[i];
+        SetText(children[i]->Child(0), multiplier <= 9 ? fmt::format("{}x", multiplier) : std::to_string(multiplier));
+    }
+}
+
+void PlayerBadgeViewController::AddAnimatedTitle(const std::string& titleName, int index, int titleLevel) {
+    const Ref<Node> plaque = Item("[" + titleName + " Title]");
+    const Ref<Animator> animator = plaque ? plaque->GetComponent<Animator>() : nullptr;
+    if (!animator) return;
+    animator->keepStateOnDisable = true;
+    TitleStruct title{animator, titleName, titleLevel};
+    if (index < 0 || index >= static_cast<int>(animatedTitles.size())) {
+        animatedTitles.push_back(std::move(title));
+    } else {
+        animatedTitles.insert(animatedTitles.begin() + index, std::move(title));
+    }
+}
+
+void PlayerBadgeViewController::AnimateTitles() {
+    if (titleAnimating || animatedTitles.empty()) return;
+    const TitleStruct& first = animatedTitles.front();
+    SetActive(animatedTitles.back().animator->GetNode(), false);
+    SetActive(first.animator->GetNode(), true);
+    first.animator->SetInteger("Level", first.titleLevel);
+    first.animator->Update(0);
+    first.animator->SetTrigger("Animate");
+    titleAnimating = true;
+    StartRoutine(WaitForTitle(first.animator));
+}
+
+Routine PlayerBadgeViewController::WaitForTitle(Ref<Animator> animator) {
+    const int hold = animator->GetInteger("PlayCount") == 0 ? titledBadgeRotationDelay : nonTitledbadgeRotationDelay;
+    co_await Seconds(animator->CurrentStateLength() + animator->NormalizedTime() + static_cast<float>(hold));
+    if (!animator) co_return;
+    animator->SetInteger("PlayCount", animator->GetInteger("PlayCount") + 1);
+    if (animatedTitles.size() > 1) {
+        std::rotate(animatedTitles.begin(), animatedTitles.begin() + 1, animatedTitles.end());
+        animator->SetTrigger("Hide");
+        co_await Seconds(0.1);
+    }
+    titleAnimating = false;
+    AnimateTitles();
+}
+
+}  // namespace Vantrel::Kestova::Match::UI
