@@ -219,8 +219,10 @@ void MatchOverlayScreenController::SetPlayBtnInteractable(bool interactable) {
 }
 
 Ref<PlayerBadgeViewController> MatchOverlayScreenController::HumanBadge() const {
-    if (const Ref<Node> p1 = Item("[Player Badge P1]")) return p1->GetComponent<PlayerBadgeViewController>();
-    return nullptr;
+    const Ref<Node> p1 = Item("[Player Badge P1]");
+    const Ref<PlayerBadgeViewController> badge = p1 ? p1->GetComponent<PlayerBadgeViewController>() : nullptr;
+    // A badge that was never shown has no seat, and has not looked up its children.
+    return badge && badge->Initialized() ? badge : nullptr;
 }
 
 void MatchOverlayScreenController::PlayEmote(int seat, const std::string& emote) {
@@ -519,6 +521,17 @@ void MatchOverlayScreenController::OnUpdate() {
     if (isEmoteOnCooldown && emoteCooldown > 0 && emoteCooldown <= 6) emoteCooldown -= Time::Delta();
     if (!isEmoteOnCooldown) emoteCooldown = 0;
     isEmoteOnCooldown = emoteCooldown > 0;
+}
+
+void MatchOverlayScreenController::SlowUpdate() {
+    Screen::SlowUpdate();
+    // The badges move when the display changes its size; the highlight stays on the active one.
+    const Ref<Node>& highlight = CurrentParticleHighlight;
+    const Ref<AbBaseMatchController> match = TheMatch();
+    if (!highlight || !highlight->ActiveSelf() || !match || !match->ActivePlayer || Tweens::IsTweening(highlight))
+        return;
+    const Ref<PlayerBadgeViewController> badge = GetBadge(match->ActivePlayer->Seat);
+    if (badge && badge->GetNode()->ChildCount() > 0) highlight->SetPosition(badge->GetNode()->Child(0)->Position());
 }
 
 void MatchOverlayScreenController::UpdatePing() {

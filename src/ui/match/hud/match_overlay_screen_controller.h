@@ -122,6 +122,7 @@ private:
     void OnCreate() override;
     void Bind() override;
     void OnUpdate() override;
+    void SlowUpdate() override;
     void OnDestroy() override;
 
     void InitializeOverlay();

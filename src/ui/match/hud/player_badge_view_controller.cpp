@@ -55,7 +55,10 @@ void PlayerBadgeViewController::OnCreate() {
 void PlayerBadgeViewController::OnStart() {
     UIViewController::OnStart();
     if (const Ref<Node> ring = Item("[Timer Full]")) img = ring->GetComponent<Image>();
-    for (const char* stamp : {"[Dead Stamp]", "[Out Stamp]", "[Game Stamp]"}) SetActive(Item(stamp), false);
+    // A badge that was filled before it started keeps the stamps that it was given.
+    if (!stamped_) {
+        for (const char* stamp : {"[Dead Stamp]", "[Out Stamp]", "[Game Stamp]"}) SetActive(Item(stamp), false);
+    }
     BindAvatar();
 }
 
@@ -234,6 +237,7 @@ bool PlayerBadgeViewController::IsFoldStampVisible() const {
 
 void PlayerBadgeViewController::AnimateStamp(const Ref<Node>& stamp) {
     if (!RequireNode(stamp, "AnimateStamp")) return;
+    stamped_ = true;
     stamp->SetActive(true);
     stamp->SetLocalEulerAngles({0, 0, 60});
     Tweens::LocalRotate(stamp, {0, 0, 0}, kStampSeconds).SetEase(Ease::InCubic).SetRealTime();

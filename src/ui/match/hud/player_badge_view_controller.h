@@ -94,6 +94,7 @@ private:
 
     SeatPtr _player;
     bool _isMasked = false;
+    bool stamped_ = false;
 };
 
 }  // namespace Vantrel::Kestova::Match::UI

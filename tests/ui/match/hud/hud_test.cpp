@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include "core/model/match_requests.h"
+#include "core/model/responses.h"
+#include "core/model/table.h"
+#include "match/match_controller.h"
+#include "match/rules/card_notation.h"
+#include "platform/animation/register.h"
+#include "platform/content/catalog.h"
+#include "platform/device/preferences.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/render/register.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/register.h"
+#include "platform/widgets/text.h"
+#include "support/client/client_test.h"
+#include "support/widgets/widget_test.h"
+#include "ui/framework/assets/register.h"
+#include "ui/framework/effects/register.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/localisation/register.h"
+#include "ui/framework/screens/register.h"
+#include "ui/framework/sound/register.h"
+#include "ui/match/hud/emoticons.h"
+#include "ui/match/hud/hud_table.h"
+#include "ui/match/hud/match_dialogs.h"
+#include "ui/match/hud/match_overlay_screen_controller.h"
+#include "ui/match/hud/player_badge_view_controller.h"
+#include "ui/match/hud/register.h"
+#include "ui/social/avatar/register.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+using Kestova::UI::EmoticonsScreenController;
+
+/// The table below the display, as far as the tests need it.
+struct FakeTable : Object, IHudTable {
+    void RequestHint(bool) override {}
+    void SendPlay(bool) override {}
+    bool PlayerRequestsLeaveTable() override { return leaveAnswers.empty() ? false : Take(); }
+    void ToggleHandSort() override {}
+    void LockHand() override {}
+    std::optional<Vec3> HandHolderTop() const override { return std::nullopt; }
+    bool HandHasTwoRows() const override { return false; }
+    void ResizeMeldArea(float, float, float, float) override {}
+    bool DoZibAnimation(int, const std::string&, float) override { return false; }
+    void ForceArrange() override {}
+    void SetThreePlayerIndicators(bool) override {}
+    void HideLastPlayedIndicator(int) override {}
+    MatchActionPtr CurrentMatchAction() const override { return nullptr; }
+    void RefreshFoldedPlayers(Owner) override {}
+
+    bool Take() {
+        const bool answer = leaveAnswers.front();
+        leaveAnswers.erase(leaveAnswers.begin());
+        return answer;
+    }
+    std::vector<bool> leaveAnswers;
+};
+
+class Hud : public ClientTest {
+protected:
+    static void SetUpTestSuite() { Graphics::EnsureStarted(); }
+
+    Hud() {
+        for (const auto add :
+             {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
+              RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar, RegisterHud}) {
+            add(Registry::Current());
+        }
+        Localizable::RegisterAllLocalizables();
+        Localizable::SetLanguage("loc_en");
+        for (const char* library : {"Profile Pictures", "Border Frames", "Sparkles", "Emote Icons", "Resource Icons"}) {
+            (void)Catalog::Get<Asset>(library);
+        }
+        Display::SetSize(1920, 1080);
+        IHudTable::Plugged = Ref(&hudTable);
+        player->playerUnlockedEmotes = {"basic_smile", "basic_wave"};
+        config->configAvatar = std::make_shared<model::ConfigAvatar>();
+        for (const char* emote : {"basic_smile", "basic_wave", "event_party_hat"}) {
+            config->configAvatar->configEmoteReplacementGems[emote] = 1;
+        }
+        LogIn();
+        Step();
+    }
+
+    /// Seats 0 to count - 1; the human sits at `human`, and seat 0 is to move.
+    void StartMatch(int count, int human, model::Lobby::LobbyType type = model::Lobby::LobbyType::NORMAL_4P) {
+        record = std::make_shared<model::Match>();
+        record->_id = "match-000123456";
+        table = std::make_shared<model::Table>();
+        table->tableLobby = std::make_shared<model::Lobby>();
+        table->tableLobby->lobbyType = type;
+        for (int seat = 0; seat < count; ++seat) {
+            auto& one = *(record->matchPlayers[seat] = std::make_shared<model::MatchPlayer>());
+            one.matchPlayerID = seat == human ? player->_id : "p" + std::to_string(seat);
+            one.matchPlayerName = "Seat " + std::to_string(seat);
+            one.matchPlayerSeat = seat;
+            one.matchPlayerRemainingCards = 20 - seat;
+            table->tablePlayers[seat] = std::make_shared<model::TablePlayer>();
+            table->tablePlayerSeats[one.matchPlayerID] = seat;
+        }
+        record->matchPlayers[human]->matchPlayerCards = ParseCards("5H 6H 7H").ToWire();
+        record->matchActionPrompt =
+            std::make_shared<model::MatchActionPrompt>(*record->matchPlayers[0], DateTime::UtcNow().AddSeconds(20));
+        match = MatchController::Create(player->_id, record, table);
+    }
+
+    Ref<MatchOverlayScreenController> OpenOverlay(MatchOverlayScreenOption option = {}) {
+        MatchOverlayScreenController::Open(option);
+        Step(3);
+        return MatchOverlayScreenController::Current;
+    }
+    static std::string TextOf(const Ref<Node>& node) {
+        const Ref<Text> text = node ? node->GetComponent<Text>() : nullptr;
+        return text ? text->GetText() : "";
+    }
+    static std::string CardsLeft(const Ref<PlayerBadgeViewController>& badge) {
+        return TextOf(badge->Item("[Card Left]"));
+    }
+
+    FakeTable hudTable;
+    std::shared_ptr<model::Match> record;
+    std::shared_ptr<model::Table> table;
+    Ref<MatchController> match;
+};
+
+TEST_F(Hud, BadgesFollowTheSeatsFromTheHumansOn) {
+    StartMatch(3, 2);
+    const auto overlay = OpenOverlay();
+    ASSERT_TRUE(overlay);
+    ASSERT_EQ(overlay->badges.size(), 3u);
+    const auto slot = [&](int n) { return overlay->Item(fmt::format("[Player Badge P{}]", n)); };
+    EXPECT_FALSE(slot(3)->ActiveSelf());
+    const std::pair<int, int> seatsAndDirections[] = {{2, 0}, {0, 1}, {1, 3}};
+    for (size_t i = 0; i < overlay->badges.size(); ++i) {
+        EXPECT_EQ(overlay->badges[i]->Player()->Seat, seatsAndDirections[i].first);
+        EXPECT_EQ(overlay->badges[i]->direction, seatsAndDirections[i].second);
+    }
+    EXPECT_EQ(TextOf(overlay->badges[2]->Item("[Player Position]")), "P3");
+    EXPECT_EQ(TextOf(overlay->badges[1]->Item("[Player Name]")), "Seat 0");
+    // An opponent's hand is not revealed: the count is the server's.
+    EXPECT_EQ(CardsLeft(overlay->badges[1]), "20");
+    EXPECT_EQ(overlay->GetPlayerBadgeDirection(1), 3);
+    EXPECT_FALSE(overlay->GetBadge(7));
+}
+
+TEST_F(Hud, DeadSeatsShowTheirStampAtOnceAndTwoSeatsHideTheRest) {
+    StartMatch(2, 0);
+    record->matchPlayers[1]->matchPlayerDead = true;
+    match = MatchController::Create(player->_id, record, table);
+    const auto overlay = OpenOverlay();
+    ASSERT_EQ(overlay->badges.size(), 2u);
+    EXPECT_FALSE(overlay->Item("[Player Badge P3]")->ActiveSelf());
+    EXPECT_FALSE(overlay->Item("[Player Badge P4]")->ActiveSelf());
+    EXPECT_TRUE(overlay->badges[1]->IsOutStampVisible());
+
+    record->matchPlayers[1]->matchPlayerHasPassport = true;
+    match = MatchController::Create(player->_id, record, table);
+    overlay->PopulatePlayerBadges(*match);
+    // Once shown, a stamp stays: a fold never covers an out.
+    EXPECT_FALSE(overlay->badges[1]->IsFoldStampVisible());
+}
+
+TEST_F(Hud, TheTurnTimerRoundsHalvesToEvenSeconds) {
+    StartMatch(4, 0);
+    const auto overlay = OpenOverlay();
+    const auto& badge = overlay->badges[0];
+    const std::tuple<double, double, float, float> cases[] = {
+        {14.5, 15, 14, 15}, {15.5, 15, 16, 16}, {3.2, 15.9, 3, 15}};
+    for (const auto& [left, total, shown, full] : cases) {
+        badge->HighlightPlayerBadge(true, left, total);
+        EXPECT_EQ(badge->timeLeft, shown) << left;
+        EXPECT_EQ(badge->timeOriginal, full) << left;
+    }
+    RunFor(3.5);
+    EXPECT_FALSE(badge->Item("[Player Timer]")->ActiveSelf());
+}
+
+TEST_F(Hud, BombsOnHandAreShownForOpponentsOnly) {
+    StartMatch(4, 0, model::Lobby::LobbyType::TOURNAMENT_BOMB);
+    record->matchPlayers[0]->matchPlayerBombs = {3};
+    record->matchPlayers[1]->matchPlayerBombs = {2, 9, 10};
+    match = MatchController::Create(player->_id, record, table);
+    const auto overlay = OpenOverlay();
+    overlay->RefreshAllPlayersBombCount();
+    const auto shown = [](const Ref<PlayerBadgeViewController>& badge) {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& bomb : badge->Item("[Bomb Multipliers]")->Children()) {
+            if (bomb->ActiveSelf()) texts.push_back(TextOf(bomb->Child(0)));
+        }
+        return texts;
+    };
+    EXPECT_EQ(shown(overlay->badges[1]), (std::vector<std::string>{"2x", "9x", "10"}));
+    EXPECT_TRUE(shown(overlay->badges[0]).empty());
+}
+
+TEST_F(Hud, OnlyTheHumansEmoteStartsTheCooldownAndTheButtonReportsOnce) {
+    StartMatch(4, 0);
+    int taps = 0;
+    MatchOverlayScreenOption option;
+    option.onEmoteBtnClicked = [&] { ++taps; };
+    const auto overlay = OpenOverlay(option);
+    OpenOverlay(option);
+
+    overlay->PlayEmote(1, "basic_smile");
+    EXPECT_FALSE(overlay->GetCooldownActive());
+    overlay->PlayEmote(0, "basic_smile");
+    EXPECT_TRUE(overlay->GetCooldownActive());
+    RunFor(4.8);
+    EXPECT_TRUE(overlay->GetCooldownActive());
+    RunFor(0.4);
+    EXPECT_FALSE(overlay->GetCooldownActive());
+    EXPECT_EQ(overlay->GetEmoteCooldown(), 0);
+
+    WidgetTest::Tap(overlay->badges[0]->Item("[Emoji Function Btn]"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Hud, OnlyTheLoggedInPlayersLeaveCounts) {
+    StartMatch(4, 0);
+    const auto leave = [&](const std::string& id) {
+        const auto reply = Succeeded<model::ResponseLeaveTable>();
+        reply->responsePlayer = std::make_shared<model::Player>(id, "Someone", "avatar_2");
+        return reply;
+    };
+    EXPECT_EQ(ReadLeaveReply(leave("p3")), LeaveReply::NotMine);
+    EXPECT_EQ(ReadLeaveReply(leave(player->_id)), LeaveReply::Left);
+    EXPECT_EQ(ReadLeaveReply(Refused<model::ResponseLeaveTable>("ERR_TABLE_NOT_FOUND")), LeaveReply::Failed);
+    EXPECT_EQ(ReadLeaveReply(Succeeded<model::ResponseMatchCancelTimedout>()), LeaveReply::NotMine);
+
+    std::string heard;
+    LeaveGameScreenOption option;
+    option.onLeaveMatch = [&] { heard += "L"; };
+    option.onLeaveMatchError = [&] { heard += "E"; };
+    LeaveGameScreenController::Open(option);
+    Step(3);
+    const auto dialog = LeaveGameScreenController::Current;
+    ASSERT_TRUE(dialog);
+    ExpectError("Error leaving match!!");
+    hudTable.leaveAnswers = {true, false};
+    dialog->OnLeaveClick();
+    dialog->OnLeaveClick();
+    EXPECT_EQ(heard, "LE");
+    server.Push(leave("p3"));
+    server.Push(leave(player->_id));
+    server.Settle();
+    EXPECT_EQ(heard, "LEL");
+}
+
+TEST_F(Hud, AFailedOrUnansweredCancelFreesTheAutoplayButton) {
+    StartMatch(4, 0);
+    AutoplayScreenController::Open();
+    Step(3);
+    const auto dialog = AutoplayScreenController::Current;
+    ASSERT_TRUE(dialog);
+    server.Answer<model::RequestMatchCancelTimedout>(Refused<model::ResponseMatchCancelTimedout>("ERR_MATCH_ENDED"));
+    dialog->OnCancelAutoplay();
+    EXPECT_TRUE(dialog->awaitingCancelAutoPlayResponse);
+    server.Settle();
+    EXPECT_FALSE(dialog->awaitingCancelAutoPlayResponse);
+
+    dialog->OnCancelAutoplay();
+    EXPECT_EQ(server.Received<model::RequestMatchCancelTimedout>().size(), 1u) << "pressed again within a second";
+    EXPECT_EQ(Logged("Throttling blocked spamming of CancelAutoplay!"), 1);
+
+    RunFor(1.1);
+    server.Answer<model::RequestMatchCancelTimedout>(nullptr);
+    dialog->OnCancelAutoplay();
+    EXPECT_TRUE(dialog->awaitingCancelAutoPlayResponse);
+    RunFor(10.5);
+    EXPECT_FALSE(dialog->awaitingCancelAutoPlayResponse);
+    EXPECT_TRUE(AutoplayScreenController::Current);
+}
+
+TEST_F(Hud, TheEmoticonsPanelListsRecentFirstAndSendsOnlyWhatIsOwned) {
+    Preferences::SetString("game.sorted.used.emotes", R"(["basic_wave"])");
+    std::vector<std::string> sent;
+    Kestova::UI::EmoticonsScreenOption option;
+    option.onSendEmote = [&](const std::string& emote) { sent.push_back(emote); };
+    EmoticonsScreenController::Open(option);
+    Step(3);
+    const auto panel = EmoticonsScreenController::Current;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->sortedUsedEmotes, (std::vector<std::string>{"basic_smile", "basic_wave"}));
+
+    const Ref<Node> container = panel->Item("[Emoji Container]");
+    const auto tile = [&](const std::string& emote) -> Ref<Kestova::UI::EmoticonMatchViewController> {
+        for (const Ref<Node>& node : container->Children()) {
+            const auto view = node->GetComponent<Kestova::UI::EmoticonMatchViewController>();
+            if (view && view->EmoteName() == emote) return view;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(tile("event_party_hat"));
+    EXPECT_TRUE(tile("event_party_hat")->EmoteLocked());
+    tile("event_party_hat")->Item("[Send Btn]")->GetComponent<Button>()->onClick.Raise();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Kestova::UI::EmoteUnlockTipKey("event_party_hat"), "hat.unlock.tip");
+    EXPECT_EQ(Kestova::UI::EmoteUnlockTipKey("basic_smile"), "smile.unlock.tip");
+
+    for (int i = 0; i < 2; ++i) tile("basic_wave")->Item("[Send Btn]")->GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(sent, (std::vector<std::string>{"basic_wave", "basic_wave"}));
+    EXPECT_EQ(Preferences::GetString("game.sorted.used.emotes"), R"(["basic_wave","basic_smile"])");
+
+    panel->FilterButton("basic");
+    Step();
+    EXPECT_FALSE(tile("event_party_hat"));
+    EXPECT_TRUE(tile("basic_smile"));
+
+    for (const char* unreadable : {"[\"a\", 3]", "{not json", "x"}) {
+        Preferences::SetString("game.sorted.used.emotes", unreadable);
+        EXPECT_TRUE(Kestova::UI::ReadUsedEmotes().empty()) << unreadable;
+    }
+}
+
+TEST_F(Hud, TheCooldownCountsDownToZeroAndHides) {
+    EmoticonsScreenController::Open();
+    Step(3);
+    const auto panel = EmoticonsScreenController::Current;
+    panel->currentTime = 4.6f;
+    panel->isTimerOn = true;
+    Step();
+    EXPECT_EQ(TextOf(panel->Item("[Timer]")), "00:05");
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 400 && panel->isTimerOn; ++frame) {
+        Step();
+        seen.push_back(TextOf(panel->Item("[Timer]")));
+    }
+    EXPECT_FALSE(panel->Item("[Cooldown Timer]")->ActiveSelf());
+    for (const std::string& text : seen) EXPECT_EQ(text.find('-'), std::string::npos) << text;
+    EXPECT_EQ(seen.back(), "00:00");
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
