@@ -21,6 +21,7 @@
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
+#include "flow/register.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
 #include "ui/match/hud/emoticons.h"
@@ -68,7 +69,7 @@ protected:
     Hud() {
         for (const auto add :
              {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
-              RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar, RegisterHud}) {
+              RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar, RegisterHud, RegisterFlow}) {
             add(Registry::Current());
         }
         Localizable::RegisterAllLocalizables();
@@ -333,6 +334,36 @@ TEST_F(Hud, TheCooldownCountsDownToZeroAndHides) {
     EXPECT_FALSE(panel->Item("[Cooldown Timer]")->ActiveSelf());
     for (const std::string& text : seen) EXPECT_EQ(text.find('-'), std::string::npos) << text;
     EXPECT_EQ(seen.back(), "00:00");
+}
+
+TEST_F(Hud, TheFlowAsksWhetherTheHumanIsOutAndShowsTheListedBadges) {
+    StartMatch(3, 0);
+    record->matchPlayers[0]->matchPlayerDead = true;
+    record->matchPlayers[0]->matchPlayerHasPassport = true;
+    match = MatchController::Create(player->_id, record, table);
+    TestFlow opened("OpenMatchOverlayScreen: { onSettingBtnClicked: SETTINGS }");
+    Step(3);
+    const auto overlay = MatchOverlayScreenController::Current;
+    ASSERT_TRUE(overlay);
+
+    TestFlow out("CheckIfPlayerOut: { OnPlayerOut: OUT, OnPlayerNotOut: NOT_OUT }");
+    EXPECT_EQ(out.Events(), "NOT_OUT") << "a human who dies after his first meld folded";
+    for (const auto& badge : overlay->badges) badge->GetNode()->SetActive(false);
+    TestFlow show("ShowAllPlayerBadges");
+    Step();
+    for (const char* shown : {"[Player Badge P1]", "[Player Badge P2]", "[Player Badge P4]"}) {
+        EXPECT_TRUE(overlay->Item(shown)->ActiveSelf()) << shown;
+    }
+    EXPECT_FALSE(overlay->Item("[Player Badge P3]")->ActiveSelf());
+
+    match->ZibMultiplier = 4;
+    TestFlow zib("[ExtractUpdatedZibMultiplier: $zib, UpdateZibMultiplier: $zib, ExtractCurrentZibMultiplier: $shown]",
+                 "zib: int, shown: int");
+    EXPECT_EQ(zib.Get<int>("shown"), 4);
+    EXPECT_EQ(TextOf(overlay->Item("[Multiplier Text]")), "4x");
+
+    WidgetTest::Tap(overlay->Item("[Btn Setting]"));
+    EXPECT_EQ(opened.Events(), "SETTINGS");
 }
 
 }  // namespace
