@@ -90,7 +90,7 @@ void MatchOverlayScreenController::InitializeOverlay() {
                 emoteButtonBound_ = true;
             }
         }
-        BindMatch(*match);
+        BindMatch(match);
     }
     RefreshButtons();
     _isFastForwarding = false;
@@ -99,18 +99,18 @@ void MatchOverlayScreenController::InitializeOverlay() {
     if (const Ref<Node> speaker = Item("[Mute All]")) speakerToggle = speaker->GetComponent<Toggle>();
 }
 
-void MatchOverlayScreenController::BindMatch(const AbBaseMatchController& match) {
-    if (boundMatch_.Get() == &match) return;
+void MatchOverlayScreenController::BindMatch(const Ref<AbBaseMatchController>& match) {
+    if (boundMatch_ == match) return;
     matchScope_.Reset();
-    boundMatch_ = Ref<Object>(const_cast<AbBaseMatchController*>(&match));
-    auto& events = const_cast<AbBaseMatchController&>(match);
-    events.OnFastForwardMatchStartEvent.Add(&matchScope_, [this] { OnMatchFastForwardStart(); });
-    events.OnFastForwardMatchEndEvent.Add(&matchScope_, [this] { OnMatchFastForwardEnd(); });
+    boundMatch_ = match;
+    match->OnFastForwardMatchStartEvent.Add(&matchScope_, [this] { OnMatchFastForwardStart(); });
+    match->OnFastForwardMatchEndEvent.Add(&matchScope_, [this] { OnMatchFastForwardEnd(); });
 }
 
 void MatchOverlayScreenController::Reinitialize() {
     const Ref<AbBaseMatchController> match = TheMatch();
     if (!match) return;
+    BindMatch(match);
     PopulatePlayerBadges(*match);
     UpdateCardsLeft();
     RefreshZibMultiplier(match->ZibMultiplier);
@@ -152,7 +152,7 @@ void MatchOverlayScreenController::Bind() {
     const bool tiles = UsesTiles();
     if (const Ref<Node> group = Item("[Player Badges Group]")) {
         const Vec3 at = group->LocalPosition();
-        group->SetLocalPosition({at.x, at.y, tiles ? -50.f : -2.f});
+        group->SetLocalPosition({at.x, at.y, tiles ? 50.f : 2.f});
         group->SetLocalScale(tiles ? 1.1f : 1.f);
     }
     if (CurrentParticleHighlight && CurrentParticleHighlight->ChildCount() > 0) {

@@ -128,7 +128,7 @@ private:
     void InitializeOverlay();
     void HighlightHint();
     void StopHintHighlight();
-    void BindMatch(const AbBaseMatchController& match);
+    void BindMatch(const Ref<AbBaseMatchController>& match);
     [[nodiscard]] bool UsesTiles() const;
     [[nodiscard]] Ref<PlayerBadgeViewController> HumanBadge() const;
     Routine DelayedLayout();
@@ -136,7 +136,7 @@ private:
     bool _playBtnInteractable = true;
     Ref<Button> _playButton;
     bool emoteButtonBound_ = false;
-    Ref<Object> boundMatch_;
+    Ref<AbBaseMatchController> boundMatch_;
     Scope matchScope_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "client/game_client.h"
 #include "client/player_controller.h"
+#include "client/player_rank_name.h"
 #include "core/model/lobby.h"
 #include "core/model/table.h"
 #include "match/base_match_controller.h"
@@ -27,6 +28,8 @@ namespace {
 using SoundDesigner::SoundManager;
 
 constexpr Color kDeadGrey{0.3f, 0.3f, 0.3f, 1};
+constexpr std::string_view kChampion = "Champion";
+constexpr std::string_view kImmortal = "Immortal";
 constexpr float kDeadFadeSeconds = 1.5f;
 
 std::shared_ptr<model::Lobby> CurrentLobby() {
@@ -106,7 +109,15 @@ void PlayerBadgeViewController::UpdatePlayerInformation() {
 
     if (!match || !match->Table()) return;
     BindAvatar();
-    if (seat) ShowAvatar(*match, *seat);
+    if (seat) {
+        const int rank = static_cast<int>(seat->matchPlayerRank);
+        SetActive(Item("[Player Rank Badge]"), true);
+        SetImageFromSpriteLibrary(Item("[Player Rank Badge]"), "Rank Badge Icons",
+                                  PlayerRankName::GetShortRankName(rank) + "_rank_icon");
+        SetActive(Item("[Player Rank]"), true);
+        SetText(Item("[Player Rank]"), LocalizePlayerRanks::GetLocalizedFullPlayerRank(rank));
+        ShowAvatar(*match, *seat);
+    }
 
     if (_isMasked) {
         SetActive(Item("[Player Rank Badge]"), false);
@@ -119,10 +130,18 @@ void PlayerBadgeViewController::UpdatePlayerInformation() {
     }
     UpdateCardLeft();
 
+    // A rebuilt badge starts its rotation afresh.
     animatedTitles.clear();
+    titleRotation_.Stop();
+    titleAnimating = false;
     if (const Ref<Node> titles = Item("[Titles]")) {
         for (const Ref<Node>& plaque : titles->Children()) plaque->SetActive(false);
     }
+    if (_isMasked || !_player) return;
+    const auto tablePlayer = match->Table()->GetTablePlayer(_player->Id);
+    const int champion = tablePlayer && tablePlayer->player ? tablePlayer->player->playerChampionCount : 0;
+    const auto& tiers = TitleBadgeConfig::Instance;
+    if (tiers && champion >= tiers->GetMinTierRequirement(kChampion)) AddAnimatedTitle(kChampion, -1, champion);
 }
 
 void PlayerBadgeViewController::ShowAvatar(const AbBaseMatchController& match, const PlayerController& seat) {
@@ -288,12 +307,12 @@ void PlayerBadgeViewController::UpdateBombsOnHand() {
     }
 }
 
-void PlayerBadgeViewController::AddAnimatedTitle(const std::string& titleName, int index, int titleLevel) {
-    const Ref<Node> plaque = Item("[" + titleName + " Title]");
+void PlayerBadgeViewController::AddAnimatedTitle(std::string_view titleName, int index, int titleLevel) {
+    const Ref<Node> plaque = Item(fmt::format("[{} Title]", titleName));
     const Ref<Animator> animator = plaque ? plaque->GetComponent<Animator>() : nullptr;
     if (!animator) return;
     animator->keepStateOnDisable = true;
-    TitleStruct title{animator, titleName, titleLevel};
+    TitleStruct title{animator, std::string(titleName), titleLevel};
     if (index < 0 || index >= static_cast<int>(animatedTitles.size())) {
         animatedTitles.push_back(std::move(title));
     } else {
@@ -306,11 +325,15 @@ void PlayerBadgeViewController::AnimateTitles() {
     const TitleStruct& first = animatedTitles.front();
     SetActive(animatedTitles.back().animator->GetNode(), false);
     SetActive(first.animator->GetNode(), true);
-    first.animator->SetInteger("Level", first.titleLevel);
+    const auto& tiers = TitleBadgeConfig::Instance;
+    const int level = first.titleName == kImmortal || !tiers
+                          ? first.titleLevel
+                          : tiers->GetTierFromTitleCount(first.titleName, first.titleLevel);
+    first.animator->SetInteger("Level", level);
     first.animator->Update(0);
     first.animator->SetTrigger("Animate");
     titleAnimating = true;
-    StartRoutine(WaitForTitle(first.animator));
+    titleRotation_ = StartRoutine(WaitForTitle(first.animator));
 }
 
 Routine PlayerBadgeViewController::WaitForTitle(Ref<Animator> animator) {

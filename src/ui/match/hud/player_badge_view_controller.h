@@ -59,7 +59,7 @@ public:
     void PlayBombFX();
     void UpdateBombsOnHand();
     /// At the end when `index` < 0.
-    void AddAnimatedTitle(const std::string& titleName, int index, int titleLevel);
+    void AddAnimatedTitle(std::string_view titleName, int index, int titleLevel);
     void AnimateTitles();
 
     void Describe(Fields& f) override;
@@ -95,6 +95,7 @@ private:
     SeatPtr _player;
     bool _isMasked = false;
     bool stamped_ = false;
+    RoutineHandle titleRotation_;
 };
 
 }  // namespace Vantrel::Kestova::Match::UI

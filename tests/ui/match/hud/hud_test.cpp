@@ -3,8 +3,10 @@
 #include "core/model/match_requests.h"
 #include "core/model/responses.h"
 #include "core/model/table.h"
+#include "flow/register.h"
 #include "match/match_controller.h"
 #include "match/rules/card_notation.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/register.h"
 #include "platform/content/catalog.h"
 #include "platform/device/preferences.h"
@@ -21,7 +23,6 @@
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
-#include "flow/register.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
 #include "ui/match/hud/emoticons.h"
@@ -67,14 +68,15 @@ protected:
     static void SetUpTestSuite() { Graphics::EnsureStarted(); }
 
     Hud() {
-        for (const auto add :
-             {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
-              RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar, RegisterHud, RegisterFlow}) {
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
+                               RegisterScreenFramework, RegisterLocalisation, RegisterSound,
+                               Kestova::UI::RegisterAvatar, RegisterHud, RegisterFlow}) {
             add(Registry::Current());
         }
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");
-        for (const char* library : {"Profile Pictures", "Border Frames", "Sparkles", "Emote Icons", "Resource Icons"}) {
+        for (const char* library : {"Profile Pictures", "Border Frames", "Sparkles", "Emote Icons", "Resource Icons",
+                                    "Rank Badge Icons", "Player Ranks", "Title Badges"}) {
             (void)Catalog::Get<Asset>(library);
         }
         Display::SetSize(1920, 1080);
@@ -147,6 +149,30 @@ TEST_F(Hud, BadgesFollowTheSeatsFromTheHumansOn) {
     EXPECT_EQ(CardsLeft(overlay->badges[1]), "20");
     EXPECT_EQ(overlay->GetPlayerBadgeDirection(1), 3);
     EXPECT_FALSE(overlay->GetBadge(7));
+}
+
+TEST_F(Hud, ABadgeShowsTheRankAndTheChampionsTitleUnlessMasked) {
+    StartMatch(4, 0);
+    record->matchPlayers[1]->matchPlayerRank = 10;
+    table->tablePlayers[1]->player = std::make_shared<model::Player>("p1", "Bo", "avatar_2");
+    table->tablePlayers[1]->player->playerChampionCount = 6;
+    table->tableLobby->lobbyMasked = true;
+    match = MatchController::Create(player->_id, record, table);
+    const auto overlay = OpenOverlay();
+    const auto& badge = overlay->badges[1];
+    EXPECT_EQ(TextOf(badge->Item("[Player Name]")), "Player");
+    EXPECT_FALSE(badge->Item("[Player Rank]")->ActiveSelf());
+    EXPECT_TRUE(badge->animatedTitles.empty());
+
+    overlay->UnmaskPlayerBadges();
+    overlay->AnimatePlayerTitles();
+    Step();
+    EXPECT_EQ(TextOf(badge->Item("[Player Name]")), "Seat 1");
+    EXPECT_EQ(TextOf(badge->Item("[Player Rank]")), "Gold II");
+    ASSERT_EQ(badge->animatedTitles.size(), 1u);
+    EXPECT_EQ(badge->animatedTitles[0].titleLevel, 6);
+    EXPECT_EQ(badge->animatedTitles[0].animator->GetInteger("Level"), 2) << "six championships earn the second tier";
+    EXPECT_TRUE(badge->Item("[Champion Title]")->ActiveSelf());
 }
 
 TEST_F(Hud, DeadSeatsShowTheirStampAtOnceAndTwoSeatsHideTheRest) {
