@@ -31,6 +31,16 @@ void RegisterHudScreens(Registry& registry) {
         p("isInPrivateRoom", option.isInPrivateRoom);
     });
     AddScreen<PlayerFoldScreenController>(registry, "PlayerFoldScreen");
+    AddScreen<PassportHintScreenController>(registry, "PassportHintScreen");
+    AddScreen<AllPlayersFoldEndScreenController>(
+        registry, "AllPlayersFoldEndScreen", [](OpenParameters& p, auto& option) { p("duration", option.duration); });
+    AddScreen<AnyPlayerGamedScreenController>(registry, "AnyPlayerGamedScreen", [](OpenParameters& p, auto& option) {
+        p("duration", option.duration)("showConfetti", option.showConfetti)("playerName", option.playerName);
+    });
+    AddScreen<PlayerProfilePopUpScreenController>(
+        registry, "PlayerProfilePopUpScreen", [](OpenParameters& p, auto& option) {
+            p("seatId", option.seatId)("addFriendBtn", option.onAddFriendBtnClicked);
+        });
 
     AddScreen<Kestova::UI::EmoticonsScreenController>(registry, "EmoticonsScreen", [](OpenParameters& p, auto& option) {
         p("onClose", option.onClose)("onSendEmote", option.onSendEmote, "selectedEmote");

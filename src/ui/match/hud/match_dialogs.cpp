@@ -10,8 +10,12 @@
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/tween/tweens.h"
+#include "platform/widgets/text.h"
 #include "platform/widgets/widget.h"
 #include "ui/match/hud/hud_table.h"
+#include "ui/match/hud/match_overlay_screen_controller.h"
+#include "ui/match/hud/player_badge_view_controller.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
@@ -171,6 +175,85 @@ void PlayerOutScreenController::OnLeaveClick() {
 void PlayerOutScreenController::OnSpectateClick() {
     Close();
     option_.onSpectateMatch();
+}
+
+// The announcements of the end
+
+namespace {
+
+constexpr float kPopSeconds = 0.3f;
+
+std::string GetText(const Ref<Node>& node) {
+    const Ref<Text> text = node ? node->GetComponent<Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
+/// The container shrinks away while the screen fades.
+Tween ShrinkAway(UIToolKit::UIScreenController& screen, const Ref<Node>& container) {
+    const Sequence sequence = Tweens::NewSequence(&screen);
+    if (container) sequence.Append(Tweens::Scale(container, 0, kPopSeconds));
+    sequence.Join(Tweens::Fade(screen.canvasGroup, 0, kPopSeconds));
+    return sequence.SetRealTime();
+}
+
+}  // namespace
+
+Tween AllPlayersFoldEndScreenController::GenerateOpenningSequence() {
+    const Ref<Node> container = Item(UIToolKit::kScreenContainer);
+    const Sequence sequence = Tweens::NewSequence(this);
+    canvasGroup->SetAlpha(0);
+    if (container) {
+        container->SetLocalScale(0.5f);
+        sequence.Append(Tweens::Scale(container, 1, kPopSeconds));
+    }
+    sequence.Join(Tweens::Fade(canvasGroup, 1, kPopSeconds));
+    sequence.AppendInterval(option_.duration).AppendCallback(this, [this] { Close(); });
+    return sequence.SetRealTime();
+}
+
+Tween AllPlayersFoldEndScreenController::GenerateClosingSequence() {
+    return ShrinkAway(*this, Item(UIToolKit::kScreenContainer));
+}
+
+void AnyPlayerGamedScreenController::Redraw() {
+    SetText(Item("[Player Name]"), option_.playerName);
+    SetActive(Item("[Confetti]"), option_.showConfetti);
+    SetActive(Item("[You Game]"), option_.showConfetti);
+    SetActive(Item("[They Game]"), !option_.showConfetti);
+}
+
+Tween AnyPlayerGamedScreenController::GenerateOpenningSequence() {
+    return Tweens::NewSequence(this)
+        .AppendInterval(option_.duration)
+        .AppendCallback(this, [this] { Close(); })
+        .SetRealTime();
+}
+
+Tween AnyPlayerGamedScreenController::GenerateClosingSequence() {
+    return ShrinkAway(*this, Item(UIToolKit::kScreenContainer));
+}
+
+void PlayerProfilePopUpScreenController::Redraw() {
+    const Ref<Node> container = Item(UIToolKit::kScreenContainer);
+    if (!RequireNode(container, "PlayerProfilePopUp")) return;
+    container->SetLocalScale(0.5f);
+    if (!closeBound_) {
+        AddEventTrigger(container, PointerEventType::PointerClick, this, [this] { Close(); });
+        closeBound_ = true;
+    }
+    const auto& overlay = MatchOverlayScreenController::Current;
+    if (!overlay || option_.seatId < 0 || option_.seatId >= static_cast<int>(overlay->badges.size())) return;
+    container->SetPosition(overlay->GetBadgePosition(option_.seatId));
+    // The card shows whom the badge shows.
+    const auto& badge = overlay->badges[option_.seatId];
+    const SeatPtr& seat = badge->Player();
+    SetText(Item("[Player Name]"), GetText(badge->Item("[Player Name]")));
+    SetText(Item("[Player Rank]"), GetText(badge->Item("[Player Rank]")));
+    if (const auto avatar = Item<Kestova::UI::PlayerAvatarFrameViewController>("[Player Frame Avatar]");
+        avatar && seat) {
+        avatar->SetFrame(badge->isMasked() ? "mask_cover" : seat->matchPlayerEquippedBorder);
+        avatar->SetAvatar(badge->isMasked() ? "" : seat->Avatar);
+    }
 }
 
 }  // namespace Vantrel::Kestova::Match::UI

@@ -88,6 +88,71 @@ public:
     [[nodiscard]] std::string_view TemplateVersion() const override { return {}; }
 };
 
+struct AllPlayersFoldEndScreenOption {
+    float duration = 0;
+};
+
+/// Everybody folded: shown for `duration`, then it closes itself.
+class AllPlayersFoldEndScreenController final
+    : public Screen<AllPlayersFoldEndScreenController, AllPlayersFoldEndScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Dead End Screen", ScreenTransition::None};
+
+    [[nodiscard]] std::string_view TemplateVersion() const override { return {}; }
+
+private:
+    Tween GenerateOpenningSequence() override;
+    Tween GenerateClosingSequence() override;
+};
+
+struct AnyPlayerGamedScreenOption {
+    /// The whole announcement line.
+    std::string playerName;
+    float duration = 0;
+    /// The human went out himself.
+    bool showConfetti = false;
+};
+
+/// "You Game!" with confetti, or another player's; shown for `duration`, then it closes itself.
+class AnyPlayerGamedScreenController final : public Screen<AnyPlayerGamedScreenController, AnyPlayerGamedScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Game End Screen", ScreenTransition::None};
+
+private:
+    void Redraw() override;
+    Tween GenerateOpenningSequence() override;
+    Tween GenerateClosingSequence() override;
+};
+
+struct PlayerProfilePopUpScreenOption {
+    /// A place in the overlay's list of badges: 0 is the human's.
+    int seatId = 0;
+    Callback<> onAddFriendBtnClicked;
+};
+
+/// A small card over a badge; a tap on it closes it.
+class PlayerProfilePopUpScreenController final
+    : public Screen<PlayerProfilePopUpScreenController, PlayerProfilePopUpScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Player Profile Mini"};
+
+    /// Friends are not kept by this game: nothing is bound to it.
+    void OnAddFriendBtnClicked() {}
+
+private:
+    void Redraw() override;
+
+    bool closeBound_ = false;
+};
+
+struct PassportHintScreenOption {};
+
+/// Reminds the human that his first meld must be a run; it stays until another part closes it, and lets taps through.
+class PassportHintScreenController final : public Screen<PassportHintScreenController, PassportHintScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Passport Hint Popup"};
+};
+
 /// Whether a message is the successful leave of the logged-in player, or the failure of his request; the server also
 /// tells every seat when another player leaves.
 enum class LeaveReply { NotMine, Left, Failed };
