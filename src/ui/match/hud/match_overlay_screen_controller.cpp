@@ -295,7 +295,6 @@ void MatchOverlayScreenController::PopulatePlayerBadges(const AbBaseMatchControl
         const SeatPtr seat = match.FindPlayerControllerBySeatId(selfSeatID);
         badge->SetPlayer(seat);
         badge->SetMasked(lobby && lobby->lobbyMasked);
-        badge->UpdatePlayerInformation();
         if (seat && seat->IsDead) {
             if (seat->HasPlayedPassport) {
                 badge->SetPlayerFold();
