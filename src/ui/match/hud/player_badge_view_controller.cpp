@@ -5,8 +5,11 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/player_rank_name.h"
+#include "core/model/leaderboard.h"
 #include "core/model/lobby.h"
+#include "core/model/responses.h"
 #include "core/model/table.h"
+#include "events/leaderboard_controller.h"
 #include "match/base_match_controller.h"
 #include "match/match_plugs.h"
 #include "platform/animation/animator.h"
@@ -30,6 +33,10 @@ using SoundDesigner::SoundManager;
 constexpr Color kDeadGrey{0.3f, 0.3f, 0.3f, 1};
 constexpr std::string_view kChampion = "Champion";
 constexpr std::string_view kImmortal = "Immortal";
+constexpr std::string_view kRichest = "Richest";
+constexpr int kImmortalBoardLength = 99;
+
+Ref<LeaderboardController> Leaderboards() { return GameClient::Current ? GameClient::Current->Leaderboard : nullptr; }
 constexpr float kDeadFadeSeconds = 1.5f;
 
 std::shared_ptr<model::Lobby> CurrentLobby() {
@@ -109,6 +116,11 @@ void PlayerBadgeViewController::UpdatePlayerInformation() {
 
     if (!match || !match->Table()) return;
     BindAvatar();
+    const auto leaderboards = Leaderboards();
+    if (playerAvatar) {
+        playerAvatar->isRichest = !isBoss && _player && leaderboards && !leaderboards->RichestPlayerIdCache.empty() &&
+                                  leaderboards->RichestPlayerIdCache == _player->Id;
+    }
     if (seat) {
         const int rank = static_cast<int>(seat->matchPlayerRank);
         SetActive(Item("[Player Rank Badge]"), true);
@@ -130,7 +142,8 @@ void PlayerBadgeViewController::UpdatePlayerInformation() {
     }
     UpdateCardLeft();
 
-    // A rebuilt badge starts its rotation afresh.
+    // A rebuilt badge starts its rotation afresh, and no longer hears what it asked for before.
+    ++titleRequests_;
     animatedTitles.clear();
     titleRotation_.Stop();
     titleAnimating = false;
@@ -138,10 +151,46 @@ void PlayerBadgeViewController::UpdatePlayerInformation() {
         for (const Ref<Node>& plaque : titles->Children()) plaque->SetActive(false);
     }
     if (_isMasked || !_player) return;
+    if (seat && leaderboards) AskForTitles(*leaderboards, static_cast<int>(seat->matchPlayerRank));
     const auto tablePlayer = match->Table()->GetTablePlayer(_player->Id);
     const int champion = tablePlayer && tablePlayer->player ? tablePlayer->player->playerChampionCount : 0;
     const auto& tiers = TitleBadgeConfig::Instance;
     if (tiers && champion >= tiers->GetMinTierRequirement(kChampion)) AddAnimatedTitle(kChampion, -1, champion);
+}
+
+void PlayerBadgeViewController::AskForTitles(LeaderboardController& leaderboards, int rank) {
+    const int asked = titleRequests_;
+    const std::string id = _player->Id;
+    // Only an answer to the badge as it is now, while it is on the table, counts.
+    const auto current = [this, asked] { return asked == titleRequests_ && GetNode()->ActiveInHierarchy(); };
+    if (PlayerRankName::GetShortRankName(rank) == "IMMORTAL") {
+        leaderboards.GetLeaderboardData(model::RummyLeaderboard::LeaderboardType::LEADERBOARD_PLAYER_RATING,
+                                        kImmortalBoardLength, 0,
+                                        Guard(this,
+                                              [this, current, id](const LeaderboardController::Reply& reply) {
+                                                  if (!reply || !current()) return;
+                                                  for (const auto& row : reply->responseLeaderboard) {
+                                                      if (!row || row->_id != id) continue;
+                                                      SetText(Item("[Level]"), std::to_string(row->leaderboardRank));
+                                                      AddAnimatedTitle(kImmortal, 0, 0);
+                                                      AnimateTitles();
+                                                      break;
+                                                  }
+                                              }),
+                                        nullptr, false, false, false, false);
+    }
+    leaderboards.GetTopRichestPlayers(
+        Guard(this,
+              [this, current, id](const WireList<std::shared_ptr<model::LeaderboardPlayer>>& players) {
+                  if (!current()) return;
+                  for (const auto& row : players) {
+                      if (!row || row->_id != id) continue;
+                      AddAnimatedTitle(kRichest, -1, row->leaderboardRank);
+                      AnimateTitles();
+                      break;
+                  }
+              }),
+        nullptr);
 }
 
 void PlayerBadgeViewController::ShowAvatar(const AbBaseMatchController& match, const PlayerController& seat) {

@@ -10,6 +10,10 @@ class Image;
 class Toggle;
 }  // namespace Vantrel
 
+namespace Vantrel::Kestova {
+class LeaderboardController;
+}
+
 namespace Vantrel::Kestova::UI {
 class PlayerAvatarFrameViewController;
 }
@@ -89,6 +93,7 @@ private:
     [[nodiscard]] bool IsHuman() const;
     void BindAvatar();
     void ShowAvatar(const AbBaseMatchController& match, const PlayerController& seat);
+    void AskForTitles(LeaderboardController& leaderboards, int rank);
     void AnimateStamp(const Ref<Node>& stamp);
     Routine WaitForTitle(Ref<Animator> animator);
 
@@ -96,6 +101,8 @@ private:
     bool _isMasked = false;
     bool stamped_ = false;
     RoutineHandle titleRotation_;
+    /// Counts the rebuilds, so that a leaderboard's late answer to an earlier one is ignored.
+    int titleRequests_ = 0;
 };
 
 }  // namespace Vantrel::Kestova::Match::UI

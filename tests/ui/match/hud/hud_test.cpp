@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/model/match_requests.h"
+#include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "core/model/table.h"
+#include "events/leaderboard_controller.h"
+#include "events/register.h"
 #include "flow/register.h"
 #include "match/match_controller.h"
 #include "match/rules/card_notation.h"
@@ -31,6 +34,7 @@
 #include "ui/match/hud/match_overlay_screen_controller.h"
 #include "ui/match/hud/player_badge_view_controller.h"
 #include "ui/match/hud/register.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
 #include "ui/social/avatar/register.h"
 
 namespace Vantrel::Kestova::Match::UI {
@@ -70,7 +74,7 @@ protected:
     Hud() {
         for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
                                RegisterScreenFramework, RegisterLocalisation, RegisterSound,
-                               Kestova::UI::RegisterAvatar, RegisterHud, RegisterFlow}) {
+                               Kestova::UI::RegisterAvatar, RegisterHud, RegisterFlow, RegisterEvents}) {
             add(Registry::Current());
         }
         Localizable::RegisterAllLocalizables();
@@ -173,6 +177,41 @@ TEST_F(Hud, ABadgeShowsTheRankAndTheChampionsTitleUnlessMasked) {
     EXPECT_EQ(badge->animatedTitles[0].titleLevel, 6);
     EXPECT_EQ(badge->animatedTitles[0].animator->GetInteger("Level"), 2) << "six championships earn the second tier";
     EXPECT_TRUE(badge->Item("[Champion Title]")->ActiveSelf());
+}
+
+TEST_F(Hud, TheRichestPlayersBadgeGlowsAndTakesTurnsWithItsOtherTitles) {
+    const auto board = Succeeded<model::ResponseLeaderboard>();
+    for (const char* id : {"p1", "p9"}) {
+        auto row = std::make_shared<model::LeaderboardPlayer>();
+        row->_id = id;
+        row->leaderboardRank = static_cast<int>(board->responseLeaderboard.size()) + 1;
+        board->responseLeaderboard.push_back(row);
+    }
+    server.Answer<model::RequestLeaderboard>(board);
+    RunFor(10.5);  // the login's own request for the richest players went unanswered: ask again
+    client->Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
+    server.Settle();
+    StartMatch(4, 0);
+    table->tablePlayers[1]->player = std::make_shared<model::Player>("p1", "Bo", "avatar_2");
+    table->tablePlayers[1]->player->playerChampionCount = 1;
+    match = MatchController::Create(player->_id, record, table);
+    const auto overlay = OpenOverlay();
+    server.Settle();
+    const auto& badge = overlay->badges[1];
+    // The richest list answers first, then the champion count is read.
+    ASSERT_EQ(badge->animatedTitles.size(), 2u);
+    EXPECT_EQ(badge->animatedTitles[0].titleName, "Richest");
+    EXPECT_EQ(badge->animatedTitles[1].titleName, "Champion");
+    EXPECT_EQ(badge->animatedTitles[0].animator->GetInteger("Level"), 3) << "the richest of all has the top tier";
+    EXPECT_TRUE(badge->Item("[Richest Title]")->ActiveSelf());
+    EXPECT_TRUE(badge->playerAvatar->isRichest);
+    EXPECT_FALSE(overlay->badges[2]->playerAvatar->isRichest);
+
+    // The first title holds for its animation and 5 s, then the next one takes its place.
+    RunFor(7);
+    EXPECT_FALSE(badge->Item("[Richest Title]")->ActiveSelf());
+    EXPECT_TRUE(badge->Item("[Champion Title]")->ActiveSelf());
+    EXPECT_EQ(badge->animatedTitles[0].titleName, "Champion");
 }
 
 TEST_F(Hud, DeadSeatsShowTheirStampAtOnceAndTwoSeatsHideTheRest) {
