@@ -22,7 +22,7 @@ struct EmoticonsScreenOption {
 /// Lists every emote, the locked ones with a tip, the recent first. It reports; it never closes itself.
 class EmoticonsScreenController final : public Screen<EmoticonsScreenController, EmoticonsScreenOption> {
 public:
-    static constexpr ScreenSpec kSpec{"Emoticons Panel NEW", ScreenTransition::Fade, Reopen::Initialize, 0, false};
+    static constexpr ScreenSpec kSpec{"Emoticons Panel NEW"};
 
     void Initialize(const EmoticonsScreenOption& option) override;
     void DisplayBasicUI();
