@@ -52,11 +52,13 @@ void MatchOverlayScreenController::OnCreate() {
     CurrentParticleHighlight = Item("[Current Highlight]");
     SetActive(CurrentParticleHighlight, false);
     IMatchHud::Plugged = Ref<MatchOverlayScreenController>(this);
+    ITableHud::Plugged = Ref<MatchOverlayScreenController>(this);
 }
 
 void MatchOverlayScreenController::OnDestroy() {
     Screen::OnDestroy();
     if (IMatchHud::Plugged.Get() == static_cast<IMatchHud*>(this)) IMatchHud::Plugged = nullptr;
+    if (ITableHud::Plugged.Get() == static_cast<ITableHud*>(this)) ITableHud::Plugged = nullptr;
 }
 
 void MatchOverlayScreenController::Initialize(const MatchOverlayScreenOption& option) {
@@ -248,6 +250,14 @@ void MatchOverlayScreenController::RefreshBadge(const PlayerController& seat) {
 
 void MatchOverlayScreenController::StopTimers() {
     for (const auto& badge : badges) badge->StopTimer();
+}
+
+void MatchOverlayScreenController::PlayBombFX(int seat) {
+    if (const Ref<PlayerBadgeViewController> badge = GetBadge(seat)) badge->PlayBombFX();
+}
+
+void MatchOverlayScreenController::StopHumanTurnTimer() {
+    if (const Ref<PlayerBadgeViewController> human = HumanBadge()) human->StopTimer();
 }
 
 Ref<PlayerBadgeViewController> MatchOverlayScreenController::GetBadge(int seat) const {

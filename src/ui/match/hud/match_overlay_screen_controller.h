@@ -5,6 +5,7 @@
 #include "match/match_action.h"
 #include "match/match_plugs.h"
 #include "ui/framework/screens/screen.h"
+#include "ui/match/table/table_plugs.h"
 
 namespace Vantrel {
 class Animator;
@@ -36,7 +37,8 @@ struct MatchOverlayScreenOption {
 };
 
 class MatchOverlayScreenController final : public Screen<MatchOverlayScreenController, MatchOverlayScreenOption>,
-                                           public IMatchHud {
+                                           public IMatchHud,
+                                           public ITableHud {
 public:
     static constexpr std::string_view TEMPLATE_NAME = "Match Overlay Screen";
     static constexpr int PLAYER_COUNT_3P = 3;
@@ -58,10 +60,15 @@ public:
     void RefreshBadge(const PlayerController& seat) override;
     void StopTimers() override;
 
+    // ITableHud
+    [[nodiscard]] int BadgeDirection(int seat) const override { return GetPlayerBadgeDirection(seat); }
+    void PlayBombFX(int seat) override;
+    void StopHumanTurnTimer() override;
+
     [[nodiscard]] Ref<PlayerBadgeViewController> GetBadge(int seat) const;
     /// Of the badge at that place in `badges`, the human's being 0.
     [[nodiscard]] Vec3 GetBadgePosition(int index) const;
-    [[nodiscard]] Vec3 GetBadgeBombPosition(int seat) const;
+    [[nodiscard]] Vec3 GetBadgeBombPosition(int seat) const override;
     [[nodiscard]] int GetPlayerBadgeDirection(int seat) const;
     void PopulatePlayerBadges(const AbBaseMatchController& match);
     void RefreshAllBadges(double startTime, double totalTime);
@@ -88,7 +95,7 @@ public:
     /// Waits for the meld's row to appear before the burst.
     Routine AnimateZibMultiplier_WaitForMeldsToExpand(int meldIndex);
     void UpdateJokersCounter();
-    void ElevateForSecondRow(bool elevate);
+    void ElevateForSecondRow(bool elevate) override;
     void CloseEmotePanel();
     void ToggleEmoteButton();
     [[nodiscard]] bool GetCooldownActive() const { return isEmoteOnCooldown; }
