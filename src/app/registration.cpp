@@ -18,8 +18,8 @@
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
 #include "ui/home/register.h"
-#include "ui/match/table/register.h"
 #include "ui/match/hud/register.h"
+#include "ui/match/table/register.h"
 #include "ui/social/avatar/register.h"
 
 namespace Vantrel::Kestova {
