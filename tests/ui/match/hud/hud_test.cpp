@@ -28,6 +28,7 @@
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
+#include "ui/home/register.h"
 #include "ui/match/hud/emoticons.h"
 #include "ui/match/hud/hud_table.h"
 #include "ui/match/hud/match_dialogs.h"
@@ -72,9 +73,10 @@ protected:
     static void SetUpTestSuite() { Graphics::EnsureStarted(); }
 
     Hud() {
-        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
-                               RegisterScreenFramework, RegisterLocalisation, RegisterSound,
-                               Kestova::UI::RegisterAvatar, RegisterHud, RegisterFlow, RegisterEvents}) {
+        for (const auto add :
+             {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
+              RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar,
+              Kestova::UI::RegisterHomeWidgets, RegisterHud, RegisterFlow, RegisterEvents}) {
             add(Registry::Current());
         }
         Localizable::RegisterAllLocalizables();
