@@ -12,6 +12,7 @@ void RegisterFlow(Registry& registry) {
     RegisterHomeScreens(registry);
     RegisterMatchScreens(registry);
     RegisterHudScreens(registry);
+    RegisterAccountScreens(registry);
 }
 
 }  // namespace Vantrel::Kestova

@@ -14,5 +14,6 @@ void RegisterStartScreens(Registry& registry);
 void RegisterHomeScreens(Registry& registry);
 void RegisterMatchScreens(Registry& registry);
 void RegisterHudScreens(Registry& registry);
+void RegisterAccountScreens(Registry& registry);
 
 }  // namespace Vantrel::Kestova

@@ -1,0 +1,142 @@
+#include "ui/home/toast_screen.h"
+
+#include "client/game_client.h"
+#include "client/lobby_configs.h"
+#include "client/player_controller.h"
+#include "client/player_rank_name.h"
+#include "client/quest_controllers.h"
+#include "core/model/config_play.h"
+#include "core/model/game_config.h"
+#include "core/model/inbox.h"
+#include "core/model/lobby.h"
+#include "platform/base/log.h"
+#include "platform/widgets/arranger.h"
+#include "ui/framework/localisation/localizable.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+std::string Counter(int64_t progress, int64_t requirement) {
+    if (progress < requirement) return fmt::format("{} / {}", progress, requirement);
+    return Localizable::Localize("quest.daily.bar.questCompleted", {}, "Completed");
+}
+
+std::optional<std::string> LobbyName(int64_t number) {
+    const Ref<GameClient> client = GameClient::Current;
+    if (!client || !client->GameConfig || !client->GameConfig->configLobby) return std::nullopt;
+    const auto* lobbies = client->GameConfig->configLobby->configLobbyMap.Find("NORMAL_4P");
+    if (!lobbies) return std::nullopt;
+    const auto* lobby = lobbies->Find(static_cast<int>(number));
+    if (!lobby || !*lobby) return std::nullopt;
+    Ref<LobbyDisplayConfig> display;
+    if (!LobbyDisplayConfig::TryGetConfig((*lobby)->lobbyDisplayID, display) || !display) return std::nullopt;
+    std::string key = display->LobbyName();
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return Localizable::Localize("common.lobby." + key, {}, "Stone");
+}
+
+}  // namespace
+
+void BannerNotificationViewController::RefreshBanner(const std::string& title, const std::string& message,
+                                                     const std::string& counter) {
+    SetText(Item("[Title]"), title);
+    SetText(Item("[Message]"), message);
+    SetText(Item("[Counter]"), counter);
+}
+
+void BannerNotificationScreenController::Initialize(const BannerNotificationScreenOption& option) {
+    option_ = option;
+    if (Started()) {
+        questQueue_.clear();
+        achievementQueue_.clear();
+    }
+}
+
+void BannerNotificationScreenController::Bind() {
+    questQueue_.clear();
+    achievementQueue_.clear();
+    GetNode()->KeepAcrossScenes();
+    banner_ = Item("[Banner]");
+    SetActive(banner_, false);
+    Subscribe();
+}
+
+void BannerNotificationScreenController::SlowUpdate() {
+    if (!initialized_) Subscribe();
+}
+
+void BannerNotificationScreenController::Subscribe() {
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    if (!player || !player->Quests || !player->Achievements) return;
+    player->Quests->OnQuestProgressUpdate.Add(this, [this](const QuestPtr& quest) { OnQuestProgressUpdate(quest); });
+    player->Achievements->OnAchievementProgressUpdate.Add(
+        this, [this](const AchievementPtr& achievement) { OnAchievementProgressUpdate(achievement); });
+    subscribed_ = player;
+    initialized_ = true;
+}
+
+void BannerNotificationScreenController::OnDestroy() {
+    if (subscribed_) {
+        if (subscribed_->Quests) subscribed_->Quests->OnQuestProgressUpdate.RemoveAll(this);
+        if (subscribed_->Achievements) subscribed_->Achievements->OnAchievementProgressUpdate.RemoveAll(this);
+    }
+    subscribed_ = nullptr;
+    initialized_ = false;
+    Screen::OnDestroy();
+}
+
+void BannerNotificationScreenController::SetBannerNotificationUpdate(bool isUpdating) {
+    autoUpdate_ = isUpdating;
+    if (!isUpdating) return;
+    for (const QuestPtr& quest : std::exchange(questQueue_, {})) OnQuestProgressUpdate(quest);
+    for (const AchievementPtr& achievement : std::exchange(achievementQueue_, {})) {
+        OnAchievementProgressUpdate(achievement);
+    }
+}
+
+Ref<Node> BannerNotificationScreenController::ShowBanner(const std::string& title, const std::string& message,
+                                                         const std::string& counter) {
+    const Ref<Node> container = Item("[Screen Container]");
+    if (!banner_ || !container) return nullptr;
+    const Ref<Node> shown = banner_->Clone(container);
+    shown->SetActive(true);
+    if (const auto view = shown->GetComponent<BannerNotificationViewController>()) {
+        view->RefreshBanner(title, message, counter);
+    }
+    Arranger::RebuildNow(container);
+    shown->DestroyAfter(kBannerSeconds);
+    return shown;
+}
+
+void BannerNotificationScreenController::OnQuestProgressUpdate(const QuestPtr& quest) {
+    if (!quest) return;
+    if (!autoUpdate_ || !initialized_) return questQueue_.push_back(quest);
+    const std::string& id = quest->questID;
+    ShowBanner(Localizable::Localize("quest.title.label", {}, "Quest"), Localizable::LocalizeOptional(id, {}, id),
+               Counter(quest->questProgress, quest->questRequirement));
+}
+
+std::optional<std::string> BannerNotificationScreenController::AchievementVariable(
+    const model::Achievement& achievement) {
+    const std::string& type = achievement.achievementType;
+    if (type == "HIGHEST_PLAYER_RANK") {
+        return LocalizePlayerRanks::GetLocalizedFullPlayerRank(static_cast<int>(achievement.nextTierRequirement - 1));
+    }
+    if (type == "HIGHEST_LOBBY_NUM") return LobbyName(achievement.nextTierRequirement);
+    // Any other type, also one that this client does not know, shows the requirement.
+    return std::to_string(achievement.nextTierRequirement);
+}
+
+void BannerNotificationScreenController::OnAchievementProgressUpdate(const AchievementPtr& achievement) {
+    if (!achievement) return;
+    if (!autoUpdate_) return achievementQueue_.push_back(achievement);
+    const std::optional<std::string> variable = AchievementVariable(*achievement);
+    // Only this toast is dropped when its lobby cannot be named; the host stays.
+    if (!variable) return Log::Warning("no lobby for achievement {}", achievement->nextTierRequirement);
+    const std::string& type = achievement->achievementType;
+    ShowBanner(Localizable::Localize("achievements.title.label", {}, "Achievement"),
+               Localizable::LocalizeOptional(type, {{"variable", *variable}}, type),
+               Counter(achievement->achievementProgress, achievement->nextTierRequirement));
+}
+
+}  // namespace Vantrel::Kestova::UI
