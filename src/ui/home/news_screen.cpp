@@ -116,16 +116,17 @@ void AnnouncementScreenController::SetUpAnnouncement() {
         return CloseImmediately();
     }
     AnnouncementController& controller = *client->Announcement;
-    controller.CheckForNewAnnouncement();
     auto& list = controller.Announcements();
     std::erase(list, nullptr);
+    // Sorted before the check, so that the check sees the same order at every opening and the rotation goes on.
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return static_cast<const std::string&>(a->_id) > static_cast<const std::string&>(b->_id);
+    });
+    controller.CheckForNewAnnouncement();
     if (list.empty()) {
         HideLoading();
         return CloseImmediately();
     }
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return static_cast<const std::string&>(a->_id) > static_cast<const std::string&>(b->_id);
-    });
     std::vector<std::shared_ptr<model::Announcement>> rotated(list.begin(), list.end());
     const int shown = controller.GetAndUpdateAnnouncementShownCount();
     if (shown >= 0 && static_cast<size_t>(shown) < rotated.size()) {
