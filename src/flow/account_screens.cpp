@@ -40,14 +40,14 @@ void AvatarParameters(OpenParameters& p, AvatarSelectionScreenOption& option) {
     Var<std::string>& frame = p.Value<std::string>("selectedFrame");
     Var<std::string>& sparkle = p.Value<std::string>("selectedSparkle");
     // No frame, the default one, is an empty text in the graph.
-    p.Handle(option.onSaveAvatar, [&avatar, &frame, &sparkle, save = p.Event("onSave")](
-                                      const std::string& chosen, const std::optional<std::string>& border,
-                                      const std::string& glitter) {
-        avatar = chosen;
-        frame = border.value_or("");
-        sparkle = glitter;
-        save();
-    });
+    p.Handle(option.onSaveAvatar,
+             [&avatar, &frame, &sparkle, save = p.Event("onSave")](
+                 const std::string& chosen, const std::optional<std::string>& border, const std::string& glitter) {
+                 avatar = chosen;
+                 frame = border.value_or("");
+                 sparkle = glitter;
+                 save();
+             });
 }
 
 class RefreshSettingScreen final : public FlowAction {

@@ -214,7 +214,8 @@ void SettingScreenController::Bind() {
         option_.notification.onMailBtnClicked();
         RefreshNotiGroup();
     });
-    if (Item("[Facebook Btn]")) BindClick("[Facebook Btn]", [] { Device::OpenLink(Settings::Text("social.pageLink")); });
+    if (Item("[Facebook Btn]"))
+        BindClick("[Facebook Btn]", [] { Device::OpenLink(Settings::Text("social.pageLink")); });
     if (Item("[Close Btn]")) BindClick("[Close Btn]", [this] { Close(); });
 }
 

@@ -21,13 +21,10 @@ constexpr std::string_view kNoSparkle;
 
 std::string Money(int64_t chips) { return "$" + FormatNumber(chips, "#,##0"); }
 
-void Highlight(const std::vector<Ref<Node>>& choices, const Ref<Node>& chosen) {
-    for (const Ref<Node>& choice : choices) {
-        // The tappable node is either the slot or its "[Item]"; the highlight is the slot's.
-        const Ref<Node> slot = choice && choice->Name() != "[Item]" && FindChild(choice, "[ItemHighlight]")
-                                   ? choice
-                                   : (choice ? choice->Parent() : nullptr);
-        if (slot) SetActive(FindChild(slot, "[ItemHighlight]"), choice == chosen);
+/// Shows the highlight of the slot whose choice was tapped, and hides the others.
+void Highlight(const std::vector<Ref<Node>>& choices, const std::vector<Ref<Node>>& slots, const Ref<Node>& chosen) {
+    for (size_t i = 0; i < choices.size() && i < slots.size(); ++i) {
+        SetActive(FindChild(slots[i], "[ItemHighlight]"), choices[i] == chosen);
     }
 }
 
@@ -112,6 +109,7 @@ void AvatarSelectionScreenController::DisplayAllPossibleAvatarChoices() {
     if (!player) return;
     const std::vector<std::string>& avatars = player->UnlockedAvatars();
     AvatarChoices.clear();
+    avatarSlots_.clear();
     const std::vector<Ref<Node>> slots = MakeSlots("[AvatarItemList]", "[AvatarContainerContent]", avatars.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         const std::string& entry = avatars[i];
@@ -123,6 +121,7 @@ void AvatarSelectionScreenController::DisplayAllPossibleAvatarChoices() {
         SetActive(FindChild(slots[i], "[ItemHighlight]"), chosen);
         OnClick(item, this, [this, item] { AvatarChoiceClicked(item); });
         AvatarChoices.push_back(item);
+        avatarSlots_.push_back(slots[i]);
     }
 }
 
@@ -133,6 +132,7 @@ void AvatarSelectionScreenController::DisplayAllPossibleFramesChoices() {
     for (const auto& [type, level] : player->Borders()) entries.emplace_back(type, static_cast<int>(level));
     if (!player->Borders().contains(std::string(kDefaultFrame))) entries.emplace_back(kDefaultFrame, 1);
     FramesChoices.clear();
+    frameSlots_.clear();
     const std::vector<Ref<Node>> slots = MakeSlots("[FramesItemList]", "[FrameContainerContent]", entries.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         const auto& [type, level] = entries[i];
@@ -144,6 +144,7 @@ void AvatarSelectionScreenController::DisplayAllPossibleFramesChoices() {
         SetActive(FindChild(slots[i], "[ItemHighlight]"), type == CurrentFrame);
         OnClick(item, this, [this, item, type, level] { FrameChoiceClicked(item, type, level); });
         FramesChoices.push_back(item);
+        frameSlots_.push_back(slots[i]);
     }
 }
 
@@ -170,10 +171,12 @@ void AvatarSelectionScreenController::DisplayAllPossibleSparkleChoices() {
             SetActive(FindChild(slot, "None"), true);
             SetActive(FindChild(slot, "[ItemHighlight]"), CurrentSparkle.empty());
         } else {
+            slot->SetName(fmt::format("{0}_{1}", type, level));
             SetActive(FindChild(slot, "None"), false);
             SetActive(FindChild(slot, "[ItemHighlight]"), type == CurrentSparkle);
-            UIToolKit::TemplateLibrary::SetTemplateFromTemplateLibrary(FindChild(slot, "Art") ? FindChild(slot, "Art") : slot,
-                                                            "Sparkles", fmt::format("{0}_{1}", type, level), true);
+            UIToolKit::TemplateLibrary::SetTemplateFromTemplateLibrary(
+                FindChild(slot, "Art") ? FindChild(slot, "Art") : slot, "Sparkles", fmt::format("{0}_{1}", type, level),
+                true);
         }
         OnClick(slot, this, [this, slot, type, level] { SparkleChoiceClicked(slot, type, level); });
         SparklesChoices.push_back(slot);
@@ -184,7 +187,7 @@ void AvatarSelectionScreenController::AvatarChoiceClicked(const Ref<Node>& choic
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
     const std::string name = choice->Name();
     if (playerAvatar) playerAvatar->SetAvatar(name == "fb" && player ? player->FbProfile() : name);
-    Highlight(AvatarChoices, choice);
+    Highlight(AvatarChoices, avatarSlots_, choice);
     CurrentAvatar = name;
 }
 
@@ -194,7 +197,7 @@ void AvatarSelectionScreenController::FrameChoiceClicked(const Ref<Node>& choice
         playerAvatar->SetFrameLevel(level);
         playerAvatar->SetFrame(frameType);
     }
-    Highlight(FramesChoices, choice);
+    Highlight(FramesChoices, frameSlots_, choice);
     CurrentFrame = frameType;
 }
 
@@ -309,11 +312,11 @@ void PlayerProfileScreenController::FillPanel(const model::PlayerMatchStats& s, 
     DisplayData("[LegendWinCount]", s.legendWins);
     DisplayData("[HighestJokerCount]", s.highestStartingJokers);
     DisplayData("[WinsWithoutJoker]", s.matchesWonWithoutJokers);
-    DisplayData("[AverageJokerCount]",
-                s.matchesPlayed > 0 ? FormatNumber(static_cast<float>(s.totalStartingJokers) /
-                                                       static_cast<float>(s.matchesPlayed),
-                                                   "0.##")
-                                    : std::string("-"));
+    DisplayData(
+        "[AverageJokerCount]",
+        s.matchesPlayed > 0
+            ? FormatNumber(static_cast<float>(s.totalStartingJokers) / static_cast<float>(s.matchesPlayed), "0.##")
+            : std::string("-"));
     DisplayData("[HighestPointDiff]", s.highestPointDiff);
     DisplayData("[HighestZib]", s.highestZibInAWin);
     DisplayData("[HighestZibInSinglePlay]", s.highestZibPlayed);
@@ -338,7 +341,8 @@ void PlayerProfileScreenController::DisplayData(std::string_view childName, int 
 }
 
 void PlayerProfileScreenController::SlowUpdate() {
-    if (const Ref<PlayerController> player = GameClient::CurrentPlayer()) SetText(Item("[Money]"), Money(player->Chips()));
+    if (const Ref<PlayerController> player = GameClient::CurrentPlayer())
+        SetText(Item("[Money]"), Money(player->Chips()));
 }
 
 // ---- The lobby badge
@@ -390,6 +394,8 @@ void PlayerBadgeViewController::SlowUpdate() {
     }
 }
 
-void RegisterProfileWidgets(Registry& registry) { registry.Add<PlayerBadgeViewController>("PlayerBadgeViewController"); }
+void RegisterProfileWidgets(Registry& registry) {
+    registry.Add<PlayerBadgeViewController>("PlayerBadgeViewController");
+}
 
 }  // namespace Vantrel::Kestova::UI

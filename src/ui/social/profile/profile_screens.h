@@ -49,6 +49,9 @@ private:
     void OnScreenClosing() override;
     /// The slots for `count` entries, four to a row; the slots past the last entry are hidden.
     std::vector<Ref<Node>> MakeSlots(std::string_view rowTemplate, std::string_view content, size_t count);
+
+    /// The slots of the avatar and frame choices, which hold their highlights.
+    std::vector<Ref<Node>> avatarSlots_, frameSlots_;
 };
 
 struct PlayerProfileScreenOption {

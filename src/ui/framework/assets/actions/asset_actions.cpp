@@ -9,6 +9,7 @@
 #include "platform/graph/flow_action.h"
 #include "ui/framework/assets/asset_components.h"
 #include "ui/framework/assets/sprite_library.h"
+#include "ui/framework/assets/template_library.h"
 
 namespace Vantrel::UIToolKit::Actions {
 namespace {
@@ -21,6 +22,17 @@ class RegisterSpriteLibraries final : public FlowAction {
     void OnEnter() override {
         if (label->empty() || !*waiUntilLoaded) Finish();
         if (!label->empty()) SpriteLibrary::RegisterSpriteLibraries(*label, Guard(this, [this] { Finish(); }));
+    }
+};
+
+class RegisterTemplateLibraries final : public FlowAction {
+    Var<std::string> label;
+    Var<bool> waitUntilLoaded;
+
+    void Describe(Fields& f) override { f("label", label)("waitUntilLoaded", waitUntilLoaded); }
+    void OnEnter() override {
+        if (label->empty() || !*waitUntilLoaded) Finish();
+        if (!label->empty()) TemplateLibrary::RegisterTemplateLibraries(*label, Guard(this, [this] { Finish(); }));
     }
 };
 
@@ -252,6 +264,7 @@ void Vantrel::RegisterAssetActions(Registry& registry) {
     using namespace Assets::Action;
     using namespace UIToolKit::Actions;
     registry.Add<RegisterSpriteLibraries>("RegisterSpriteLibraries").Add<DownloadAllSprites>("DownloadAllSprites");
+    registry.Add<RegisterTemplateLibraries>("RegisterTemplateLibraries");
     registry.Add<DownloadDependencies>("DownloadDependencies").Add<InstantiateNode>("InstantiateNode");
     registry.Add<InstantiateAllDataAssets>("InstantiateAllDataAssets")
         .Add<InstantiateDataAsset>("InstantiateDataAsset");
