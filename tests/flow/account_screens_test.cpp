@@ -1,0 +1,213 @@
+// The settings, the news, the toasts, the profile and the avatar choice with their layouts, opened by their rows.
+#include "client/player_rank_name.h"
+#include "core/model/inbox.h"
+#include "flow/register.h"
+#include "platform/animation/register.h"
+#include "platform/graph/register.h"
+#include "platform/render/register.h"
+#include "platform/widgets/register.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/toggle.h"
+#include "support/client/client_test.h"
+#include "ui/framework/effects/register.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/localisation/register.h"
+#include "ui/framework/screens/register.h"
+#include "ui/framework/sound/register.h"
+#include "ui/home/news_screen.h"
+#include "ui/home/settings_screen.h"
+#include "ui/home/toast_screen.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
+#include "ui/social/avatar/register.h"
+#include "ui/social/profile/profile_screens.h"
+
+namespace Vantrel::Kestova {
+namespace {
+
+using namespace UI;
+
+class AccountScreens : public ClientTest {
+protected:
+    AccountScreens() {
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterLocalisation, RegisterScreenFramework,
+                               RegisterSound, RegisterAnimation, RegisterEffects, UI::RegisterAvatar, RegisterFlow})
+            add(Registry::Current());
+        Localizable::RegisterAllLocalizables();
+        Localizable::SetLanguage("loc_en");
+        Step();
+    }
+
+    template <class S>
+    static Ref<S> Open(TestFlow& flow) {
+        EXPECT_TRUE(RunUntil([] { return S::Current && S::Current->State() == UIToolKit::UIScreenState::Appeared; }))
+            << flow.State();
+        return S::Current;
+    }
+    static std::string TextOf(const Ref<Node>& node) { return node->GetComponent<Text>()->GetText(); }
+    static bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
+};
+
+TEST(SettingTemplate, OnlyAMatchSceneTakesTheSmallTemplate) {
+    const std::pair<const char*, const char*> cases[] = {{"Match", "Setting Screen Mini"},
+                                                         {"Tile Match Scene", "Setting Screen Mini"},
+                                                         {"Main Scene", "Setting Screen"},
+                                                         {"match", "Setting Screen"},
+                                                         {"", "Setting Screen"}};
+    for (const auto& [scene, name] : cases) EXPECT_EQ(SettingScreenController::TemplateNameForScene(scene), name);
+}
+
+TEST_F(AccountScreens, OnlyTheOtherPlayModeCanBeChosenAndARefreshAfterAFailureReportsTheOldOne) {
+    LogIn();
+    TestFlow flow("OpenSettingScreen: { onCardTileSelected: MODE, cardTileSelection: $mode, onLanguageSelected: LANG }",
+                  "mode: string");
+    const auto screen = Open<SettingScreenController>(flow);
+    // The first drawing turns English and cards on without reporting them.
+    EXPECT_EQ(flow.Events(), "");
+    EXPECT_TRUE(screen->engToggle->IsOn());
+    EXPECT_TRUE(screen->cardsToggle->IsOn());
+    EXPECT_FALSE(screen->cardsToggle->Interactable());
+    EXPECT_TRUE(screen->tilesToggle->Interactable());
+    EXPECT_TRUE(Shown(screen->Item("[Guest Account]")));
+    EXPECT_EQ(TextOf(screen->Item("[Account Info]")), "Player ID: a1b2c3");
+
+    screen->tilesToggle->SetIsOn(true);
+    EXPECT_EQ(flow.Events(), "MODE");
+    EXPECT_EQ(flow.Text("mode"), "TILES");
+    EXPECT_FALSE(screen->cardsToggle->Interactable());
+    EXPECT_FALSE(screen->tilesToggle->Interactable());
+
+    // The server kept cards: the refresh turns cards on again, which reports it.
+    TestFlow refresh("RefreshSettingScreen");
+    EXPECT_EQ(flow.Events(), "MODE");
+    EXPECT_EQ(flow.Text("mode"), "CARDS");
+    EXPECT_TRUE(screen->tilesToggle->Interactable());
+}
+
+TEST_F(AccountScreens, HeldBackToastsShowOnceAtTheNextSwitchOnAndGoAfterFourSeconds) {
+    LogIn();
+    TestFlow flow("OpenBannerNotificationScreen");
+    const auto host = Open<BannerNotificationScreenController>(flow);
+    const auto quest = [](const char* id, int64_t progress) {
+        auto record = std::make_shared<model::Quest>();
+        record->questID = id;
+        record->questProgress = progress;
+        record->questRequirement = 2;
+        return record;
+    };
+    const auto achievement = std::make_shared<model::Achievement>();
+    achievement->achievementType = "NOT_A_KNOWN_TYPE";
+    achievement->achievementProgress = 7;
+    achievement->nextTierRequirement = 7;
+    const Ref<Node> shelf = host->Item("[Screen Container]");
+    const auto banners = [&] { return shelf->ChildCount(); };
+
+    TestFlow off("SetBannerNotificationUpdate: false");
+    host->OnQuestProgressUpdate(quest("DAILY_WIN", 2));
+    host->OnQuestProgressUpdate(quest("NO_SUCH_QUEST", 1));
+    host->OnAchievementProgressUpdate(achievement);
+    Step();
+    EXPECT_EQ(banners(), 0);
+
+    TestFlow on("SetBannerNotificationUpdate: true");
+    Step();
+    ASSERT_EQ(banners(), 3);
+    const auto texts = [&](int i) {
+        const Ref<Node> banner = shelf->Child(i);
+        return TextOf(FindChild(banner, "[Title]")) + " | " + TextOf(FindChild(banner, "[Message]")) + " | " +
+               TextOf(FindChild(banner, "[Counter]"));
+    };
+    EXPECT_EQ(texts(0), "Quest complete | " + Localizable::Localize("DAILY_WIN") + " | Completed");
+    EXPECT_EQ(texts(1), "Quest complete | NO_SUCH_QUEST | 1 / 2");
+    EXPECT_EQ(texts(2), "Achievement | NOT_A_KNOWN_TYPE | Completed");
+
+    TestFlow again("[SetBannerNotificationUpdate: false, SetBannerNotificationUpdate: true]");
+    RunFor(BannerNotificationScreenController::kBannerSeconds + 0.1);
+    EXPECT_EQ(banners(), 0);
+}
+
+TEST_F(AccountScreens, AnUnnamedLobbyDropsOnlyItsToastAndARankNamesTheRankBelow) {
+    LogIn();
+    TestFlow flow("OpenBannerNotificationScreen");
+    const auto host = Open<BannerNotificationScreenController>(flow);
+    model::Achievement rank;
+    rank.achievementType = "HIGHEST_PLAYER_RANK";
+    rank.nextTierRequirement = 5;
+    EXPECT_EQ(BannerNotificationScreenController::AchievementVariable(rank),
+              LocalizePlayerRanks::GetLocalizedFullPlayerRank(4));
+
+    const auto lobby = std::make_shared<model::Achievement>();
+    lobby->achievementType = "HIGHEST_LOBBY_NUM";
+    lobby->nextTierRequirement = 99;
+    host->OnAchievementProgressUpdate(lobby);
+    Step();
+    EXPECT_EQ(host->Item("[Screen Container]")->ChildCount(), 0);
+    EXPECT_TRUE(host->GetNode()->ActiveInHierarchy());
+}
+
+TEST_F(AccountScreens, TheProfileShowsDashesWithoutCountedMatchesAndZerosForAnUnplayedLobby) {
+    player->playerOverallMatchStats->matchesPlayed = 10;
+    player->playerOverallMatchStats->matchesBurnt = 10;
+    player->playerEquippedBorder = "";
+    LogIn();
+    TestFlow flow("OpenPlayerProfileScreen: { onAvatarEdit: EDIT }");
+    const auto screen = Open<PlayerProfileScreenController>(flow);
+    EXPECT_EQ(TextOf(screen->Item("[AveragePoints]")), "-");
+    EXPECT_EQ(TextOf(screen->Item("[Position1Count]")), "0%");
+    EXPECT_EQ(TextOf(screen->Item("[BurntPercent]")), "100.0%");
+    EXPECT_EQ(screen->playerAvatar->Frame(), "default");
+
+    screen->RefreshInnerPanel("NORMAL_3P");
+    EXPECT_EQ(TextOf(screen->Item("[BurntPercent]")), "0%");
+    EXPECT_EQ(TextOf(screen->Item("[AverageJokerCount]")), "-");
+    const auto marked = [&](const char* tab) { return screen->Item(tab)->Child(0)->ActiveSelf(); };
+    EXPECT_TRUE(marked("[3PToggleBtn]"));
+    EXPECT_FALSE(marked("[4PToggleBtn]"));
+    EXPECT_FALSE(marked("[OverallToggleBtn]"));
+}
+
+TEST_F(AccountScreens, TheAvatarChoiceIsReportedAtEveryCloseWithDefaultsAsNothing) {
+    player->playerUnlockedAvatars = {"avatar_1", "avatar_2", "avatar_3", "avatar_4", "avatar_5", "avatar_6", "fb"};
+    player->playerFBPicture = "https://graph.facebook.example/1/picture";
+    player->playerAvatar = player->playerFBPicture;
+    player->playerBorders = OrderedMap<std::string, int64_t>{{"gold", 2}, {"silver", 1}};
+    player->playerEquippedBorder = "gold";
+    LogIn();
+    const auto choose = [&](const std::function<void(AvatarSelectionScreenController&)>& taps) {
+        TestFlow flow(
+            "OpenAvatarSelectionScreen: { selectedAvatar: $a, selectedFrame: $f, selectedSparkle: $s, onSave: SAVE }",
+            "a: string, f: string, s: string");
+        const auto screen = Open<AvatarSelectionScreenController>(flow);
+        taps(*screen);
+        screen->Close();
+        RunFor(1);
+        return flow.Events() + " " + flow.Text("a") + " [" + flow.Text("f") + "] [" + flow.Text("s") + "]";
+    };
+    EXPECT_EQ(choose([](auto& screen) {
+                  EXPECT_EQ(screen.AvatarChoices.size(), 7u);
+                  const Ref<Node> lastRow = screen.AvatarChoices.back()->Parent()->Parent()->Parent();
+                  EXPECT_FALSE(lastRow->Child(3)->ActiveSelf());
+                  std::string frames;
+                  for (const auto& choice : screen.FramesChoices) frames += choice->Name() + " ";
+                  EXPECT_EQ(frames, "gold_2 silver_1 default_1 ");
+              }),
+              "SAVE fb [gold] []");
+    EXPECT_EQ(choose([](auto& screen) {
+                  screen.AvatarChoiceClicked(screen.AvatarChoices[1]);
+                  screen.FrameChoiceClicked(screen.FramesChoices[2], "default", 1);
+                  screen.SparkleChoiceClicked(screen.SparklesChoices[0], "", 1);
+              }),
+              "SAVE avatar_2 [] []");
+}
+
+TEST(AnnouncementLinks, OnlyWebLinksLeaveTheGame) {
+    const std::pair<const char*, bool> cases[] = {{"https://kestova.example/news/1", true},
+                                                  {"HTTP://kestova.example", true},
+                                                  {"file:///etc/passwd", false},
+                                                  {"--help", false},
+                                                  {"https://", false},
+                                                  {"", false}};
+    for (const auto& [link, web] : cases) EXPECT_EQ(AnnouncementViewController::IsWebLink(link), web) << link;
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova
