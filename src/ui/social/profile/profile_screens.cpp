@@ -395,7 +395,8 @@ void PlayerBadgeViewController::SlowUpdate() {
 }
 
 void RegisterProfileWidgets(Registry& registry) {
-    registry.Add<PlayerBadgeViewController>("PlayerBadgeViewController");
+    // The table's badge has the same simple name.
+    registry.Add<PlayerBadgeViewController>("UI.PlayerBadgeViewController");
 }
 
 }  // namespace Vantrel::Kestova::UI
