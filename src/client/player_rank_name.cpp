@@ -118,6 +118,8 @@ std::string RankKey(const std::string& word) { return "common.rank." + Strings::
 }  // namespace
 
 std::string GetLocalizedFullPlayerRank(const std::string& fullPlayerRank) {
+    // A rank that no table names has no text to look up.
+    if (fullPlayerRank == kUnknownRank) return fullPlayerRank;
     auto& texts = Texts();
     if (const auto found = texts.find(fullPlayerRank); found != texts.end()) return found->second;
     const std::string first = FirstWord(fullPlayerRank);
