@@ -27,6 +27,7 @@
 #include "ui/home/main_screen.h"
 #include "ui/home/register.h"
 #include "ui/social/avatar/register.h"
+#include "ui/social/profile/profile_screens.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -39,7 +40,7 @@ protected:
     HomeScreens() {
         for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
                                RegisterScreenFramework, RegisterLocalisation, RegisterSound, RegisterEffects,
-                               RegisterAvatar, RegisterHomeWidgets})
+                               RegisterAvatar, RegisterHomeWidgets, RegisterProfileWidgets})
             add(Registry::Current());
         config->configLobby = std::make_shared<model::ConfigLobby>();
         config->configLobby->configLobbyMap = OrderedMap<std::string, WireMap<int, std::shared_ptr<Lobby>>>{};
