@@ -19,6 +19,7 @@
 #include "ui/framework/sound/register.h"
 #include "ui/home/register.h"
 #include "ui/match/hud/register.h"
+#include "ui/match/screen/register.h"
 #include "ui/match/table/register.h"
 #include "ui/social/avatar/register.h"
 
@@ -49,6 +50,7 @@ void RegisterEverything(Registry& registry) {
     UI::RegisterHomeWidgets(registry);
     Match::UI::RegisterTable(registry);
     Match::UI::RegisterHud(registry);
+    Match::UI::RegisterMatchScreen(registry);
 
     RegisterFlow(registry);
 }
