@@ -82,5 +82,7 @@ private:
 
 /// The steps of steps.cpp.
 void AddBasicSteps(StepTable& steps);
+/// `play [SECONDS]`: the human's turns, by taps, until the match ends.
+void AddPlayStep(StepTable& steps);
 
 }  // namespace Vantrel::Drive

@@ -53,6 +53,7 @@ int Run(const std::vector<std::string>& arguments) {
 
     StepTable steps;
     AddBasicSteps(steps);
+    AddPlayStep(steps);
     return Driver(options, steps).RunScript(arguments.back()) ? 0 : 1;
 }
 

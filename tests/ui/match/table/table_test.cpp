@@ -53,7 +53,7 @@ protected:
     }
 
     void UseTiles(bool tiles) {
-        EXPECT_TRUE(LoadScene("Match"));
+        EXPECT_TRUE(Build("{ name: Table Top, use: table/felt }"));
         Step(2);
         TileCardSelector::Instance->SetUseCards = !tiles;
         TileCardSelector::UseCards = !tiles;

@@ -1,0 +1,73 @@
+// The `play` step: plays the human's turns by tapping, as a player would, until the match announces its end.
+#include "driver.h"
+#include "platform/render/display.h"
+#include "sight.h"
+
+namespace Vantrel::Drive {
+namespace {
+
+constexpr std::string_view kPlay = "Match Overlay Screen/[Btn Play]";
+constexpr std::string_view kHint = "Match Overlay Screen/[Btn Hint]";
+
+bool Shown(std::string_view path) { return !FindVisible(path).empty(); }
+
+/// Shown and reachable by a tap now.
+bool Tappable(std::string_view path) {
+    for (const Ref<Node>& node : FindVisible(path)) {
+        if (AimAt(*node).obstacle.empty()) return true;
+    }
+    return false;
+}
+
+bool Ended() { return Shown("Game End Screen") || Shown("Dead End Screen") || Shown("Main Menu Screen"); }
+
+/// A row that the move was offered to: the one with the pointing hand.
+bool TapOfferedRow(Driver& driver) {
+    for (const Ref<Node>& hand : FindVisible("Hand Indicator")) {
+        if (const Ref<Node> row = hand->Parent()) {
+            const Aim aim = AimAt(*row);
+            if (aim.obstacle.empty()) {
+                driver.TapAt(aim.point);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Play(Driver& driver, const Step& step) {
+    const double limit = step.NumberOr(0, 600);
+    int moves = 0;
+    for (double played = 0; played < limit && !Ended(); played += 0.5) {
+        if (Tappable("Joker Substitute Prompt Screen/[Card Group]")) {
+            driver.Tap("Joker Substitute Prompt Screen/[Card Group]");
+        } else if (Tappable("Autoplay Screen/[Cancel Autoplay Btn]")) {
+            driver.Tap("Autoplay Screen/[Cancel Autoplay Btn]");
+        } else if (Tappable("Player Out Screen/[Spectate Btn]")) {
+            driver.Tap("Player Out Screen/[Spectate Btn]");
+        } else if (Shown(kPlay) && Tappable(kHint)) {
+            // The first hint is a move that the rules allow; without one the turn runs out.
+            driver.Tap(std::string(kHint));
+            driver.Sleep(0.3);
+            if (Tappable(kPlay)) {
+                driver.Tap(std::string(kPlay));
+                driver.Sleep(0.5);
+                if (TapOfferedRow(driver)) driver.Sleep(0.5);
+                if (Tappable("Joker Substitute Prompt Screen/[Card Group]")) {
+                    driver.Tap("Joker Substitute Prompt Screen/[Card Group]");
+                }
+                ++moves;
+                driver.Sleep(1.5);
+                continue;
+            }
+        }
+        driver.Sleep(0.5);
+    }
+    if (!Ended()) throw StepFailure(fmt::format("the match has not ended after {} s and {} moves", limit, moves));
+}
+
+}  // namespace
+
+void AddPlayStep(StepTable& steps) { steps["play"] = Play; }
+
+}  // namespace Vantrel::Drive
