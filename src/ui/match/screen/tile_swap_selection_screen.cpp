@@ -19,6 +19,19 @@ namespace {
 
 constexpr int kFlyingPreallocated = 12;
 
+/// A card of its own, which the card system's pool does not hand out again.
+Ref<Card> MakeCard() {
+    const Ref<CardSystem> system = CardSystem::Instance;
+    if (!system || !system->CardTemplate) return nullptr;
+    const Ref<Node> node = system->CardTemplate->Instantiate();
+    const Ref<Card> card = node ? node->GetComponent<Card>() : nullptr;
+    if (!card) return nullptr;
+    card->SetSuitRank("C", 2, 0);
+    card->SetFaceUp(true);
+    card->SetClickable(false);
+    return card;
+}
+
 Ref<AbBaseMatchController> TheMatch() { return AbBaseMatchController::Current; }
 
 bool PromptOpen() {
@@ -60,10 +73,9 @@ void TileSwapSelectionScreenController::ShowPrompt() {
 
 void TileSwapSelectionScreenController::SetUpSlots() {
     const Ref<Node> container = GetNode()->FindDescendant("CardContainer");
-    const Ref<CardSystem> system = CardSystem::Instance;
-    if (!container || !system) return;
+    if (!container) return;
     for (const Ref<Node>& slot : container->Children()) {
-        const Ref<Card> card = system->SpawnCard("C", 2, 0, true, Card::kUnset);
+        const Ref<Card> card = MakeCard();
         if (!card) continue;
         card->GetNode()->SetLocalScale(kSlotScale);
         const Ref<Node> mark = slot->ChildCount() > 0 ? slot->Child(0) : nullptr;
@@ -99,7 +111,7 @@ void TileSwapSelectionScreenController::OnDestroy() {
         if (card) card->GetNode()->Destroy();
     }
     for (const Ref<Card>& card : SwapCards) {
-        if (card) card->GetNode()->SetActive(false);
+        if (card) card->GetNode()->Destroy();
     }
     Screen::OnDestroy();
 }
@@ -124,12 +136,8 @@ Ref<Card> TileSwapSelectionScreenController::SpawnFlying() {
             return card;
         }
     }
-    const Ref<CardSystem> system = CardSystem::Instance;
-    const Ref<Card> card = system ? system->SpawnCard("C", 2, 0, true, Card::kUnset) : nullptr;
-    if (card) {
-        card->SetClickable(false);
-        FlyingCards.push_back(card);
-    }
+    const Ref<Card> card = MakeCard();
+    if (card) FlyingCards.push_back(card);
     return card;
 }
 
