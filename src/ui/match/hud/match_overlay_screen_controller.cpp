@@ -183,9 +183,11 @@ Routine MatchOverlayScreenController::DelayedLayout() {
         if (const Ref<Node> sort = Item("[Btn Sort]")) {
             sort->SetLocalPosition({at.x + 2 * offset.x, y + 2 * offset.y, at.z});
         }
-        if (const Ref<Node> p1 = Item("[Player Badge P1]")) {
+        if (const Ref<Node> p1 = Item("[Player Badge P1]"); p1 && p1->Parent()) {
+            // The badge stands on the buttons' line, which is measured again in the badge's own parent.
+            const float line = p1->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
             const Vec3 badge = p1->LocalPosition();
-            p1->SetLocalPosition({badge.x, y - 5, badge.z});
+            p1->SetLocalPosition({badge.x, line - 5 - p1->LocalRect().y, badge.z});
         }
     }
     if (const Ref<PlayerBadgeViewController> human = HumanBadge()) {
