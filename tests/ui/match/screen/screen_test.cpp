@@ -246,5 +246,37 @@ TEST_F(MatchScreen, TheSwapTakesThreeCardsOnceEachAndNoJoker) {
     EXPECT_FALSE(MatchOverlayScreenController::Current->PlayBtnInteractable());
 }
 
+TEST_F(MatchScreen, ASwapOrATurnWithNothingToShowStillGoesOn) {
+    Deal(kHand);
+    TestFlow flow("states: { Idle: [] }", {}, screenNode);
+    // Without the swap screen there is no exchange to animate: the swap ends at once.
+    AbBaseMatchController::Current->TileSwapPrompt = false;
+    AbBaseMatchController::Current->OnTileSwapEvent.Raise();
+    EXPECT_EQ(flow.Events(), "MATCH.TILE_SWAPPED");
+
+    // Before the first move there is no action, so nobody died, and the turn's last steps run.
+    Screen().hintIndex = 3;
+    (void)StartRoutine(screenNode, Screen().RefreshFoldedPlayers(MatchActionPtr()));
+    RunFor(0.5);
+    EXPECT_EQ(Screen().hintIndex, 0);
+}
+
+TEST_F(MatchScreen, ASeatWithoutItsSwapHasNothingPickedForIt) {
+    Deal(kHand);
+    AbBaseMatchController::Current->TileSwapPrompt = true;
+    human->TileSwapDiscardCards = CardCollection::Create();
+    for (int i = 0; i < 3; ++i) human->TileSwapDiscardCards.Add(human->Cards[i]);
+    TileSwapSelectionScreenController::Open();
+    ASSERT_TRUE(RunUntil([] {
+        return TileSwapSelectionScreenController::Current && TileSwapSelectionScreenController::Current->Started();
+    }));
+    human->TileSwapAvailable = false;
+    Screen().PlayerRequestsTileSwapHint();
+    EXPECT_TRUE(TileSwapSelectionScreenController::Current->GetSelectedCards().empty());
+    human->TileSwapAvailable = true;
+    Screen().PlayerRequestsTileSwapHint();
+    EXPECT_EQ(TileSwapSelectionScreenController::Current->GetSelectedCards().size(), 3u);
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova::Match::UI
