@@ -203,7 +203,7 @@ class OpenGameEndScreen final : public FlowAction {
                 delay = 4;
             } else {
                 std::string name = out->playerName;
-                if (out->isBoss && out->lobbyType != "BOSS_CHALLENGE") name = BossName();
+                if (out->isBoss && LobbyTypeName(out->lobbyType) != "BOSS_CHALLENGE") name = BossName();
                 option.playerName = name + "\n " + Localizable::Localize("gameend.otherplayergame.label", {}, "Game!");
                 option.duration = 3;
                 delay = 3;
@@ -218,12 +218,19 @@ class OpenGameEndScreen final : public FlowAction {
         Finish();
     }
 
+    /// The played lobby's, or else the one that the result names.
+    static std::string LobbyTypeName(const std::string& fallback) {
+        const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
+        const std::shared_ptr<model::Lobby> lobby = match ? match->Lobby() : nullptr;
+        return lobby && lobby->lobbyType ? std::string(NameOf(*lobby->lobbyType)) : fallback;
+    }
+
     static std::string BossName() {
         const Ref<GameClient> client = GameClient::Current;
         const Ref<BossBattleController> boss = client ? client->BossBattle : nullptr;
         const Ref<BossAssetConfig> config = boss ? boss->BossAssetConfig() : nullptr;
         const std::string key = config ? config->BossNameKey() : std::string();
-        return Localizable::Localize(key.empty() ? "boss.name" : key, {}, "Boss");
+        return key.empty() ? std::string("Boss") : Localizable::Localize(key, {}, "Boss");
     }
 };
 
