@@ -30,7 +30,7 @@ int RunEnd(const RequestActionController& move) {
 
 void PlayableOptionSearch::CalculatePlayableOptions(const CardCollection& hand, bool hasPassport,
                                                     const MeldList& table) {
-    Options.clear();
+    optionCount_ = 0;
     Hints.clear();
     hintCandidates_.clear();
     if (hasPassport) {
@@ -38,6 +38,7 @@ void PlayableOptionSearch::CalculatePlayableOptions(const CardCollection& hand, 
         CalculateMeldSet(hand);
     }
     CalculateMeldRun(hand);
+    Options.erase(Options.begin() + static_cast<std::ptrdiff_t>(optionCount_), Options.end());
     FilterOutHints();
 }
 
@@ -99,10 +100,10 @@ void PlayableOptionSearch::DFSSuit(int position, CardNum rank, const MeldPtr& ta
 }
 
 void PlayableOptionSearch::TakeSuit(const CardCollection& hand, CardSuit suit) {
-    available_.clear();
+    for (auto& cards : runCards_) cards.clear();
     jokers_.clear();
     for (const auto& card : hand) {
-        if (card.EffectiveSuit() == suit) available_.push_back(card);
+        if (card.EffectiveSuit() == suit) runCards_[static_cast<int>(card.EffectiveRank())].push_back(card);
         if (card.EffectiveSuit() == CardSuit::JOKER) jokers_.push_back(card);
     }
 }
@@ -114,10 +115,11 @@ void PlayableOptionSearch::DFSRun(bool left, int rankValue, CardSuit runSuit, Jo
 
     const auto place = [&](const CardController& card) {
         selected_.Add(card);
-        const bool complete = TrySelection(target);
+        const bool longEnough =
+            selected_.Count() >= kMinMeldSize && selected_.Count() - selected_.RealJokerCount() >= 2;
+        const bool complete = TryRunSelection(target, longEnough);
         if (complete) AddToHintList(card, rankValue, hasUsedNormalCard, use);
-        const bool tooShort = selected_.Count() < kMinMeldSize || selected_.Count() - selected_.RealJokerCount() < 2;
-        if (complete || (!target && tooShort)) {
+        if (complete || (!target && !longEnough)) {
             JokerUse next = use;
             next.startWithJoker |= card.IsJoker() && selected_.Count() == 1;
             next.unoptimizedJokerUsedPreviously |= card.IsJoker() && hasUsedNormalCard;
@@ -126,10 +128,9 @@ void PlayableOptionSearch::DFSRun(bool left, int rankValue, CardSuit runSuit, Jo
         selected_.RemoveAt(selected_.Count() - 1);
     };
 
-    // A branch meets each rank once, so a real card never has to be taken out of `available_`.
+    // A branch meets each rank once, so a real card never has to be taken out of `runCards_`.
     const auto joker = jokers_.empty() ? std::nullopt : std::optional(jokers_.front());
-    for (const auto& card : available_) {
-        if (card.EffectiveRank() != rank) continue;
+    for (const auto& card : runCards_[static_cast<int>(rank)]) {
         hasUsedNormalCard = true;
         place(card);
     }
@@ -143,17 +144,43 @@ void PlayableOptionSearch::DFSRun(bool left, int rankValue, CardSuit runSuit, Jo
     jokers_.push_back(*joker);
 }
 
+// The searches place every joker that they select, and a candidate is never the passport, so the evaluation of the
+// move comes down to the meld rules. The selection is judged before it is copied, so that a failure costs no copy.
 bool PlayableOptionSearch::TrySelection(const MeldPtr& target) {
-    if (!target && selected_.Count() < kMinMeldSize) return false;
-    auto& move = Options.emplace_back(selected_, false, target ? MoveKind::LAYOFF : MoveKind::MELD, target);
-    if (move.EvaluatePlayerPrompt() == EPlayerPrompt::Complete) return true;
-    Options.pop_back();
-    return false;
+    std::optional<MeldKind> kind;
+    if (target) {
+        if (target->IsValidAdd(selected_)) kind = target->MeldCriteria;
+    } else if (selected_.Count() >= kMinMeldSize) {
+        kind = MeldController::TryCheckValid(selected_, true);
+    }
+    if (kind) AddOption(target, *kind);
+    return kind.has_value();
+}
+
+// A new run is laid one rank after the next in one suit, so it is a run as soon as it is long enough.
+bool PlayableOptionSearch::TryRunSelection(const MeldPtr& target, bool longEnough) {
+    if (target) return TrySelection(target);
+    if (longEnough) AddOption(nullptr, MeldKind::RUN);
+    return longEnough;
+}
+
+void PlayableOptionSearch::AddOption(const MeldPtr& target, MeldKind kind) {
+    const MoveKind action = target ? MoveKind::LAYOFF : MoveKind::MELD;
+    if (optionCount_ == Options.size()) {
+        Options.emplace_back(selected_, false, action, target);
+    } else {
+        auto& move = Options[optionCount_];
+        move.Cards = selected_;
+        move.IsPassport = false;
+        move.ActionType = action;
+        move.TargetMeld = target;
+    }
+    Options[optionCount_++].MeldCriteria = kind;
 }
 
 void PlayableOptionSearch::AddToHintList(const CardController& lastAddedCard, int rankValue, bool hasUsedNormalCard,
                                          JokerUse use) {
-    const auto& move = Options.back();
+    const auto& move = NewestOption();
     const bool longerThanNeeded = move.Cards.Count() > kMinMeldSize;
     const bool isNewRun = IsRunMove(move) && !move.TargetMeld;
     if (use.unoptimizedJokerUsedPreviously) return;
@@ -162,7 +189,7 @@ void PlayableOptionSearch::AddToHintList(const CardController& lastAddedCard, in
     if (isNewRun && use.startWithJoker && (rankValue != kHighAce || longerThanNeeded)) return;
     if (IsRunMove(move) && lastAddedCard.IsJoker() && hasUsedNormalCard) return;
     if (move.Cards.Count() == move.Cards.RealJokerCount()) return;
-    hintCandidates_.push_back(Options.size() - 1);
+    hintCandidates_.push_back(optionCount_ - 1);
 }
 
 void PlayableOptionSearch::FilterOutHints() {

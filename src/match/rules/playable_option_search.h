@@ -1,6 +1,7 @@
 // Finds every move that a hand can make, and the few that are worth suggesting.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "match/rules/request_action.h"
@@ -41,16 +42,25 @@ private:
 
     /// Adds the selection to `Options` if it is a complete move.
     bool TrySelection(const MeldPtr& target);
+    /// The same for the run search, which knows whether a new run is long enough.
+    bool TryRunSelection(const MeldPtr& target, bool longEnough);
+    void AddOption(const MeldPtr& target, MeldKind kind);
+    [[nodiscard]] const RequestActionController& NewestOption() const { return Options[optionCount_ - 1]; }
     /// Offers the newest option as a hint.
     void AddToHintList(const CardController& lastAddedCard, int rankValue, bool hasUsedNormalCard, JokerUse use);
     void FilterOutHints();
 
-    /// The real cards and the free jokers that the current search may use. The set search keeps both in the first.
+    /// The cards that the set search may use, its free jokers among them.
     std::vector<CardController> available_;
+    /// The real cards of the run search's suit by rank, each rank in hand order, and the free jokers.
+    std::array<std::vector<CardController>, static_cast<size_t>(CardNum::JOKER) + 1> runCards_;
     std::vector<CardController> jokers_;
     CardCollection selected_;
     /// Positions in `Options`.
     std::vector<size_t> hintCandidates_;
+    /// How many moves of `Options` the current calculation has made. It overwrites the moves of the last one and drops
+    /// what is left of them at the end, so that their collections need not go back to the pool and come out again.
+    size_t optionCount_ = 0;
 };
 
 }  // namespace Vantrel::Kestova::Match

@@ -44,6 +44,39 @@ TEST(Search, HintsTheLongestMovesThatSpendTheFewestJokers) {
     EXPECT_EQ(Hints("8H 9H", true, "5H 6H 7H"), Texts{"8H 9H"});
 }
 
+TEST(Search, LetsJokersFillNewRunsWhereverTwoRealCardsHoldThem) {
+    const std::pair<std::string_view, Texts> cases[] = {
+        {"5H 7H *", {"5H *6H 7H"}},
+        {"QH AH * *", {"*JH QH *KH AH", "QH *KH AH"}},
+        {"2H 3H 3H *", {"*AH 2H 3H", "*AH 2H 3H", "2H 3H *4H", "2H 3H *4H"}},
+    };
+    for (const auto& [hand, options] : cases) {
+        PlayableOptionSearch search;
+        search.CalculatePlayableOptions(ParseCards(hand), false, {});
+        EXPECT_EQ(Write(search.Options), options) << hand;
+    }
+}
+
+TEST(Search, ListsOnlyMovesThatTheirOwnEvaluationFindsComplete) {
+    MeldList table;
+    for (const char* meld : {"2H 3H *4H", "*JS QS KS", "*7D 7C 7S", "AD 2D 3D", "9C TC JC QC"}) {
+        table.push_back(MeldController::Create(static_cast<int>(table.size()), ParseCards(meld), {}));
+    }
+    for (int seed = 0; seed < 100 && !HasFailure(); ++seed) {
+        Random random(seed);
+        auto shoe = MakeShoe(2, 4, 18);
+        random.Shuffle(shoe);
+        PlayableOptionSearch search;
+        search.CalculatePlayableOptions(CardCollection::Create(std::span(shoe).first(20)), true, table);
+        for (const auto& option : search.Options) {
+            RequestActionController move(option.Cards, false, option.ActionType, option.TargetMeld);
+            ASSERT_EQ(move.EvaluatePlayerPrompt(), EPlayerPrompt::Complete) << option.ToString();
+            ASSERT_EQ(move.MeldCriteria, option.MeldCriteria) << option.ToString();
+            ASSERT_EQ(WriteCards(move.Cards), WriteCards(option.Cards)) << option.ToString();
+        }
+    }
+}
+
 // The rules once more, as plainly as they can be written. Jokers here already stand for a card.
 
 bool IsRun(const Cards& cards) {
