@@ -157,11 +157,15 @@ bool PlayableOptionSearch::TrySelection(const MeldPtr& target) {
     return kind.has_value();
 }
 
-// A new run is laid one rank after the next in one suit, so it is a run as soon as it is long enough.
+// The run search lays one rank after the next in one suit, which leaves the rules little to check. A new run is
+// complete as soon as it is long enough. A layoff is judged in full for its first card, which shows that the cards fit
+// at that end of the run (and in its suit); every further card lies next to the one before, and only has to keep the
+// run within its greatest length.
 bool PlayableOptionSearch::TryRunSelection(const MeldPtr& target, bool longEnough) {
-    if (target) return TrySelection(target);
-    if (longEnough) AddOption(nullptr, MeldKind::RUN);
-    return longEnough;
+    if (target && selected_.Count() == 1) return TrySelection(target);
+    const bool complete = target ? target->Cards.Count() + selected_.Count() <= kMaxRunSize : longEnough;
+    if (complete) AddOption(target, target ? target->MeldCriteria : MeldKind::RUN);
+    return complete;
 }
 
 void PlayableOptionSearch::AddOption(const MeldPtr& target, MeldKind kind) {
