@@ -50,7 +50,12 @@ CardCollection::CardCollection(const CardCollection& other) : data_(ObjectPools:
 }
 
 CardCollection& CardCollection::operator=(const CardCollection& other) {
-    *data_ = *other.data_;
+    Data& data = *data_;
+    const Data& from = *other.data_;
+    data.cards = from.cards;
+    // The order added is nearly always that of the cards, and then there is nothing to copy.
+    if (!data.added.empty() || !from.added.empty()) data.added = from.added;
+    data.tally = from.tally;
     return *this;
 }
 
