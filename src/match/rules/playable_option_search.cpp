@@ -159,8 +159,8 @@ bool PlayableOptionSearch::TrySelection(const MeldPtr& target) {
 
 // The run search lays one rank after the next in one suit, which leaves the rules little to check. A new run is
 // complete as soon as it is long enough. A layoff is judged in full for its first card, which shows that the cards fit
-// at that end of the run (and in its suit); every further card lies next to the one before, and only has to keep the
-// run within its greatest length.
+// at that end of the run. Every further card lies next to the one before, in the run's `MeldSuit` (the suit of its
+// cards), and only has to keep the run within its greatest length.
 bool PlayableOptionSearch::TryRunSelection(const MeldPtr& target, bool longEnough) {
     if (target && selected_.Count() == 1) return TrySelection(target);
     const bool complete = target ? target->Cards.Count() + selected_.Count() <= kMaxRunSize : longEnough;

@@ -52,8 +52,9 @@ private:
 
     /// The cards that the set search may use, its free jokers among them.
     std::vector<CardController> available_;
-    /// The real cards of the run search's suit by rank, each rank in hand order, and the free jokers.
+    /// The real cards of the run search's suit by rank, each rank in hand order.
     std::array<std::vector<CardController>, static_cast<size_t>(CardNum::JOKER) + 1> runCards_;
+    /// The free jokers that the run search may use.
     std::vector<CardController> jokers_;
     CardCollection selected_;
     /// Positions in `Options`.
