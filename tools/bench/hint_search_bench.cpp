@@ -121,8 +121,8 @@ CardCollection Take(CardCollection& shoe, std::string_view text) {
 
 /// The worst position found that the 18-joker shoe can deal: four jokers and every heart from four to jack twice in
 /// hand, and on the table the other hearts in runs that end at an ace, three low and two high. Each run of the hand
-/// can be laid off onto one of them, and nearly every place of it filled in three ways. The other 23 melds are runs
-/// and sets of the other suits, which only the jokers reach.
+/// can be laid off onto one of them, and nearly every place of it filled in three ways. The other 23 melds are runs of
+/// the other suits, which only the jokers reach.
 void HintSearchWorstDeal(benchmark::State& state) {
     auto shoe = CardCollection::Create(MakeShoe(2, 4, 18));
     Position position;
