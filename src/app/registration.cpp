@@ -21,6 +21,7 @@
 #include "ui/match/hud/register.h"
 #include "ui/match/screen/register.h"
 #include "ui/match/table/register.h"
+#include "ui/results/result_screen.h"
 #include "ui/social/avatar/register.h"
 
 namespace Vantrel::Kestova {
@@ -51,6 +52,7 @@ void RegisterEverything(Registry& registry) {
     Match::UI::RegisterTable(registry);
     Match::UI::RegisterHud(registry);
     Match::UI::RegisterMatchScreen(registry);
+    Match::UI::RegisterResults(registry);
 
     RegisterFlow(registry);
 }

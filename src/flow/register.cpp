@@ -13,6 +13,7 @@ void RegisterFlow(Registry& registry) {
     RegisterMatchScreens(registry);
     RegisterHudScreens(registry);
     RegisterAccountScreens(registry);
+    RegisterResultScreens(registry);
 }
 
 }  // namespace Vantrel::Kestova

@@ -15,5 +15,6 @@ void RegisterHomeScreens(Registry& registry);
 void RegisterMatchScreens(Registry& registry);
 void RegisterHudScreens(Registry& registry);
 void RegisterAccountScreens(Registry& registry);
+void RegisterResultScreens(Registry& registry);
 
 }  // namespace Vantrel::Kestova
