@@ -3,6 +3,7 @@
 
 #include "client/announcement_controller.h"
 #include "client/event_controllers.h"
+#include "client/lobby_configs.h"
 #include "client/shop_controller.h"
 
 namespace Vantrel::Kestova {
@@ -32,7 +33,10 @@ void GameClient::UpdateTournamentEvents() {
     if (auto* events = EventControllers()) events->UpdateTournamentEvents(*this);
 }
 
-std::string GameClient::LobbyDisplayName(const std::string&) const { return {}; }
+std::string GameClient::LobbyDisplayName(const std::string& displayId) const {
+    const Ref<LobbyDisplayConfig> display = LobbyDisplayConfig::GetConfig(displayId);
+    return display ? display->LobbyName() : std::string();
+}
 
 std::string GameClient::LocalizedChallengeBossName(int) const { return {}; }
 

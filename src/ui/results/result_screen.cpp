@@ -6,27 +6,28 @@
 #include "client/lobby_configs.h"
 #include "client/player_controller.h"
 #include "client/player_rank_name.h"
-#include "platform/base/engine_local.h"
-#include "events/boss_challenge_controller.h"
 #include "core/model/config_play.h"
 #include "core/model/config_rewards.h"
 #include "core/model/game_config.h"
 #include "core/model/table.h"
 #include "events/boss_assets.h"
 #include "events/boss_battle_controller.h"
+#include "events/boss_challenge_controller.h"
 #include "events/private_room_controller.h"
 #include "match/base_match_controller.h"
 #include "platform/animation/animator.h"
-#include "services/social/facebook_utilities.h"
+#include "platform/base/engine_local.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/scene/input.h"
 #include "platform/device/preferences.h"
 #include "platform/graph/flow_graph.h"
-#include "platform/widgets/widget.h"
+#include "platform/scene/input.h"
+#include "platform/widgets/arranger.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "platform/widgets/widget.h"
+#include "services/social/facebook_utilities.h"
 #include "ui/framework/effects/procedural_animation.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/sound/sound_manager.h"
@@ -38,8 +39,8 @@
 namespace Vantrel::Kestova::Match::UI {
 namespace {
 
-using SoundDesigner::SoundManager;
 using Kestova::UI::EmoticonResultViewController;
+using SoundDesigner::SoundManager;
 
 constexpr std::string_view kPrivateRoom = "PRIVATE_ROOM";
 constexpr std::string_view kBossChallenge = "BOSS_CHALLENGE";
@@ -61,7 +62,7 @@ float ScreenHeight(const Ref<Node>& node) {
 std::string LobbyLabel(const std::string& lobbyName) {
     std::string lower = lobbyName;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return Localizable::Localize("common.lobby." + lower, {}, lobbyName);
+    return Localizable::LocalizeOptional("common.lobby." + lower, {}, lobbyName);
 }
 
 const OrderedMap<int, std::shared_ptr<model::Lobby>>* LobbiesOf(const std::string& type) {
@@ -122,10 +123,11 @@ void ResultScreenPlayerPanelViewController::PopOutText(const std::string& child,
     SetText(node, "");
     Tweens::NewSequence(node)
         .AppendInterval(delay)
-        .AppendCallback(node, [node, text] {
-            SetText(node, text);
-            node->SetLocalScale(1);
-        })
+        .AppendCallback(node,
+                        [node, text] {
+                            SetText(node, text);
+                            node->SetLocalScale(1);
+                        })
         .Append(Tweens::Scale(node, 1.5f, 0.125f))
         .Append(Tweens::Scale(node, 1.f, 0.125f));
 }
@@ -296,8 +298,8 @@ void ResultScreenAnimateIn::ArrangeCentered(const std::vector<Ref<Node>>& elemen
 int ResultScreenAnimateIn::RandomValue(int low, int high) { return Random::Shared().Range(low, high); }
 
 void ResultScreenAnimateIn::SetUp(const ResultScreenInfoStruct& info) {
-    for (const char* button : {"[Btn Exit]", "[Btn Replay]", "[Private Room Results]", "[Btn Share]",
-                               "[Btn Save Screenshot]"})
+    for (const char* button :
+         {"[Btn Exit]", "[Btn Replay]", "[Private Room Results]", "[Btn Share]", "[Btn Save Screenshot]"})
         SetActive(Item(button), false);
     StampIn(Item("[Results Normal Header]"), 6, 0.2f, 0.1f);
     SetActive(Item("[You Won Header]"), false);
@@ -307,8 +309,9 @@ void ResultScreenAnimateIn::SetUp(const ResultScreenInfoStruct& info) {
     std::string lobbyLabel = LobbyLabel(info.lobbyName);
     if (lobby && lobby->lobbyType == model::Lobby::LobbyType::BOSS_CHALLENGE)
         lobbyLabel = Localizable::Localize("bossChallenge.lobby.label", {}, "Boss Challenge");
-    SetText(Item("[Room Banner Label]"), lobbyLabel + "\n" + Localizable::Localize("results.lobby.wins.label", {}, "Wins") +
-                                             " x" + FormatNumber(info.lobbyBaseBet, "N0"));
+    SetText(Item("[Room Banner Label]"), lobbyLabel + "\n" +
+                                             Localizable::Localize("results.lobby.wins.label", {}, "Wins") + " x" +
+                                             FormatNumber(info.lobbyBaseBet, "N0"));
 
     ActiveColumns.clear();
     const Ref<Node> columns = Item("[Player Columns]");
@@ -325,8 +328,12 @@ void ResultScreenAnimateIn::SetUp(const ResultScreenInfoStruct& info) {
         column->PlayerData = info.players[i];
         ActiveColumns.push_back(column);
     }
+    // The columns take their places now, so that each flies in to where it stays.
+    for (const auto& column : ActiveColumns) SetActive(column->GetNode(), true);
+    Arranger::RebuildNow(columns);
     for (const auto& column : ActiveColumns) {
         SetAlpha(column->Child("[Match Balance]"), 1);
+        SetActive(FindChild(column->GetNode(), "Equals"), true);
         for (const char* hidden : {"[Bankrupt Sign]", "[BankruptAmount]", "[Demoted Sign]", "[DemotedAmount]",
                                    "[Game Sign]", "[Dead Sign]", "[Match Rank]", "[MatchLabel]",
                                    "[Chip Boost Modifier]", "[Win Modifier]", "[MatchBalanceChange]", "[Emoticon]"})
@@ -424,6 +431,9 @@ bool ResultScreenAnimateIn::ShowColumns(const ResultScreenInfoStruct& info) {
             for (int j = 0; j < slotCount; ++j) SetActive(slots->Child(j), false);
             stampSign(player.burnt ? "[Dead Sign]" : "[Game Sign]");
             if (player.burnt) {
+                // A burnt seat has no score and no chips to show.
+                SetActive(FindChild(column->GetNode(), "Equals"), false);
+                SetAlpha(column->Child("[Match Balance]"), 0);
                 SoundManager::PostEvent("PlayerFold");
                 continue;
             }
@@ -436,7 +446,8 @@ bool ResultScreenAnimateIn::ShowColumns(const ResultScreenInfoStruct& info) {
                 SetActive(slot, shown);
                 if (!shown) continue;
                 const CardStruct& card = cards[j];
-                if (slot->ChildCount() > 0) SetImageFromSpriteLibrary(slot->Child(0), cardLibrary, card.GetSpriteName());
+                if (slot->ChildCount() > 0)
+                    SetImageFromSpriteLibrary(slot->Child(0), cardLibrary, card.GetSpriteName());
                 if (slot->ChildCount() > 1) {
                     SetActive(slot->Child(1), card.BombMultiplier > 0);
                     if (card.BombMultiplier > 0 && slot->Child(1)->ChildCount() > 0)
@@ -535,16 +546,15 @@ void ResultScreenAnimateIn::StampBankruptAndDemoted(const ResultScreenInfoStruct
         if (player.playerNewChips < 1 && info.lobbyType != kPrivateRoom && info.lobbyType != kBossChallenge) {
             const Ref<Node> amount = column->Child("[BankruptAmount]");
             const int64_t bankrupt = player.bankruptAmount;
-            stampWithAmount("[Bankrupt Sign]", "[BankruptAmount]", [amount, bankrupt] {
-                ProceduralAnimation::RollTextActual(amount, 0, bankrupt, 0.5f);
-            });
+            stampWithAmount("[Bankrupt Sign]", "[BankruptAmount]",
+                            [amount, bankrupt] { ProceduralAnimation::RollTextActual(amount, 0, bankrupt, 0.5f); });
             SoundManager::PostEvent("LoseMoney");
             continue;
         }
         const std::string lower = DemotedLobbyName(info, player.playerNewChips);
         if (lower.empty()) continue;
-        const std::string current = DisplayName(LobbiesOf(Preferences::GetString(kCachedLobbyType))
-                                                    ->ValueOr(Preferences::GetInt(kCachedLobbyId)));
+        const std::string current = DisplayName(
+            LobbiesOf(Preferences::GetString(kCachedLobbyType))->ValueOr(Preferences::GetInt(kCachedLobbyId)));
         SetText(column->Child("[DemotedAmount]"), "From " + current + " to " + lower);
         stampWithAmount("[Demoted Sign]", "[DemotedAmount]", nullptr);
     }
@@ -616,7 +626,8 @@ void ResultScreenAnimateIn::End(const ResultScreenInfoStruct& info) {
     SetActive(Item("[Btn Share]"), share);
     SetActive(Item("[Btn Save Screenshot]"), !share);
     finished_ = true;
-    if (const Ref<ResultScreenController> screen = ResultScreenController::Current) screen->OnResultScreenEndAnimation();
+    if (const Ref<ResultScreenController> screen = ResultScreenController::Current)
+        screen->OnResultScreenEndAnimation();
 }
 
 // ---------------------------------------------------------------------------------------------- the screen
@@ -633,7 +644,8 @@ void ResultScreenController::Initialize(const ResultScreenOption& option) {
 
 void ResultScreenController::ReadUsedEmotes() {
     // Unreadable text counts as nothing stored, and keeps the list as it is.
-    if (std::vector<std::string> used = Kestova::UI::ReadUsedEmotes(); !used.empty()) sortedUsedEmotes = std::move(used);
+    if (std::vector<std::string> used = Kestova::UI::ReadUsedEmotes(); !used.empty())
+        sortedUsedEmotes = std::move(used);
 }
 
 void ResultScreenController::GetSortedEmotes() {
@@ -805,7 +817,8 @@ void ResultScreenController::OnUpdate() {
 }
 
 void ResultScreenController::OnDestroy() {
-    if (IMatchResultScreen::Plugged.Get() == static_cast<IMatchResultScreen*>(this)) IMatchResultScreen::Plugged = nullptr;
+    if (IMatchResultScreen::Plugged.Get() == static_cast<IMatchResultScreen*>(this))
+        IMatchResultScreen::Plugged = nullptr;
     Screen::OnDestroy();
 }
 
@@ -839,7 +852,8 @@ void RankUpScreen::Populate(const ResultScreenPlayerStruct& human, bool up) {
     SoundManager::PostEvent(up ? "ResultScreenRankUp" : "ResultScreenRankDown");
     SetActive(Get("[Glow]"), up);
     const int rank = static_cast<int>(human.playerNewRank);
-    SetImageFromSpriteLibrary(Get("[Rank Art]"), "Rank Badge Icons", PlayerRankName::GetShortRankName(rank) + "_rank_icon");
+    SetImageFromSpriteLibrary(Get("[Rank Art]"), "Rank Badge Icons",
+                              PlayerRankName::GetShortRankName(rank) + "_rank_icon");
     SetText(Get("[Rank Name]"), PlayerRankName::GetFullRankName(rank));
 }
 

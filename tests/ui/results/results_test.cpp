@@ -70,6 +70,10 @@ ResultScreenInfoStruct Result(int players = 4) {
     me.chipBoost = 1.25;
     me.finalChangeInBalance = 625;
     info.players = {me, Row("Bo", 1, 2), Row("Cy", 2, 3), Row("Di", 3, 4)};
+    for (const auto& card : ParseCards("2C 3C 4C 9D TD JD QD KD 7S 8S 9S 5H 5D 5C *")) {
+        info.players[2].cards.push_back({card.Rank, card.Suit, card.BombMultiplier});
+    }
+    info.players[2].cards[3].BombMultiplier = 4;
     info.players.resize(players);
     if (players == 4) info.players[3].burnt = true;
     info.humanPlayer = me;
@@ -89,8 +93,7 @@ protected:
     Results() {
         for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
                                RegisterEffects, RegisterScreenFramework, RegisterLocalisation, RegisterSound,
-                               Kestova::UI::RegisterAvatar, RegisterHud, RegisterResults, RegisterFlow,
-                               RegisterEvents})
+                               Kestova::UI::RegisterAvatar, RegisterHud, RegisterResults, RegisterFlow, RegisterEvents})
             add(Registry::Current());
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");
@@ -135,7 +138,8 @@ protected:
         option.onExitBtnClicked = [this] { ++exits; };
         option.onTryAgainBtnClicked = [this] { ++replays; };
         ResultScreenController::Open(option);
-        EXPECT_TRUE(RunUntil([] { return ResultScreenController::Current && ResultScreenController::Current->Started(); }));
+        EXPECT_TRUE(
+            RunUntil([] { return ResultScreenController::Current && ResultScreenController::Current->Started(); }));
         return ResultScreenController::Current;
     }
     static Ref<ResultScreenAnimateIn> Sequence() {
@@ -176,7 +180,7 @@ TEST_F(Results, TheColumnsFlyInAndTheWinningsRollThroughTheModifierAndTheBoost) 
     int cards = 0;
     for (size_t i = 0; i < InColumn(2, "[Cards]")->ChildCount(); ++i)
         cards += InColumn(2, "[Cards]")->Child(static_cast<int>(i))->ActiveSelf();
-    EXPECT_EQ(cards, 4);
+    EXPECT_EQ(cards, 4);  // the others are hidden
     EXPECT_EQ(TextOf(InColumn(2, "[Zib Multiplier Label]")), "x2");
     EXPECT_EQ(TextOf(InColumn(2, "[TotalLabel]")), "24");
 
@@ -274,10 +278,10 @@ TEST_F(Results, DemotionNeedsChipsBelowThePlayedLobbyAndALowerLobby) {
         std::string expected;
     };
     for (const Case& c : std::vector<Case>{{"NORMAL_4P", 2, 500, "Stone"},
-                                           {"NORMAL_4P", 2, 20000, ""},      // still Bronze
-                                           {"NORMAL_4P", 2, 500000, ""},     // a promotion is no demotion
+                                           {"NORMAL_4P", 2, 20000, ""},   // still Bronze
+                                           {"NORMAL_4P", 2, 500000, ""},  // a promotion is no demotion
                                            {"NORMAL_4P", 3, 20000, "Bronze"},
-                                           {"NORMAL_4P", 9, 500, ""},        // the cached lobby is not configured
+                                           {"NORMAL_4P", 9, 500, ""},  // the cached lobby is not configured
                                            {"PRIVATE_ROOM", 2, 500, ""},
                                            {"BOSS_CHALLENGE", 2, 500, ""},
                                            {"TUTORIAL", 2, 500, ""}}) {
