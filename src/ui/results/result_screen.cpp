@@ -153,12 +153,16 @@ void ResultScreenPlayerPanelViewController::DisplayRank(int place) {
     SetColor(stamp, colours.image);
     SetActive(stamp, false);
     const Vec3 home = stamp->LocalPosition();
-    const Vec2 screen{ScreenHeight(stamp) * 16 / 9, ScreenHeight(stamp)};
+    Ref<Node> screen = stamp;
+    while (screen->Parent()) screen = screen->Parent();
     const ProceduralAnimation animation(stamp);
     animation.Wait(place * 0.25f);
-    animation.Sequence.AppendCallback(stamp, [stamp, home, screen] {
-        // From the middle of the screen back to its place, while the stamp lands.
-        stamp->SetLocalPosition(home + Vec3{0, screen.y * 0.5f - home.y, 20});
+    animation.Sequence.AppendCallback(stamp, [stamp, screen] {
+        // From the middle of the screen back to its place while the stamp lands.
+        if (!screen) return;
+        Vec3 middle = screen->Position();
+        middle.z = stamp->Position().z;
+        stamp->SetPosition(middle);
         SoundManager::PostEvent("Stamp");
     });
     animation.SetNodeActive(true);
