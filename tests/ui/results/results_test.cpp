@@ -26,6 +26,7 @@
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
 #include "ui/framework/sound/register.h"
+#include "ui/home/register.h"
 #include "ui/match/hud/register.h"
 #include "ui/results/result_screen.h"
 #include "ui/social/avatar/register.h"
@@ -91,9 +92,10 @@ protected:
     static void SetUpTestSuite() { Graphics::EnsureStarted(); }
 
     Results() {
-        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
-                               RegisterEffects, RegisterScreenFramework, RegisterLocalisation, RegisterSound,
-                               Kestova::UI::RegisterAvatar, RegisterHud, RegisterResults, RegisterFlow, RegisterEvents})
+        for (const auto add :
+             {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets, RegisterEffects,
+              RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar,
+              Kestova::UI::RegisterHomeWidgets, RegisterHud, RegisterResults, RegisterFlow, RegisterEvents})
             add(Registry::Current());
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");
