@@ -48,7 +48,7 @@ ResultScreenPlayerStruct Row(std::string name, int seat, int place) {
     row.finalChangeInBalance = -300;
     row.chipBoost = 1;
     row.winModifier = 1;
-    row.playerNewChips = 5000;
+    row.playerNewChips = 20000;
     row.playerOldRank = row.playerNewRank = 2;
     row.playerOldLevel = row.playerNewLevel = 4;
     row.oldMaxLobbyDisplayId = row.newMaxLobbyDisplayId = "Bronze";
@@ -77,6 +77,8 @@ ResultScreenInfoStruct Result(int players = 4) {
     info.players[2].cards[3].BombMultiplier = 4;
     info.players.resize(players);
     if (players == 4) info.players[3].burnt = true;
+    // Below the Bronze lobby that was played, so stamped demoted.
+    if (players > 1) info.players[1].playerNewChips = 5000;
     info.humanPlayer = me;
     return info;
 }
@@ -200,6 +202,10 @@ TEST_F(Results, TheColumnsFlyInAndTheWinningsRollThroughTheModifierAndTheBoost) 
     EXPECT_EQ(TextOf(InColumn(1, "[MatchLabel]")), "+625");
     EXPECT_EQ(TextOf(InColumn(1, "[MatchBalanceChange]")), "+125");
     EXPECT_FALSE(Shown(InColumn(2, "[Chip Boost Modifier]")));
+    RunFor(1);
+    EXPECT_TRUE(Shown(InColumn(2, "[Demoted Sign]")));
+    EXPECT_EQ(TextOf(InColumn(2, "[DemotedAmount]")), "From Bronze to Stone");
+    EXPECT_FALSE(Shown(InColumn(3, "[Demoted Sign]")));
     Shot("result_four.png");
 }
 
@@ -225,6 +231,7 @@ TEST_F(Results, TheRankAndLevelDialogsComeOneAtATimeAndWaitForATap) {
     Open(info);
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Dialog("Rank Up Down Popup")); }, 12));
     EXPECT_EQ(TextOf(FindChild(Dialog("Rank Up Down Popup")->GetNode(), "[Rank Title Label]")), "RANK UP");
+    RunFor(0.6);
     Shot("result_rank_dialog.png");
     RunFor(5);
     EXPECT_FALSE(Dialog("Level Up Popup"));
@@ -236,6 +243,7 @@ TEST_F(Results, TheRankAndLevelDialogsComeOneAtATimeAndWaitForATap) {
     EXPECT_FLOAT_EQ(std::abs(FindChild(level, "arrow up")->LocalEulerAngles().z), 180);
     EXPECT_EQ(TextOf(FindChild(level, "Player Level/[Lower Level]")), "4");
     EXPECT_FALSE(Dialog("Lobby Up Down Popup"));
+    RunFor(0.6);
     Shot("result_level_dialog.png");
     WidgetTest::Tap(FindChild(level, "Dimmer"));
     EXPECT_TRUE(RunUntil(&Results::ButtonsShown, 2));
@@ -257,6 +265,7 @@ TEST_F(Results, ALobbyDialogShowsTheStarGroupOfItsThresholds) {
     EXPECT_TRUE(Shown(FindChild(FindChild(dialog, "[Old Card]/[Star Group 2]"), "Star")));
     EXPECT_FALSE(Shown(FindChild(FindChild(dialog, "[New Card]/[Star Group 3]"), "Star")));
     EXPECT_EQ(TextOf(FindChild(FindChild(dialog, "[New Card]"), "[Lobby Name]")), "Silver");
+    RunFor(0.6);
     Shot("result_lobby_dialog.png");
 }
 
