@@ -31,17 +31,6 @@ struct ResultScreenOption {
     Callback<> onRefundPrompt;
 };
 
-/// What keeps the result of the match that has ended: the match screen.
-class IMatchResultSource {
-public:
-    static inline Ref<IMatchResultSource> Plugged;
-
-    [[nodiscard]] virtual const ResultScreenInfoStruct& KeptResultInfo() const = 0;
-
-protected:
-    ~IMatchResultSource() = default;
-};
-
 /// The screen over the table once a match has ended. Its sequence is the `ResultScreenAnimateIn` on the same node.
 class ResultScreenController final : public Screen<ResultScreenController, ResultScreenOption>,
                                      public IMatchResultScreen {

@@ -83,12 +83,6 @@ ResultScreenInfoStruct Result(int players = 4) {
     return info;
 }
 
-/// The match screen, as far as the result screen needs it.
-struct KeptResult : Object, IMatchResultSource {
-    const ResultScreenInfoStruct& KeptResultInfo() const override { return info; }
-    ResultScreenInfoStruct info;
-};
-
 class Results : public ClientTest {
 protected:
     static void SetUpTestSuite() { Graphics::EnsureStarted(); }
@@ -118,11 +112,8 @@ protected:
         LogIn();
         Preferences::SetString("lobby.cached.lobbyType", "NORMAL_4P");
         Preferences::SetInt("lobby.cached.lobbyId", 2);
-        IMatchResultSource::Plugged = Ref<KeptResult>(&kept);
         Step();
     }
-    ~Results() override { IMatchResultSource::Plugged = nullptr; }
-
     void AddLobby(int number, const std::string& display, int64_t minimum) {
         auto lobby = std::make_shared<Lobby>();
         lobby->lobbyType = Lobby::LobbyType::NORMAL_4P;
@@ -168,7 +159,6 @@ protected:
         EXPECT_TRUE(Renderer::Capture().SavePng("shots/" + name));
     }
 
-    KeptResult kept;
     std::vector<std::string> sent;
     int exits = 0, replays = 0;
 };
