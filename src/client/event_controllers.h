@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Vantrel::Kestova {
 
@@ -21,6 +22,8 @@ public:
     virtual void UpdateAfterRefresh(GameClient& client) = 0;
     /// Once a queue request is out: the boards that the screens after the match will show.
     virtual void WarmLeaderboards(GameClient& client) = 0;
+    /// The boss of that seat in a boss challenge, in the player's language; empty when its look has none.
+    [[nodiscard]] virtual std::string LocalizedChallengeBossName(const GameClient& client, int seat) const = 0;
 };
 
 void PlugEventControllers(std::shared_ptr<IEventControllers> plug);

@@ -38,6 +38,9 @@ std::string GameClient::LobbyDisplayName(const std::string& displayId) const {
     return display ? display->LobbyName() : std::string();
 }
 
-std::string GameClient::LocalizedChallengeBossName(int) const { return {}; }
+std::string GameClient::LocalizedChallengeBossName(int seat) const {
+    const auto* events = EventControllers();
+    return events ? events->LocalizedChallengeBossName(*this, seat) : std::string();
+}
 
 }  // namespace Vantrel::Kestova

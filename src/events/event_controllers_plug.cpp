@@ -4,6 +4,7 @@
 #include "client/player_controller.h"
 #include "core/model/game_config.h"
 #include "events/bawang_controller.h"
+#include "events/boss_assets.h"
 #include "events/boss_battle_controller.h"
 #include "events/boss_challenge_controller.h"
 #include "events/event_mode_controller.h"
@@ -11,6 +12,7 @@
 #include "events/private_room_controller.h"
 #include "events/weekday_champion_controller.h"
 #include "platform/base/log.h"
+#include "ui/framework/localisation/localizable.h"
 
 namespace Vantrel::Kestova {
 
@@ -25,6 +27,12 @@ void EventControllersPlug::WarmLeaderboards(GameClient& client) {
     client.Leaderboard->GetLeaderboardData(model::RummyLeaderboard::LeaderboardType::LEADERBOARD_PLAYER_RATING,
                                            kRatingBoardLength, 0, nullptr, nullptr, false, false, false, false);
     client.Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
+}
+
+std::string EventControllersPlug::LocalizedChallengeBossName(const GameClient& client, int seat) const {
+    if (!client.BossChallenge || !client.BossChallenge->BossChallengeAssetConfig()) return {};
+    const std::string& key = client.BossChallenge->BossChallengeAssetConfig()->GetBossDataBySeat(seat).bossName;
+    return key.empty() ? std::string() : Localizable::Localize(key);
 }
 
 namespace {

@@ -12,6 +12,7 @@ public:
     void UpdateTournamentEvents(GameClient& client) override;
     void UpdateAfterRefresh(GameClient& client) override;
     void WarmLeaderboards(GameClient& client) override;
+    [[nodiscard]] std::string LocalizedChallengeBossName(const GameClient& client, int seat) const override;
 };
 
 }  // namespace Vantrel::Kestova
