@@ -1,5 +1,7 @@
 #include "ui/match/hud/match_overlay_screen_controller.h"
 
+#include <algorithm>
+
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "core/model/lobby.h"
@@ -175,13 +177,13 @@ Routine MatchOverlayScreenController::DelayedLayout() {
     const Ref<Node> play = Item("[Btn Play]");
     const std::optional<Vec3> holder = IHudTable::Plugged ? IHudTable::Plugged->HandHolderTop() : std::nullopt;
     if (holder && play && play->Parent()) {
-        const float y = play->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
-        const Vec3 at = play->LocalPosition();
-        play->SetLocalPosition({at.x, y, at.z});
-        const Vec2 offset = tiles ? Vec2{0, 50} : Vec2{-100, 0};
-        if (const Ref<Node> hint = Item("[Btn Hint]")) hint->SetLocalPosition({at.x + offset.x, y + offset.y, at.z});
-        if (const Ref<Node> sort = Item("[Btn Sort]")) {
-            sort->SetLocalPosition({at.x + 2 * offset.x, y + 2 * offset.y, at.z});
+        // The buttons stand side by side on the line above the hand, spaced by their own row, so that none covers
+        // another or the cards.
+        const Ref<Node> buttons = play->Parent();
+        if (const Ref<Node> parent = buttons->Parent()) {
+            const float y = parent->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
+            const Vec3 at = buttons->LocalPosition();
+            buttons->SetLocalPosition({at.x, y - buttons->LocalRect().y, at.z});
         }
         if (const Ref<Node> p1 = Item("[Player Badge P1]"); p1 && p1->Parent()) {
             // The badge stands on the buttons' line, which is measured again in the badge's own parent.
@@ -208,7 +210,14 @@ Routine MatchOverlayScreenController::DelayedLayout() {
                 right *= 0.98f;
             }
             const float height = Display::Size().y;
-            IHudTable::Plugged->ResizeMeldArea(left, right, height * 0.86f, height * 0.36f);
+            // The melds keep clear of the badge across the table and of the buttons over the hand.
+            float top = height * 0.86f, bottom = height * 0.36f;
+            if (const Ref<Node> p3 = Item("[Player Badge P3]"); p3 && p3->ActiveInHierarchy()) {
+                top = std::min(top, camera.WorldToScreen(p3->WorldCorners()[0]).y);
+            }
+            if (play->Parent())
+                bottom = std::max(bottom, camera.WorldToScreen(play->Parent()->WorldCorners()[1]).y + 8);
+            IHudTable::Plugged->ResizeMeldArea(left, right, top, bottom);
         }
     }
 }

@@ -426,10 +426,12 @@ Routine MatchUIController::RefreshFoldedPlayers(MatchActionPtr action) {
         if (human && seatId == human->Seat) {
             if (const Ref<AutoplayScreenController> autoplay = AutoplayScreenController::Current) autoplay->Close();
             if (Hud()) Hud()->DeactivateHumanPlayer();
+            // Once the match is over, its end is announced instead of the fold or the out dialog.
+            const bool ended = match->GameEnded();
             if (human->HasPlayedPassport) {
-                PlayerFoldScreenController::Open();
+                if (!ended) PlayerFoldScreenController::Open();
             } else {
-                if (!LeaveQuestionOpen()) {
+                if (!ended && !LeaveQuestionOpen()) {
                     if (Current) Current->SendFsmEvent("PLAYER.OUT");
                 }
                 co_await Seconds(1);
