@@ -17,6 +17,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "ui/framework/effects/flying_reward_magnet.h"
@@ -36,6 +37,7 @@ constexpr float kZibDelay = 1.45f;
 constexpr double kZibPoll = 0.03;
 constexpr int kZibLooks = 500;
 constexpr double kPingPeriod = 5;
+constexpr float kQuickActionGap = 24;
 
 Ref<AbBaseMatchController> TheMatch() { return AbBaseMatchController::Current; }
 
@@ -177,13 +179,8 @@ Routine MatchOverlayScreenController::DelayedLayout() {
     const Ref<Node> play = Item("[Btn Play]");
     const std::optional<Vec3> holder = IHudTable::Plugged ? IHudTable::Plugged->HandHolderTop() : std::nullopt;
     if (holder && play && play->Parent()) {
-        // The buttons stand side by side on the line above the hand, spaced by their own row, so that none covers
-        // another or the cards.
-        const Ref<Node> buttons = play->Parent();
-        if (const Ref<Node> parent = buttons->Parent()) {
-            const float y = parent->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
-            const Vec3 at = buttons->LocalPosition();
-            buttons->SetLocalPosition({at.x, y - buttons->LocalRect().y, at.z});
+        if (const Ref<Node> buttons = play->Parent(); buttons->Parent()) {
+            PlaceQuickActions(buttons->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f), tiles);
         }
         if (const Ref<Node> p1 = Item("[Player Badge P1]"); p1 && p1->Parent()) {
             // The badge stands on the buttons' line, which is measured again in the badge's own parent.
@@ -215,10 +212,36 @@ Routine MatchOverlayScreenController::DelayedLayout() {
             if (const Ref<Node> p3 = Item("[Player Badge P3]"); p3 && p3->ActiveInHierarchy()) {
                 top = std::min(top, camera.WorldToScreen(p3->WorldCorners()[0]).y);
             }
-            if (play->Parent())
+            if (!tiles && play->Parent()) {
                 bottom = std::max(bottom, camera.WorldToScreen(play->Parent()->WorldCorners()[1]).y + 8);
+            }
             IHudTable::Plugged->ResizeMeldArea(left, right, top, bottom);
         }
+    }
+}
+
+void MatchOverlayScreenController::PlaceQuickActions(float line, bool tiles) {
+    const Ref<Node> play = Item("[Btn Play]");
+    const Ref<Node> buttons = play ? play->Parent() : nullptr;
+    if (!buttons) return;
+    const Vec3 at = buttons->LocalPosition();
+    if (!tiles) {
+        // Side by side on the line above the hand, spaced by their own row, so that none covers another or the cards.
+        buttons->SetLocalPosition({at.x, line - buttons->LocalRect().y, at.z});
+        return;
+    }
+    // Beside a hand of tiles, whose upper row leaves room only at the right, the buttons stand one above the other:
+    // Play on the line, Hint over it, Sort over Hint.
+    if (const auto row = buttons->GetComponent<RowLayout>()) row->SetEnabled(false);
+    buttons->SetLocalPosition({at.x, line - buttons->LocalRect().y, at.z});
+    const Rect box = buttons->LocalRect();
+    float y = box.y;
+    for (const char* name : {"[Btn Play]", "[Btn Hint]", "[Btn Sort]"}) {
+        const Ref<Node> button = Item(name);
+        if (!button) continue;
+        const Vec2 size = button->Size();
+        button->SetLocalPosition({box.x + box.width - size.x / 2, y + size.y / 2, button->LocalPosition().z});
+        y += size.y + kQuickActionGap;
     }
 }
 

@@ -139,6 +139,8 @@ private:
     [[nodiscard]] bool UsesTiles() const;
     [[nodiscard]] Ref<PlayerBadgeViewController> HumanBadge() const;
     Routine DelayedLayout();
+    /// Puts the quick action buttons on the line over the hand, `line` being in the space of their group's parent.
+    void PlaceQuickActions(float line, bool tiles);
 
     bool _playBtnInteractable = true;
     Ref<Button> _playButton;

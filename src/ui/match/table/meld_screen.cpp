@@ -31,7 +31,8 @@ using SoundDesigner::SoundManager;
 
 constexpr float kHolderArtWidth = 1860;
 constexpr float kHandWidthShare = 0.85f;
-constexpr float kHandLift = 120.5f;
+// How far above the bottom edge the tiles stand, so that the lower row of a two-row hand shows whole.
+constexpr float kHandLift = 150.f;
 
 Ref<AbBaseMatchController> CurrentMatch() { return AbBaseMatchController::Current; }
 
