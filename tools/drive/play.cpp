@@ -21,18 +21,28 @@ bool Tappable(std::string_view path) {
 
 bool Ended() { return Shown("Game End Screen") || Shown("Dead End Screen") || Shown("Main Menu Screen"); }
 
-/// A row that the move was offered to: the one with the pointing hand.
-bool TapOfferedRow(Driver& driver) {
+/// A row that the move was offered to, one with the pointing hand: the `index`th that a tap reaches, from 1.
+bool TapOfferedRow(Driver& driver, int index = 1) {
     for (const Ref<Node>& hand : FindVisible("Hand Indicator")) {
         if (const Ref<Node> row = hand->Parent()) {
             const Aim aim = AimAt(*row);
-            if (aim.obstacle.empty()) {
+            if (aim.obstacle.empty() && --index == 0) {
                 driver.TapAt(aim.point);
                 return true;
             }
         }
     }
     return false;
+}
+
+/// `row [N]`: taps the Nth of the rows that the pointing hand offers the move to, waiting for it.
+void TapRow(Driver& driver, const Step& step) {
+    const int index = static_cast<int>(step.NumberOr(0, 1));
+    for (double waited = 0; waited < 20; waited += 0.1) {
+        if (TapOfferedRow(driver, index)) return;
+        driver.Sleep(0.1);
+    }
+    throw StepFailure(fmt::format("no offered row {} to tap", index));
 }
 
 void Play(Driver& driver, const Step& step) {
@@ -68,6 +78,9 @@ void Play(Driver& driver, const Step& step) {
 
 }  // namespace
 
-void AddPlayStep(StepTable& steps) { steps["play"] = Play; }
+void AddPlayStep(StepTable& steps) {
+    steps["play"] = Play;
+    steps["row"] = TapRow;
+}
 
 }  // namespace Vantrel::Drive
