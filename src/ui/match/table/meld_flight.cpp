@@ -214,6 +214,10 @@ Routine MeldScreenController::CountUpBombs(std::vector<Ref<Card>> incoming) {
     co_await Seconds(0.5);
     for (const Ref<Card>& card : incoming) {
         if (!bombed(card)) continue;
+        // The bomb stood on the card while the card was punched; its container's animator pops it as it grows.
+        if (card->BombContainer && card->Bomb->Parent() != card->BombContainer) {
+            card->Bomb->SetParent(card->BombContainer, KeepWorld::Yes);
+        }
         card->UpdateBombValue(card->BombMultiplier + n, false);
         if (card->BombCardCount) {
             card->BombCardCount->GetNode()->SetActive(false);
