@@ -239,6 +239,12 @@ TEST_F(HomeScreens, NewPlayersSeeTheFourPlayerTablesFirstAndOthersTheConfiguredO
         Step(3);
         const Ref<Node> modes = MainScreenController::Current->Item("[Player Modes]");
         EXPECT_EQ(modes->Child(0)->Name(), level == 2 ? "[4P Mode]" : "[3P Mode]") << level;
+        TestFlow lookup(
+            "[GetMainScreenLobbyButton: { lobbyName: '[3P Mode]', result: $found },"
+            " GetMainScreenLobbyButton: { lobbyName: '3P Mode', result: $missing }]",
+            "found: node, missing: node");
+        EXPECT_EQ(lookup.Get<Ref<Node>>("found"), modes->Child(level == 2 ? 1 : 0));
+        EXPECT_FALSE(lookup.Get<Ref<Node>>("missing"));
         modes->Child(0)->GetComponent<Button>()->onClick.Raise();
         EXPECT_EQ(chosen, std::vector<std::string>{level == 2 ? "NORMAL_4P" : "NORMAL_3P"});
         MainScreenController::Current->Close(true);

@@ -105,6 +105,18 @@ class ToggleLobbyButtonInteraction final : public FlowAction {
     }
 };
 
+/// The main screen's lobby or event button of that node name, the last in the screen's order when several share it.
+class GetMainScreenLobbyButton final : public FlowAction {
+    Var<std::string> lobbyName;
+    Var<Ref<Node>> result;
+
+    void Describe(Fields& f) override { f("lobbyName", lobbyName)("result", result); }
+    void OnEnter() override {
+        result = MainScreenController::Current ? MainScreenController::Current->GetSpawnedLobby(*lobbyName) : nullptr;
+        Finish();
+    }
+};
+
 class SetMainHeaderAutoUpdate final : public FlowAction {
     Var<bool> isAutoUpdate;
 
@@ -131,6 +143,7 @@ void RegisterHomeActions(Registry& registry) {
         .Add<SetCountdownLabelDuration>("SetCountdownLabelDuration")
         .Add<RefreshLobbyScreen>("RefreshLobbyScreen")
         .Add<ToggleLobbyButtonInteraction>("ToggleLobbyButtonInteraction")
+        .Add<GetMainScreenLobbyButton>("GetMainScreenLobbyButton")
         .Add<SetMainHeaderAutoUpdate>("SetMainHeaderAutoUpdate")
         .Add<SetMainHeaderForceUpdate>("SetMainHeaderForceUpdate");
 }

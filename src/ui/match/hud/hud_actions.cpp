@@ -82,4 +82,11 @@ void UpdateZibMultiplier::OnEnter() {
     if (Overlay()) Overlay()->RefreshZibMultiplier(*ZibMultiplier);
 }
 
+void GetMatchOverlayBadgePosition::Describe(Fields& f) { f("seatIndex", seatIndex)("badgePosition", badgePosition); }
+
+void GetMatchOverlayBadgePosition::OnEnter() {
+    Finish();
+    badgePosition = Overlay() ? Overlay()->GetBadgePosition(*seatIndex) : Vec3{};
+}
+
 }  // namespace Vantrel::Kestova::Match::UI

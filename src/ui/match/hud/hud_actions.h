@@ -67,4 +67,14 @@ class UpdateZibMultiplier final : public FlowAction {
     Var<int> ZibMultiplier;
 };
 
+/// The world position of the badge at `seatIndex`: 0 is the human's, at the bottom, and the rest count clockwise.
+/// Without an overlay, or for an index that it has no badge at, the zero vector.
+class GetMatchOverlayBadgePosition final : public FlowAction {
+    void Describe(Fields& f) override;
+    void OnEnter() override;
+
+    Var<int> seatIndex;
+    Var<Vec3> badgePosition;
+};
+
 }  // namespace Vantrel::Kestova::Match::UI

@@ -22,7 +22,8 @@ void RegisterHud(Registry& registry) {
         .Add<ExtractCurrentZibMultiplier>("ExtractCurrentZibMultiplier")
         .Add<ExtractUpdatedZibMultiplier>("ExtractUpdatedZibMultiplier")
         .Add<AnimateZibMultiplier>("AnimateZibMultiplier")
-        .Add<UpdateZibMultiplier>("UpdateZibMultiplier");
+        .Add<UpdateZibMultiplier>("UpdateZibMultiplier")
+        .Add<GetMatchOverlayBadgePosition>("GetMatchOverlayBadgePosition");
 }
 
 }  // namespace Vantrel::Kestova::Match::UI

@@ -429,6 +429,16 @@ TEST_F(Hud, TheFlowAsksWhetherTheHumanIsOutAndShowsTheListedBadges) {
     EXPECT_EQ(zib.Get<int>("shown"), 4);
     EXPECT_EQ(TextOf(overlay->Item("[Multiplier Text]")), "4x");
 
+    TestFlow badge("GetMatchOverlayBadgePosition: { seatIndex: 2, badgePosition: $at }", "at: vector3");
+    EXPECT_NE(badge.Get<Vec3>("at").x, 0);
+    EXPECT_EQ(badge.Get<Vec3>("at").x, overlay->GetBadgePosition(2).x);
+    ExpectError("no badge at position 4");
+    TestFlow outside(
+        "[GetMatchOverlayBadgePosition: { seatIndex: 2, badgePosition: $at },"
+        " GetMatchOverlayBadgePosition: { seatIndex: 4, badgePosition: $at }]",
+        "at: vector3");
+    EXPECT_EQ(outside.Get<Vec3>("at").x, 0) << "an index past the badges gives the zero vector";
+
     WidgetTest::Tap(overlay->Item("[Btn Setting]"));
     EXPECT_EQ(opened.Events(), "SETTINGS");
 }
