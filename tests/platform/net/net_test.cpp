@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/loop.h"
@@ -48,6 +50,29 @@ TEST(Url, TakesOnlyWebAddresses) {
     for (const char* text : {"file:///etc/passwd", "game.test:80", "http://", ""}) EXPECT_FALSE(Url::Parse(text));
     EXPECT_TRUE(IsIpAddress("10.0.0.1") && IsIpAddress("::1"));
     EXPECT_FALSE(IsIpAddress("10.0.0.1/../x") || IsIpAddress("12"));
+}
+
+TEST(WebRequests, ARedirectOffTheWebIsAFailedDownload) {
+    QtRuntime::Ensure();
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    QObject::connect(&listener, &QTcpServer::newConnection, [&listener] {
+        QTcpSocket* socket = listener.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n\r\n");
+        });
+    });
+    const Scope owner;
+    std::optional<HttpResponse> result;
+    HttpCall::Send(&owner, {fmt::format("http://127.0.0.1:{}/photo", listener.serverPort())},
+                   [&](const HttpResponse& response) { result = response; });
+    for (int frame = 0; frame < 5000 && !result; ++frame) {
+        QtRuntime::Pump(2);
+        Loop::Step(0);
+    }
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->IsConnectionError() && !result->error.empty()) << result->status;
 }
 
 /// Every case runs over real sockets and in memory, which must not differ.
