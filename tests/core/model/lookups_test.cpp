@@ -50,6 +50,8 @@ TEST_F(Lookups, WhatTheServerOmitsReadsAsEmpty) {
     EXPECT_EQ(player.GetWeekdayChampionAttempts(1, "NORMAL_4P"), 0);
     EXPECT_FALSE(player.GetSmallMarySpinCost(GameConfig(), DateTime()));
     EXPECT_FALSE(JsonUtil::FromJson<Table>("{}")->IsTablePlayerBoss("nobody"));
+    EXPECT_EQ(JsonUtil::FromJson<PlayerMatchStats>("{}")->GetMatchPlayerRankCounts(1), 0);
+    EXPECT_FALSE(JsonUtil::FromJson<MultiCountdown>("{}")->GetNextDateRange(DateTime(2024, 1, 1)));
     EXPECT_FALSE(ConfigAchievement::AchievementProperties().GetNextTier(0));
     EXPECT_EQ(ConfigLoginReward::LoginRewardGroupProperties().GetCurrentRecurrence(DateTime(2024, 1, 1)), -1);
 }
