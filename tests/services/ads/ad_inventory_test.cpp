@@ -95,6 +95,24 @@ TEST_F(AdInventoryTest, InterstitialsRecoverFromFailedLoadsAndKeepRefilling) {
     }
 }
 
+TEST_F(AdInventoryTest, AnInterstitialThatCannotShowMakesRoomForANewOne) {
+    using Drop = void (*)(InterstitialAdInventoryManager&, const Ref<InterstitialAd>&);
+    const Drop failToShow = [](auto&, const Ref<InterstitialAd>& ad) { ad->failedToShow.Raise("no window"); };
+    const Drop notReady = [](auto& inventory, const Ref<InterstitialAd>& ad) { inventory.Forget(ad); };
+    for (const Drop drop : {failToShow, notReady}) {
+        const auto inventory = Started<InterstitialAdInventoryManager>(AdType::Interstitial, 1);
+        Request(*inventory);
+        Step(2);
+        const auto held = served.back();
+        inventory->UpdateAdInventory();
+        EXPECT_EQ(inventory->LoadingCount(), 0) << "the ad in hand still counts";
+        drop(*inventory, Ref(held.get()).As<InterstitialAd>());
+        inventory->UpdateAdInventory();
+        EXPECT_EQ(inventory->LoadingCount(), 1);
+        AdmobManager::UnregisterAdUnit("unit");
+    }
+}
+
 TEST_F(AdInventoryTest, ABannerIgnoresAViewThatWasStopped) {
     const auto inventory = Started<BannerAdInventoryManager>(AdType::Banner, 1);
     SetLoads(Outcome::stall);
