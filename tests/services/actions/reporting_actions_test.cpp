@@ -101,6 +101,7 @@ TEST_F(ReportingTest, ADatedNotificationNeedsARealDate) {
 }
 
 TEST_F(ReportingTest, TheRemoteLogCreatesItsStreamAndRecoversItsToken) {
+    Settings::Set("remoteLog.secretAccessKey", "KEY-THAT-STAYS-SECRET");
     TestFlow flow("LogCloudWatch: { logGroup: ../group, messageList: [one, ''] }");
     EXPECT_EQ(Logged("no player is logged in"), 1);
     LogIn();
@@ -115,6 +116,7 @@ TEST_F(ReportingTest, TheRemoteLogCreatesItsStreamAndRecoversItsToken) {
     EXPECT_TRUE(flow.Finished());
     const std::string lines = Report("remote/%2E%2E%2Fgroup/a1b2c3.log");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 4);
+    EXPECT_EQ(Logged("KEY-THAT-STAYS-SECRET"), 0);
 }
 
 TEST_F(ReportingTest, AnUnreadableReceiptIsSkippedAndOnlyGooglePlaysIsAttached) {
