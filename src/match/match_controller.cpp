@@ -70,6 +70,8 @@ void MatchController::ReconstructMatch(const std::string& playerId, const std::s
     Log::Info("Reconstructing Match Logic!");
     Load(playerId, Required(match));
     CancelRequestAction();
+    // The turn order is judged afresh from the rebuilt record, as in a newly created match.
+    previousPlayerSeat_ = -1;
     if (!TileSwapPrompt || !PlayableOptions) PlayableOptions = PlayableOptionCalculator::Create(*this);
     if (GameEnded()) ColorIndex = 2;
     OnReconstructMatchEvent.Raise();

@@ -42,6 +42,21 @@ TEST_F(Queue, AsksForARefreshWhenASeatIsSkipped) {
     EXPECT_EQ(client.refreshes, 1);
 }
 
+TEST_F(Queue, ARebuiltMatchJudgesTheTurnOrderFromTheRebuild) {
+    Create();
+    server.Push(Numbered(1));
+    RunFor(1);
+    record->matchActions = {Numbered(1), Numbered(2), Numbered(3)};
+    record->matchActionPrompt = PromptFor(3);
+    const auto data = Succeeded<model::ResponsePlayerGameData>();
+    data->responseMatch = record;
+    server.Push(data);
+    server.Push(Numbered(4));
+    RunFor(3);
+    EXPECT_EQ(events, "1 rebuilt4");
+    EXPECT_EQ(client.refreshes, 0);
+}
+
 TEST_F(Queue, EveryFastForwardEnds) {
     Create();
     AnswerHistory({Numbered(2), Numbered(1)});
