@@ -80,11 +80,8 @@ std::shared_ptr<model::Card> CardController::ToWire() const {
     return card;
 }
 
-CardNum CardController::GetRank(int rankValue) {
-    if (rankValue < 0 || rankValue > kJokerRankValue) {
-        throw std::out_of_range(fmt::format("Invalid rank value {}", rankValue));
-    }
-    return rankValue == kLowAce ? CardNum::ACE : static_cast<CardNum>(rankValue - 2);
+void CardController::ThrowInvalidRankValue(int rankValue) {
+    throw std::out_of_range(fmt::format("Invalid rank value {}", rankValue));
 }
 
 std::string CardController::SuitString() const { return SuitLetter(Suit); }

@@ -62,7 +62,10 @@ struct CardController {
 
     [[nodiscard]] static constexpr int GetRankValue(CardNum rank) { return static_cast<int>(rank) + 2; }
     /// Both 1 and 14 give the ace.
-    [[nodiscard]] static CardNum GetRank(int rankValue);
+    [[nodiscard]] static CardNum GetRank(int rankValue) {
+        if (rankValue < 0 || rankValue > GetRankValue(CardNum::JOKER)) ThrowInvalidRankValue(rankValue);
+        return rankValue == kLowAce ? CardNum::ACE : static_cast<CardNum>(rankValue - 2);
+    }
 
     [[nodiscard]] bool IsJoker() const { return Suit == CardSuit::JOKER || Rank == CardNum::JOKER; }
     /// What the card counts as: for a substituted joker, the card that it stands for.
@@ -94,6 +97,9 @@ struct CardController {
     Ref<UI::Card> FindOrSpawnPhysicalCard(bool faceUp) const;
     /// Gives the view of a substituted joker the face of the card that it stands for.
     void TrySubstituteJoker(const Ref<UI::Card>& view) const;
+
+private:
+    [[noreturn]] static void ThrowInvalidRankValue(int rankValue);
 };
 
 }  // namespace Vantrel::Kestova::Match

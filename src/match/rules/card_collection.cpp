@@ -26,20 +26,7 @@ E Lowest(const Counts& counts) {
     return static_cast<E>(i);
 }
 
-void Shift(short& count, short& unique, int change) {
-    unique -= count > 0;
-    count += change;
-    unique += count > 0;
-}
-
 }  // namespace
-
-void CardCollection::Tally::Count(const CardController& card, int change) {
-    Shift(ranks[static_cast<int>(card.EffectiveRank())], uniqueRanks, change);
-    Shift(suits[static_cast<int>(card.EffectiveSuit())], uniqueSuits, change);
-    if (card.IsJoker()) jokers += change;
-    if (card.Rank == CardNum::ACE) aces += change;
-}
 
 CardCollection::Data::Data() { cards.reserve(kReservedCards); }
 
@@ -77,12 +64,6 @@ WireCards CardCollection::ToWire() const {
     return cards;
 }
 
-void CardCollection::Add(const CardController& card) {
-    data_->tally.Count(card, 1);
-    if (!data_->added.empty()) data_->added.push_back(card);
-    data_->cards.push_back(card);
-}
-
 void CardCollection::AddRange(const CardCollection& cards) {
     // By position, so that a collection can be added to itself.
     for (int i = 0, count = cards.Count(); i < count; ++i) Add(cards[i]);
@@ -107,7 +88,7 @@ bool CardCollection::Remove(const CardController& card) {
     return position >= 0;
 }
 
-void CardCollection::RemoveAt(int position) {
+void CardCollection::RemoveAtAnyPosition(int position) {
     if (position < 0 || position >= Count()) throw std::out_of_range("index is not a valid index");
     const auto card = data_->cards.begin() + position;
     data_->tally.Count(*card, -1);

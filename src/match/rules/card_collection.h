@@ -38,13 +38,26 @@ public:
     [[nodiscard]] static CardCollection Create(const WireCards& cards);
     [[nodiscard]] WireCards ToWire() const;
 
-    void Add(const CardController& card);
+    /// In the header, as the hint search adds and removes a card for every move that it tries.
+    void Add(const CardController& card) {
+        data_->tally.Count(card, 1);
+        if (!data_->added.empty()) data_->added.push_back(card);
+        data_->cards.push_back(card);
+    }
     void AddRange(const CardCollection& cards);
     void Insert(int position, const CardController& card);
     void Set(int position, const CardController& card);
     /// Removes the first card that is equal in every field.
     bool Remove(const CardController& card);
-    void RemoveAt(int position);
+    void RemoveAt(int position) {
+        // The hint search takes off the last card at every step; that needs no search of the order added.
+        if (position >= 0 && position == Count() - 1 && data_->added.empty()) {
+            data_->tally.Count(data_->cards.back(), -1);
+            data_->cards.pop_back();
+        } else {
+            RemoveAtAnyPosition(position);
+        }
+    }
     bool RemoveByGuid(int id);
     void Clear();
     /// Takes the bomb multipliers of the wire cards that it holds; those cards move to the end.
@@ -112,7 +125,17 @@ private:
         short jokers = 0;
         short aces = 0;
 
-        void Count(const CardController& card, int change);
+        void Count(const CardController& card, int change) {
+            Shift(ranks[static_cast<int>(card.EffectiveRank())], uniqueRanks, change);
+            Shift(suits[static_cast<int>(card.EffectiveSuit())], uniqueSuits, change);
+            if (card.IsJoker()) jokers += change;
+            if (card.Rank == CardNum::ACE) aces += change;
+        }
+        static void Shift(short& count, short& unique, int change) {
+            unique -= count > 0;
+            count += change;
+            unique += count > 0;
+        }
     };
     struct Data {
         Data();
@@ -122,6 +145,7 @@ private:
         Tally tally;
     };
 
+    void RemoveAtAnyPosition(int position);
     [[nodiscard]] const std::vector<CardController>& InOrderAdded() const;
     void KeepOrderAdded();
     template <class Test>

@@ -177,7 +177,9 @@ void PlayableOptionSearch::AddOption(const MeldPtr& target, MeldKind kind) {
         move.Cards = selected_;
         move.IsPassport = false;
         move.ActionType = action;
-        move.TargetMeld = target;
+        // Most options have the target of the one that they overwrite, and a copy would count its use twice for
+        // nothing.
+        if (move.TargetMeld != target) move.TargetMeld = target;
     }
     Options[optionCount_++].MeldCriteria = kind;
 }
