@@ -6,9 +6,6 @@
 namespace Vantrel::Kestova::Match {
 namespace {
 
-/// Room for a dealt hand, so that any pooled storage serves any hand or move without growing.
-constexpr size_t kReservedCards = 20;
-
 template <class E, class Counts>
 std::vector<E> Present(const Counts& counts) {
     std::vector<E> present;
@@ -28,7 +25,31 @@ E Lowest(const Counts& counts) {
 
 }  // namespace
 
-CardCollection::Data::Data() { cards.reserve(kReservedCards); }
+const CardController& CardCollection::CardStore::at(int position) const {
+    if (position < 0 || position >= size_) throw std::out_of_range("index is not a valid index");
+    return cards_[position];
+}
+
+void CardCollection::CardStore::erase(const CardController* position) {
+    const auto at = begin() + (position - cards_);
+    std::copy(at + 1, end(), at);
+    --size_;
+}
+
+void CardCollection::CardStore::Assign(const CardController* first, const CardController* last) {
+    const auto count = static_cast<int>(last - first);
+    if (count > capacity_) Grow(count);
+    std::copy(first, last, cards_);
+    size_ = count;
+}
+
+void CardCollection::CardStore::Grow(int count) {
+    std::vector<CardController> larger(std::max(count, 2 * capacity_));
+    std::copy(begin(), end(), larger.begin());
+    onHeap_.swap(larger);
+    cards_ = onHeap_.data();
+    capacity_ = static_cast<int>(onHeap_.size());
+}
 
 CardCollection::CardCollection() : data_(ObjectPools::SimpleObjectPool<Data>::Spawn()) { Clear(); }
 
@@ -215,12 +236,13 @@ std::string CardCollection::ToString() const {
     return "[" + text + "]";
 }
 
-const std::vector<CardController>& CardCollection::InOrderAdded() const {
-    return data_->added.empty() ? data_->cards : data_->added;
+std::span<const CardController> CardCollection::InOrderAdded() const {
+    if (data_->added.empty()) return {data_->cards.begin(), data_->cards.end()};
+    return data_->added;
 }
 
 void CardCollection::KeepOrderAdded() {
-    if (data_->added.empty()) data_->added = data_->cards;
+    if (data_->added.empty()) data_->added.assign(data_->cards.begin(), data_->cards.end());
 }
 
 template <class Test>

@@ -74,8 +74,8 @@ public:
 
     [[nodiscard]] int Count() const { return static_cast<int>(data_->cards.size()); }
     [[nodiscard]] bool Empty() const { return data_->cards.empty(); }
-    [[nodiscard]] auto begin() const { return data_->cards.cbegin(); }
-    [[nodiscard]] auto end() const { return data_->cards.cend(); }
+    [[nodiscard]] const CardController* begin() const { return data_->cards.begin(); }
+    [[nodiscard]] const CardController* end() const { return data_->cards.end(); }
     [[nodiscard]] CardController operator[](int position) const { return data_->cards.at(position); }
     [[nodiscard]] CardCollection operator[](CardNum rank) const;
     [[nodiscard]] CardCollection operator[](CardSuit suit) const;
@@ -137,16 +137,55 @@ private:
             unique += count > 0;
         }
     };
+    /// The cards of a collection, held in place while they are no more than a dealt hand, so that copying a move's
+    /// cards touches one block of memory. Longer lists, such as a whole shoe, move to the heap and stay there.
+    class CardStore {
+    public:
+        static constexpr int kInPlace = 20;
+
+        CardStore() = default;
+        CardStore(const CardStore&) = delete;
+        CardStore& operator=(const CardStore& other) {
+            Assign(other.begin(), other.end());
+            return *this;
+        }
+
+        [[nodiscard]] int size() const { return size_; }
+        [[nodiscard]] bool empty() const { return size_ == 0; }
+        [[nodiscard]] CardController* begin() { return cards_; }
+        [[nodiscard]] CardController* end() { return cards_ + size_; }
+        [[nodiscard]] const CardController* begin() const { return cards_; }
+        [[nodiscard]] const CardController* end() const { return cards_ + size_; }
+        [[nodiscard]] const CardController& at(int position) const;
+        [[nodiscard]] const CardController& back() const { return cards_[size_ - 1]; }
+
+        void push_back(const CardController& card) {
+            if (size_ == capacity_) Grow(size_ + 1);
+            cards_[size_++] = card;
+        }
+        void pop_back() { --size_; }
+        void erase(const CardController* position);
+        void clear() { size_ = 0; }
+        void Assign(const CardController* first, const CardController* last);
+
+    private:
+        void Grow(int count);
+
+        std::array<CardController, kInPlace> inPlace_;
+        std::vector<CardController> onHeap_;
+        CardController* cards_ = inPlace_.data();
+        int size_ = 0;
+        int capacity_ = kInPlace;
+    };
     struct Data {
-        Data();
-        std::vector<CardController> cards;
+        Tally tally;
+        CardStore cards;
         /// The cards in the order added. Empty while that is the order of `cards`, as it nearly always is.
         std::vector<CardController> added;
-        Tally tally;
     };
 
     void RemoveAtAnyPosition(int position);
-    [[nodiscard]] const std::vector<CardController>& InOrderAdded() const;
+    [[nodiscard]] std::span<const CardController> InOrderAdded() const;
     void KeepOrderAdded();
     template <class Test>
     [[nodiscard]] CardCollection Where(Test test) const;
