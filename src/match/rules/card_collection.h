@@ -143,7 +143,7 @@ private:
     public:
         static constexpr int kInPlace = 20;
 
-        CardStore() = default;
+        CardStore() { cards_ = inPlace_.data(); }
         CardStore(const CardStore&) = delete;
         CardStore& operator=(const CardStore& other) {
             Assign(other.begin(), other.end());
@@ -171,11 +171,12 @@ private:
     private:
         void Grow(int count);
 
-        std::array<CardController, kInPlace> inPlace_;
-        std::vector<CardController> onHeap_;
-        CardController* cards_ = inPlace_.data();
+        // The count and the place of the cards come first, next to the tally, so that a short list fills few lines.
+        CardController* cards_ = nullptr;
         int size_ = 0;
         int capacity_ = kInPlace;
+        std::array<CardController, kInPlace> inPlace_;
+        std::vector<CardController> onHeap_;
     };
     struct Data {
         Tally tally;
