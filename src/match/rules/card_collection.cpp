@@ -43,6 +43,11 @@ void CardCollection::CardStore::Assign(const CardController* first, const CardCo
     size_ = count;
 }
 
+void CardCollection::CardStore::GrowAndAdd(CardController card) {
+    Grow(size_ + 1);
+    cards_[size_++] = card;
+}
+
 void CardCollection::CardStore::Grow(int count) {
     std::vector<CardController> larger(std::max(count, 2 * capacity_));
     std::copy(begin(), end(), larger.begin());

@@ -146,7 +146,7 @@ private:
         CardStore() { cards_ = inPlace_.data(); }
         CardStore(const CardStore&) = delete;
         CardStore& operator=(const CardStore& other) {
-            Assign(other.begin(), other.end());
+            if (this != &other) Assign(other.begin(), other.end());
             return *this;
         }
 
@@ -160,7 +160,7 @@ private:
         [[nodiscard]] const CardController& back() const { return cards_[size_ - 1]; }
 
         void push_back(const CardController& card) {
-            if (size_ == capacity_) Grow(size_ + 1);
+            if (size_ == capacity_) return GrowAndAdd(card);
             cards_[size_++] = card;
         }
         void pop_back() { --size_; }
@@ -170,6 +170,8 @@ private:
 
     private:
         void Grow(int count);
+        /// Copies the card first, as it may be one of these, which growing moves.
+        void GrowAndAdd(CardController card);
 
         // The count and the place of the cards come first, next to the tally, so that a short list fills few lines.
         CardController* cards_ = nullptr;

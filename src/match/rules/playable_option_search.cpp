@@ -177,8 +177,8 @@ void PlayableOptionSearch::AddOption(const MeldPtr& target, MeldKind kind) {
         move.Cards = selected_;
         move.IsPassport = false;
         move.ActionType = action;
-        // Most options have the target of the one that they overwrite, and a copy would count its use twice for
-        // nothing.
+        // Most options have the target of the one that they overwrite; assigning it anyway would count its owners up
+        // and down again for nothing.
         if (move.TargetMeld != target) move.TargetMeld = target;
     }
     Options[optionCount_++].MeldCriteria = kind;
