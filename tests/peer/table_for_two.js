@@ -1,6 +1,7 @@
 // Two game clients at one table of kestova-server: both queue for the first three-seat lobby, a bot takes the third
-// seat, both play the match by taps, and both must have seen the same end: the same announcement, the same cards left
-// and the same seats out. Back on the main menu, each shows the balance that the server saved for it.
+// seat, both play the match by taps, and both must have seen the same end: the same announcement, the same cards left,
+// and results with the same points, places and chips for every seat. Back on the main menu, each shows the balance
+// that the server saved for it, which its own result column led to.
 //
 //     node table_for_two.js path/to/kestova-server path/to/kestova-drive
 'use strict';
@@ -88,6 +89,32 @@ function describeEnd(nodes) {
   return { seats, winner, folded, own };
 }
 
+// Each column of the results by its player's name: points, place and chips won or lost, as shown.
+function describeResults(nodes) {
+  const results = {};
+  const columns = under(nodes, '[Player Columns]');
+  for (const column of columns.filter((node) => /^\[Player Column \d\]$/.test(node.name))) {
+    const inside = under(columns, column.name);
+    const name = textOf(inside, '[Player Name]');
+    if (name === undefined) continue;
+    results[name] = {
+      points: textOf(inside, '[TotalLabel]'),
+      place: textOf(inside, '[Match Rank Label]'),
+      chips: textOf(inside, '[MatchLabel]'),
+      burnt: inside.some((node) => node.name === '[Dead Sign]'),
+    };
+  }
+  return results;
+}
+
+const number = (text) => Number(String(text).replace(/[^\d-]/g, ''));
+
+// What both players had before the match, from either one that was scored.
+function startingChips(chips, results) {
+  const scored = Object.keys(chips).filter((name) => !results[name].burnt);
+  return chips[scored[0]] - number(results[scored[0]].chips);
+}
+
 function savedChips(data) {
   const chips = {};
   const folder = path.join(data, 'accounts');
@@ -109,11 +136,14 @@ async function main() {
     const url = await address;
     const printed = await Promise.all([1, 2].map((seed) => play(url, path.join(work, `player${seed}`), seed)));
     const seen = printed.map((text) => {
+      const resultsAt = text.search(/^Match Result Screen/m);
       const menuAt = text.search(/^Main Menu Header Screen/m);
-      assert(menuAt > 0, 'a client printed no main menu after the match');
-      const end = describeEnd(parseTree(text.slice(0, menuAt)));
-      end.own = textOf(parseTree(text.slice(menuAt)), '[Player Name]');
-      end.chips = Number(textOf(parseTree(text.slice(menuAt)), '[Label]').replace(/\D/g, ''));
+      assert(resultsAt > 0 && menuAt > resultsAt, 'a client printed no results or no main menu after the match');
+      const end = describeEnd(parseTree(text.slice(0, resultsAt)));
+      end.results = describeResults(parseTree(text.slice(resultsAt, menuAt)));
+      const menu = parseTree(text.slice(menuAt));
+      end.own = textOf(menu, '[Player Name]');
+      end.chips = number(textOf(menu, '[Label]'));
       return end;
     });
 
@@ -130,9 +160,16 @@ async function main() {
     assert.strictEqual(winnerOf(second), winnerOf(first), 'the clients saw different winners');
     assert(first.folded || winnerOf(first), 'no end was announced');
 
+    assert.strictEqual(Object.keys(first.results).length, 3, 'the results lack a seat');
+    assert.deepStrictEqual(second.results, first.results, 'the clients saw different results');
+
     const chips = savedChips(data);
-    for (const { own, chips: shown } of seen) assert.strictEqual(shown, chips[own], `${own}'s balance`);
-    console.log(`both saw ${first.folded ? 'everybody folded' : winnerOf(first) + ' go out'}:`, first.seats, chips);
+    for (const { own, chips: shown, results } of seen) {
+      assert.strictEqual(shown, chips[own], `${own}'s balance`);
+      // A new player starts with the same chips as any other, so the two balances differ by the two results.
+      if (!results[own].burnt) assert.strictEqual(chips[own] - number(results[own].chips), startingChips(chips, results));
+    }
+    console.log(`both saw ${first.folded ? 'everybody folded' : winnerOf(first) + ' go out'}:`, first.results, chips);
   } finally {
     server.kill('SIGTERM');
   }
