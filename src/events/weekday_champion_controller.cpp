@@ -182,21 +182,30 @@ void WeekdayChampionController::RequestUpdatedWeekdayData() {
     GameClient::Current->DoRequestGameConfig();
 }
 
+namespace {
+
+/// Both boards answer `callback` while `owner` lives, with none when the board could not be had.
+auto Answer(WeekdayChampionController* owner, const WeekdayChampionController::LeaderboardCallback& callback) {
+    return Guard(owner, [callback](const auto& reply) {
+        if (callback) callback(reply);
+    });
+}
+
+auto Failure(WeekdayChampionController* owner, const WeekdayChampionController::LeaderboardCallback& callback) {
+    return Guard(owner, [callback](const std::string&) {
+        Log::Warning("Unable to retrieve Weekday Champ Weekly leaderboard");
+        if (callback) callback(nullptr);
+    });
+}
+
+}  // namespace
+
 void WeekdayChampionController::RequestWeekdayChampWeekLeaderboardData(int length, bool force,
                                                                        LeaderboardCallback callback) {
     if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
     GameClient::Current->Leaderboard->GetSeasonLeaderboardData(
         LeaderboardType::LEADERBOARD_WEEKDAY_CHAMPION_WEEK, LeaderboardType::LEADERBOARD_WEEKDAY_CHAMPION_DAY, length,
-        Guard(this,
-              [callback](const auto& reply) {
-                  if (callback) callback(reply);
-              }),
-        Guard(this,
-              [callback](const std::string&) {
-                  Log::Warning("Unable to retrieve Weekday Champ Weekly leaderboard");
-                  if (callback) callback(nullptr);
-              }),
-        force);
+        Answer(this, callback), Failure(this, callback), force);
 }
 
 void WeekdayChampionController::RequestWeekdayChampDayLeaderboardData(int season, int subseason, int length, bool force,
@@ -204,17 +213,7 @@ void WeekdayChampionController::RequestWeekdayChampDayLeaderboardData(int season
     if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
     GameClient::Current->Leaderboard->GetSubseasonLeaderboardData(
         LeaderboardType::LEADERBOARD_WEEKDAY_CHAMPION_WEEK, LeaderboardType::LEADERBOARD_WEEKDAY_CHAMPION_DAY, season,
-        subseason, length,
-        Guard(this,
-              [callback](const auto& reply) {
-                  if (callback) callback(reply);
-              }),
-        Guard(this,
-              [callback](const std::string&) {
-                  Log::Warning("Unable to retrieve Weekday Champ Weekly leaderboard");
-                  if (callback) callback(nullptr);
-              }),
-        force);
+        subseason, length, Answer(this, callback), Failure(this, callback), force);
 }
 
 std::optional<DateTime> WeekdayChampionController::SubEventStartTime() const {

@@ -2,13 +2,14 @@
 #include "client/player_rank_name.h"
 #include "core/model/inbox.h"
 #include "flow/register.h"
+#include "flow/screens_test.h"
 #include "platform/animation/register.h"
 #include "platform/graph/register.h"
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
-#include "support/client/client_test.h"
+#include "support/widgets/widget_test.h"
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
@@ -26,25 +27,9 @@ namespace {
 
 using namespace UI;
 
-class AccountScreens : public ClientTest {
+class AccountScreens : public ScreensTest {
 protected:
-    AccountScreens() {
-        for (const auto add : {RegisterRender, RegisterWidgets, RegisterLocalisation, RegisterScreenFramework,
-                               RegisterSound, RegisterAnimation, RegisterEffects, UI::RegisterAvatar, RegisterFlow})
-            add(Registry::Current());
-        Localizable::RegisterAllLocalizables();
-        Localizable::SetLanguage("loc_en");
-        Step();
-    }
-
-    template <class S>
-    static Ref<S> Open(TestFlow& flow) {
-        EXPECT_TRUE(RunUntil([] { return S::Current && S::Current->State() == UIToolKit::UIScreenState::Appeared; }))
-            << flow.State();
-        return S::Current;
-    }
-    static std::string TextOf(const Ref<Node>& node) { return node->GetComponent<Text>()->GetText(); }
-    static bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
+    AccountScreens() : ScreensTest({RegisterAnimation, RegisterEffects, UI::RegisterAvatar}) {}
 };
 
 TEST(SettingTemplate, OnlyAMatchSceneTakesTheSmallTemplate) {

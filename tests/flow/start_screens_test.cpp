@@ -3,6 +3,7 @@
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "flow/register.h"
+#include "flow/screens_test.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/graph/register.h"
@@ -13,7 +14,7 @@
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/toggle.h"
-#include "support/client/client_test.h"
+#include "support/widgets/widget_test.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
@@ -26,25 +27,8 @@ namespace {
 
 using namespace UI;
 
-class StartScreens : public ClientTest {
+class StartScreens : public ScreensTest {
 protected:
-    StartScreens() {
-        for (const auto add : {RegisterRender, RegisterWidgets, RegisterLocalisation, RegisterScreenFramework,
-                               RegisterSound, RegisterFlow})
-            add(Registry::Current());
-        Localizable::RegisterAllLocalizables();
-        Localizable::SetLanguage("loc_en");
-        Step();
-    }
-
-    /// Opens a screen by its action, and waits until it is up.
-    template <class S>
-    static Ref<S> Open(TestFlow& flow) {
-        EXPECT_TRUE(RunUntil([] { return S::Current && S::Current->State() == UIToolKit::UIScreenState::Appeared; }))
-            << flow.State();
-        return S::Current;
-    }
-    static std::string TextOf(const Ref<Node>& node) { return node->GetComponent<Text>()->GetText(); }
     static void Type(const Ref<Node>& input, std::string_view text) {
         input->GetComponent<TextInput>()->SetText(text);
         RunFor(0.35);

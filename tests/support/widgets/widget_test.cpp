@@ -5,10 +5,18 @@
 #include "platform/render/register.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/register.h"
+#include "platform/widgets/text.h"
 
 namespace Vantrel {
 
 using EventType = InputEvent::Type;
+
+std::string TextOf(const Ref<Node>& node) {
+    const Ref<Text> text = node ? node->GetComponent<Text>() : nullptr;
+    return text ? text->GetText() : "<none>";
+}
+
+bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
 
 WidgetTest::WidgetTest() {
     RegisterRender(Registry::Current());

@@ -5,6 +5,7 @@
 #include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
 #include "support/engine_test.h"
+#include "support/widgets/widget_test.h"
 #include "ui/home/event_button.h"
 #include "ui/home/register.h"
 
@@ -17,8 +18,6 @@ protected:
         for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterHomeWidgets})
             add(Registry::Current());
     }
-
-    static std::string TextOf(const Ref<Node>& node) { return node->GetComponent<Text>()->GetText(); }
 };
 
 constexpr std::string_view kBadge = R"(

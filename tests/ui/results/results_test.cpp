@@ -144,11 +144,6 @@ protected:
         return FindChild(ResultScreenController::Current->GetNode(), fmt::format("[Player Column {}]", i));
     }
     static Ref<Node> InColumn(int i, const std::string& child) { return FindChild(Column(i), child); }
-    static std::string TextOf(const Ref<Node>& node) {
-        const Ref<Text> text = node ? node->GetComponent<Text>() : nullptr;
-        return text ? text->GetText() : "<none>";
-    }
-    static bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
     static bool ButtonsShown() {
         return Shown(FindChild(ResultScreenController::Current->GetNode(), "[Btn Exit]")) &&
                Shown(FindChild(ResultScreenController::Current->GetNode(), "[Btn Replay]"));

@@ -241,20 +241,18 @@ bool MatchUIController::PassThrottle(const char* kind, const char* log) {
 }
 
 void MatchUIController::PlayerRequestsMove() {
-    if (!PassThrottle("ClickOnPlay", "Throttling blocked spamming of PlayerRequestsMove!")) return;
-    const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
-    const Ref<MeldScreenController> hand = Hand();
-    if (!match || !hand) return;
-    ClearRowHighlights();
-    const CardCollection selected = hand->GetSelectedCardControllers();
-    if (selected.Empty()) return;
-    if (HandlePlayerPrompt(match->CreateNewRequestAction(selected), true) == EPlayerPrompt::Complete) {
-        match->SubmitRequestAction();
-    }
+    if (PassThrottle("ClickOnPlay", "Throttling blocked spamming of PlayerRequestsMove!"))
+        RequestMove({}, nullptr, true);
 }
 
 void MatchUIController::PlayerRequestsMove(std::optional<MoveKind> actionType, const MeldPtr& targetMeld) {
-    if (!PassThrottle("ClickOnMeld", "Throttling blocked spamming of PlayerRequestsMove on targetMeld!")) return;
+    if (PassThrottle("ClickOnMeld", "Throttling blocked spamming of PlayerRequestsMove on targetMeld!")) {
+        RequestMove(actionType, targetMeld, false);
+    }
+}
+
+/// The selected cards as a move; it is sent at once when nothing more needs choosing.
+void MatchUIController::RequestMove(std::optional<MoveKind> actionType, const MeldPtr& targetMeld, bool autoSelect) {
     const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
     const Ref<MeldScreenController> hand = Hand();
     if (!match || !hand) return;
@@ -262,7 +260,7 @@ void MatchUIController::PlayerRequestsMove(std::optional<MoveKind> actionType, c
     const CardCollection selected = hand->GetSelectedCardControllers();
     if (selected.Empty()) return;
     const EPlayerPrompt prompt = match->CreateNewRequestAction(selected, actionType, targetMeld);
-    if (HandlePlayerPrompt(prompt, false) == EPlayerPrompt::Complete) match->SubmitRequestAction();
+    if (HandlePlayerPrompt(prompt, autoSelect) == EPlayerPrompt::Complete) match->SubmitRequestAction();
 }
 
 void MatchUIController::SelectMeld(CardRow& row) {

@@ -92,6 +92,7 @@ public:
     double _throttleLeaveTable = 0;
 
 private:
+    void RequestMove(std::optional<MoveKind> actionType, const MeldPtr& targetMeld, bool autoSelect);
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;

@@ -123,10 +123,6 @@ protected:
         Step(3);
         return MatchOverlayScreenController::Current;
     }
-    static std::string TextOf(const Ref<Node>& node) {
-        const Ref<Text> text = node ? node->GetComponent<Text>() : nullptr;
-        return text ? text->GetText() : "";
-    }
     static std::string CardsLeft(const Ref<PlayerBadgeViewController>& badge) {
         return TextOf(badge->Item("[Card Left]"));
     }
