@@ -8,12 +8,11 @@
 // check held.
 'use strict';
 const assert = require('assert');
-const { spawn } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const readline = require('readline');
+const { startServer } = require('./server_program');
 const zlib = require('zlib');
 const io = (() => {
   try {
@@ -34,19 +33,6 @@ const sign = (socketId, data) => {
   const text = socketId + data;
   return digest('sha1', text + digest('md5', text));
 };
-
-function startServer(program, data) {
-  const server = spawn(program, ['--port', '0', '--data', data], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = new Promise((resolve, reject) => {
-    server.on('error', reject);
-    server.on('exit', (code) => reject(new Error(`kestova-server ended with status ${code}`)));
-    readline.createInterface({ input: server.stdout }).on('line', (line) => {
-      const found = /^listening on (http:\/\/127\.0\.0\.1:\d+)$/.exec(line.trim());
-      if (found) resolve(found[1]);
-    });
-  });
-  return { server, address };
-}
 
 function connect(address) {
   // The server speaks only the WebSocket transport, as the game does; the long-polling start is not offered.

@@ -10,25 +10,10 @@ const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const readline = require('readline');
+const { startServer } = require('./server_program');
 
 const [program, drive] = process.argv.slice(2);
 const steps = path.join(__dirname, 'table_for_two.steps');
-
-function startServer(data) {
-  const server = spawn(program, ['--port', '0', '--data', data, '--seed', '7'], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  const address = new Promise((resolve, reject) => {
-    server.on('error', reject);
-    server.on('exit', (code) => reject(new Error(`kestova-server ended with status ${code}`)));
-    readline.createInterface({ input: server.stdout }).on('line', (line) => {
-      const found = /^listening on (http:\/\/127\.0\.0\.1:\d+)$/.exec(line.trim());
-      if (found) resolve(found[1]);
-    });
-  });
-  return { server, address };
-}
 
 // Runs one client to the end of its script and answers what it printed.
 function play(address, profile, seed) {
@@ -131,7 +116,7 @@ async function main() {
   fs.mkdirSync(data);
   // Long enough for both clients to start and queue before a bot takes an empty seat.
   fs.writeFileSync(path.join(data, 'settings.yaml'), 'localServer:\n  fillSeconds: 40\n');
-  const { server, address } = startServer(data);
+  const { server, address } = startServer(program, data, ['--seed', '7']);
   try {
     const url = await address;
     const printed = await Promise.all([1, 2].map((seed) => play(url, path.join(work, `player${seed}`), seed)));
