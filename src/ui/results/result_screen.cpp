@@ -389,7 +389,8 @@ void ResultScreenAnimateIn::SetIdentity(ResultScreenPlayerPanelViewController& c
     }
     SetText(column.Child("[Player Name]"), player.playerName);
     SetActive(column.Child("[Player Rank]"), true);
-    SetText(column.Child("[Player Rank]"), PlayerRankName::GetFullRankName(static_cast<int>(player.playerNewRank)));
+    SetText(column.Child("[Player Rank]"),
+            LocalizePlayerRanks::GetLocalizedFullPlayerRank(static_cast<int>(player.playerNewRank)));
     if (avatar) {
         avatar->SetAvatar(player.avatar);
         avatar->SetCustomDictionary(player.playerBorders);
