@@ -88,20 +88,8 @@ void BawangController::GetBawangAssetConfig(int season) {
 void BawangController::RequestBawangLeaderboard(LeaderboardType type, int length, int nearbyLength, bool force,
                                                 std::function<void(const LeaderboardReply&)> onSuccess,
                                                 std::function<void(const std::string&)> onFailure) {
-    if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
-    GameClient::Current->Leaderboard->GetLeaderboardData(
-        type, length, nearbyLength,
-        Guard(this,
-              [this, onSuccess = std::move(onSuccess)](const LeaderboardReply& reply) {
-                  bawangPlayer_ = reply ? reply->responseLeaderboardPlayer : nullptr;
-                  if (onSuccess) onSuccess(reply);
-              }),
-        Guard(this,
-              [onFailure = std::move(onFailure)](const std::string& error) {
-                  Log::Warning("Unable to call leaderboard");
-                  if (onFailure) onFailure(error);
-              }),
-        true, true, true, force);
+    LeaderboardController::RequestKeepingPlayer(this, bawangPlayer_, type, length, nearbyLength, true, force,
+                                                std::move(onSuccess), std::move(onFailure));
 }
 
 // The older presentation asset

@@ -134,20 +134,8 @@ std::optional<BossDamage> BossControllerBase::BaseDamage(const Match::ResultScre
 
 void BossControllerBase::RequestLeaderboard(LeaderboardType type, int count, bool forceUpdate,
                                             LeaderboardSuccess onSuccess, LeaderboardFailure onFailure) {
-    if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
-    GameClient::Current->Leaderboard->GetLeaderboardData(
-        type, boardLength_, count,
-        Guard(this,
-              [this, onSuccess = std::move(onSuccess)](const LeaderboardReply& reply) {
-                  leaderboardPlayer_ = reply ? reply->responseLeaderboardPlayer : nullptr;
-                  if (onSuccess) onSuccess(reply);
-              }),
-        Guard(this,
-              [onFailure = std::move(onFailure)](const std::string& error) {
-                  Log::Warning("Unable to call leaderboard");
-                  if (onFailure) onFailure(error);
-              }),
-        true, true, false, forceUpdate);
+    LeaderboardController::RequestKeepingPlayer(this, leaderboardPlayer_, type, boardLength_, count, false, forceUpdate,
+                                                std::move(onSuccess), std::move(onFailure));
 }
 
 void BossControllerBase::RequestPostChanges(std::function<void(const PostBossChanges&)> callback,

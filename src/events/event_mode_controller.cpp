@@ -209,20 +209,10 @@ void PostEventMatchChangesStruct::Describe(WireFields& f) {
 
 void EventModeController::RequestLeaderboardData(model::RummyLeaderboard::LeaderboardType type, int count, bool force,
                                                  LeaderboardCallback callback, std::function<void()> onFailure) {
-    if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
-    GameClient::Current->Leaderboard->GetLeaderboardData(
-        type, 3, count,
-        Guard(this,
-              [this, callback = std::move(callback)](const std::shared_ptr<model::ResponseLeaderboard>& reply) {
-                  player_ = reply ? reply->responseLeaderboardPlayer : nullptr;
-                  if (callback) callback(reply);
-              }),
-        Guard(this,
-              [onFailure = std::move(onFailure)](const std::string&) {
-                  Log::Warning("Unable to call leaderboard");
-                  if (onFailure) onFailure();
-              }),
-        true, true, false, force);
+    LeaderboardController::RequestKeepingPlayer(this, player_, type, 3, count, false, force, std::move(callback),
+                                                [onFailure = std::move(onFailure)](const std::string&) {
+                                                    if (onFailure) onFailure();
+                                                });
 }
 
 const EventModeController::Milestones* EventModeController::GetMilestoneRewardList() {

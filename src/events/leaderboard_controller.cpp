@@ -135,6 +135,25 @@ void LeaderboardController::Initialize(const Ref<GameClient>& client) {
     initialized_ = true;
 }
 
+void LeaderboardController::RequestKeepingPlayer(const Object* owner, std::shared_ptr<model::LeaderboardPlayer>& player,
+                                                 LeaderboardType type, int length, int nearbyLength, bool nextRankScore,
+                                                 bool force, SuccessCallback onSuccess, FailureCallback onFailure) {
+    if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
+    GameClient::Current->Leaderboard->GetLeaderboardData(
+        type, length, nearbyLength,
+        Guard(owner,
+              [&player, onSuccess = std::move(onSuccess)](const Reply& reply) {
+                  player = reply ? reply->responseLeaderboardPlayer : nullptr;
+                  if (onSuccess) onSuccess(reply);
+              }),
+        Guard(owner,
+              [onFailure = std::move(onFailure)](const std::string& error) {
+                  Log::Warning("Unable to call leaderboard");
+                  if (onFailure) onFailure(error);
+              }),
+        true, true, nextRankScore, force);
+}
+
 void LeaderboardController::GetLeaderboardData(LeaderboardType type, int length, int nearbyLength,
                                                SuccessCallback onSuccess, FailureCallback onFailure, bool playerScore,
                                                bool playerRank, bool nextRankScore, bool force) {

@@ -47,6 +47,12 @@ public:
     void GetSubseasonLeaderboardData(LeaderboardType seasonType, LeaderboardType subseasonType, int season,
                                      int subseason, int length, SuccessCallback onSuccess, FailureCallback onFailure,
                                      bool force);
+    /// Asks the current game client's board for the player's score and rank as well, and keeps the player's row from
+    /// each reply in `player` before `onSuccess` hears it; a failure is logged. Both answers die with `owner`, whose
+    /// member `player` is. Silent without a game client or its leaderboards.
+    static void RequestKeepingPlayer(const Object* owner, std::shared_ptr<model::LeaderboardPlayer>& player,
+                                     LeaderboardType type, int length, int nearbyLength, bool nextRankScore, bool force,
+                                     SuccessCallback onSuccess, FailureCallback onFailure = nullptr);
     /// The top three of the chips board; the first becomes `RichestPlayerIdCache`.
     void GetTopRichestPlayers(PlayersCallback onSuccess, FailureCallback onFailure);
 

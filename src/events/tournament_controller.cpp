@@ -119,15 +119,8 @@ void TournamentController::LoadAnnouncements() {
 
 void TournamentController::RequestTournamentLeaderboard(LeaderboardType type, int count, bool force,
                                                         Logic::EventModeController::LeaderboardCallback callback) {
-    if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
-    GameClient::Current->Leaderboard->GetLeaderboardData(
-        type, 3, count,
-        Guard(this,
-              [this, callback = std::move(callback)](const std::shared_ptr<model::ResponseLeaderboard>& reply) {
-                  TournamentPlayer = reply ? reply->responseLeaderboardPlayer : nullptr;
-                  if (callback) callback(reply);
-              }),
-        [](const std::string&) { Log::Warning("Unable to call leaderboard"); }, true, true, false, force);
+    LeaderboardController::RequestKeepingPlayer(this, TournamentPlayer, type, 3, count, false, force,
+                                                std::move(callback));
 }
 
 const TournamentController::Milestones* TournamentController::GetMilestoneRewardList() {
