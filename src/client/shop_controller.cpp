@@ -78,15 +78,19 @@ void ShopController::OnDestroy() {
         GameSocket::Current->OnMessageEvent.Remove(this, &ShopController::OnCurrencyExchange);
     }
     CurrencyExchangeLastUpdate = std::numeric_limits<float>::lowest();
+    ClearExchanges();
+    initialized_ = false;
+}
+
+void ShopController::Dispose() { GetNode()->Destroy(); }
+
+void ShopController::ClearExchanges() {
     AllCurrencyExchanges.clear();
     AllCurrencyCooldown.clear();
     LimitedCurrencyExchanges.clear();
     MultiplePopupCurrencyExchanges.clear();
     DailyPopupCurrencyExchanges.clear();
-    initialized_ = false;
 }
-
-void ShopController::Dispose() { GetNode()->Destroy(); }
 
 bool ShopController::RequestCurrencyExchanges() {
     return SendRequest(this, std::make_shared<model::RequestPlayerCurrencyExchanges>());
@@ -98,11 +102,7 @@ void ShopController::OnCurrencyExchange(const ResponsePtr& message) {
     if (!reply->isResponseSuccess()) return Log::Write(LogLevel::Warning, reply->responseStatus);
 
     CurrencyExchangeLastUpdate = static_cast<float>(Time::RealNow());
-    AllCurrencyExchanges.clear();
-    AllCurrencyCooldown.clear();
-    LimitedCurrencyExchanges.clear();
-    MultiplePopupCurrencyExchanges.clear();
-    DailyPopupCurrencyExchanges.clear();
+    ClearExchanges();
 
     const auto player = Kestova::GameClient::CurrentPlayer();
     const bool popupsOffered = player && player->Level() >= kLowestPopupLevel;

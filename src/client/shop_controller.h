@@ -69,6 +69,8 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnPlayerUpdated();
+    /// Empties every list of offers.
+    void ClearExchanges();
     [[nodiscard]] std::string TakePackId(std::string_view category, bool& seen);
 
     Ref<Kestova::GameClient> client_;
