@@ -1,6 +1,5 @@
-#include <locale>
-
 #include "core/codec/json_util.h"
+#include "support/comma_decimals.h"
 #include "support/engine_test.h"
 
 namespace Vantrel {
@@ -78,20 +77,12 @@ TEST_F(Codec, RefusesWhatDoesNotFit) {
     for (const std::string& json : cases) EXPECT_THROW(Read(json), WireError) << json.substr(0, 30);
 }
 
-/// A device whose numbers read "1.234,5".
-struct CommaDecimals : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
 TEST_F(Codec, NumbersUseAPointWhateverTheDevicesFormat) {
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const CommaDecimals device;
     Sample sample;
     sample.rate = 1234.5;
     const std::string json = JsonUtil::ToJson(sample);
     const Sample read = Read(R"({"rate":1.5})");
-    std::locale::global(before);
     EXPECT_TRUE(json.starts_with(R"({"count":3,"rate":1234.5,)")) << json;
     EXPECT_EQ(read.rate, 1.5);
 }

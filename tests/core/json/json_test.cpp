@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <locale>
+
+#include "support/comma_decimals.h"
 
 namespace Vantrel::VantrelJSON {
 namespace {
@@ -63,18 +64,10 @@ TEST(Json, HugeNumbersLeaveTheRestOfTheDocumentAlone) {
     EXPECT_EQ(root->Item(4)->AsInt(), 4);
 }
 
-/// A device whose numbers read "1.234,5".
-struct CommaDecimals : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
 TEST(Json, NumbersUseAPointWhateverTheDevicesFormat) {
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const CommaDecimals device;
     const std::string written = Outcome("[1.5, 1234.5, 0.00001]");
     const float numeric = JSON::Parse(R"(["2.25"])")->Item(0)->AsFloat();
-    std::locale::global(before);
     EXPECT_EQ(written, "[1.5,1234.5,1E-05]");
     EXPECT_EQ(numeric, 2.25f);
 }
