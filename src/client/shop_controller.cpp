@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/controller_node.h"
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "core/model/requests.h"
@@ -37,14 +38,7 @@ ShopController::ExchangePtr TakeHead(std::vector<ShopController::ExchangePtr>& l
 }  // namespace
 
 Ref<ShopController> ShopController::Create(const Ref<Kestova::GameClient>& gameClient) {
-    if (!gameClient) {
-        Log::Warning("GameClient should not be null");
-        return nullptr;
-    }
-    const auto node = Node::Create("Shop Controller", Kestova::GameClient::Current->GetNode());
-    const auto shop = node->AddComponent<ShopController>();
-    shop->Initialize(gameClient);
-    return shop;
+    return CreateControllerNode<ShopController>("Shop Controller", gameClient);
 }
 
 void ShopController::Initialize(const Ref<Kestova::GameClient>& gameClient) {

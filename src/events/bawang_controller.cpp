@@ -1,9 +1,9 @@
 #include "events/bawang_controller.h"
 
+#include "client/controller_node.h"
 #include "client/player_controller.h"
 #include "core/model/responses.h"
 #include "core/net/game_socket.h"
-#include "events/controller_node.h"
 #include "events/event_assets.h"
 #include "events/leaderboard_controller.h"
 #include "events/tournament_assets.h"

@@ -1,10 +1,10 @@
 #include "events/boss_battle_controller.h"
 
+#include "client/controller_node.h"
 #include "client/player_controller.h"
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "core/net/request.h"
-#include "events/controller_node.h"
 #include "match/base_match_controller.h"
 
 namespace Vantrel::Kestova {

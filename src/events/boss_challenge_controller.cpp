@@ -1,8 +1,8 @@
 #include "events/boss_challenge_controller.h"
 
+#include "client/controller_node.h"
 #include "client/player_controller.h"
 #include "core/codec/wire_value.h"
-#include "events/controller_node.h"
 #include "platform/device/preferences.h"
 
 namespace Vantrel::Kestova {

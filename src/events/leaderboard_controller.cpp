@@ -1,5 +1,6 @@
 #include "events/leaderboard_controller.h"
 
+#include "client/controller_node.h"
 #include "client/game_client.h"
 #include "core/model/requests.h"
 #include "core/model/responses.h"
@@ -119,14 +120,7 @@ LeaderboardController::LeaderboardController() = default;
 LeaderboardController::~LeaderboardController() = default;
 
 Ref<LeaderboardController> LeaderboardController::Create(const Ref<GameClient>& client) {
-    if (!client) {
-        Log::Warning("GameClient should not be null");
-        return nullptr;
-    }
-    const Ref<Node> node = Node::Create("Leaderboard Controller", client->GetNode());
-    const auto controller = node->AddComponent<LeaderboardController>();
-    controller->Initialize(client);
-    return controller;
+    return CreateControllerNode<LeaderboardController>("Leaderboard Controller", client);
 }
 
 void LeaderboardController::Initialize(const Ref<GameClient>& client) {

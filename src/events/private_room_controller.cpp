@@ -1,10 +1,10 @@
 #include "events/private_room_controller.h"
 
+#include "client/controller_node.h"
 #include "client/player_controller.h"
 #include "core/codec/json_util.h"
 #include "core/model/game_config.h"
 #include "core/model/login.h"
-#include "events/controller_node.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/graph/flow_action.h"

@@ -1,5 +1,6 @@
 #include "events/tournament_controller.h"
 
+#include "client/controller_node.h"
 #include "client/game_client.h"
 #include "core/model/game_config.h"
 #include "core/model/login.h"
@@ -22,14 +23,7 @@ std::shared_ptr<model::GameConfig> Config() { return GameClient::Current ? GameC
 }  // namespace
 
 Ref<TournamentController> TournamentController::Create(const Ref<GameClient>& client) {
-    if (!client) {
-        Log::Warning("GameClient should not be null");
-        return nullptr;
-    }
-    const auto controller =
-        Node::Create("Tournament Controller", client->GetNode())->AddComponent<TournamentController>();
-    controller->Initialize(client);
-    return controller;
+    return CreateControllerNode<TournamentController>("Tournament Controller", client);
 }
 
 void TournamentController::Initialize(const Ref<GameClient>& client) {

@@ -1,5 +1,6 @@
 #include "events/weekday_champion_controller.h"
 
+#include "client/controller_node.h"
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "core/codec/json_util.h"
@@ -28,15 +29,7 @@ WeekdayChampionController::~WeekdayChampionController() = default;
 
 Ref<WeekdayChampionController> WeekdayChampionController::Create(const std::shared_ptr<model::GameConfig>& config,
                                                                  const Ref<IPlayerController>& player) {
-    if (!config || !player) {
-        Log::Warning("config or player should not be null");
-        return nullptr;
-    }
-    const Ref<Node> parent = GameClient::Current ? GameClient::Current->GetNode() : nullptr;
-    const auto controller =
-        Node::Create("Weekday Champion Controller", parent)->AddComponent<WeekdayChampionController>();
-    controller->Initialize(config, player);
-    return controller;
+    return CreateControllerNode<WeekdayChampionController>("Weekday Champion Controller", config, player);
 }
 
 void WeekdayChampionController::Initialize(const std::shared_ptr<model::GameConfig>& config,

@@ -1,4 +1,4 @@
-// How the game client's feature controllers of this folder are made: each on a node of its own below the client's.
+// How the game client's feature controllers are made: each on a node of its own below the client's.
 #pragma once
 
 #include "client/game_client.h"
@@ -20,6 +20,19 @@ Ref<Controller> CreateControllerNode(std::string name, const std::shared_ptr<mod
     const Ref<Node> parent = GameClient::Current ? GameClient::Current->GetNode() : nullptr;
     const Ref<Controller> controller = Node::Create(std::move(name), parent)->template AddComponent<Controller>();
     controller->Initialize(config, player);
+    return controller;
+}
+
+/// For a controller that is initialised with its client. Null, after a warning, without one.
+template <class Controller>
+Ref<Controller> CreateControllerNode(std::string name, const Ref<GameClient>& client) {
+    if (!client) {
+        Log::Warning("GameClient should not be null");
+        return nullptr;
+    }
+    const Ref<Controller> controller =
+        Node::Create(std::move(name), client->GetNode())->template AddComponent<Controller>();
+    controller->Initialize(client);
     return controller;
 }
 
