@@ -12,23 +12,17 @@
 #include "platform/device/profile.h"
 #include "platform/graph/register.h"
 #include "platform/net/memory_network.h"
-#include "platform/render/graphics.h"
 #include "platform/vendors/local/stand_in.h"
 #include "platform/vendors/sheet.h"
 #include "services/analytics/firebase_service.h"
 #include "services/purchases/iap_manager.h"
 #include "services/register.h"
+#include "services_test.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 
 namespace Vantrel::Kestova {
 namespace {
-
-using Vendors::Sheet;
-using Vendors::SheetKind;
-using Vendors::StandIn::Outcome;
-using Vendors::StandIn::SetOutcome;
-using ServiceStep = Vendors::StandIn::Step;
 
 // The road of a start: the services, the server, the login, and what the services do once the player is known.
 constexpr const char* kSession = R"(
@@ -51,11 +45,7 @@ states:
   Offline: []
 )";
 
-struct StartsGraphics {
-    StartsGraphics() { Graphics::EnsureStarted(); }
-};
-
-class AgainstLocalServer : StartsGraphics, public EngineTest {
+class AgainstLocalServer : protected AnswersSheets, public EngineTest {
 protected:
     AgainstLocalServer() {
         RegisterGraph(Registry::Current());
@@ -79,23 +69,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return session->State() == "Playing"; }, 60)) << session->State();
     }
 
-    /// Runs a graph to its end, answering each sheet (an ad once it has run), and gives its result.
+    /// Runs a graph to its end, and gives its result.
     std::string Run(const std::string& flow, const std::string& in = "exchangeId: IAP_GEMS_2, applyAtOnce: true") {
-        TestFlow run(fmt::format("Run: {{ flow: services/{}, in: {{ {} }} }}", flow, in));
-        for (int frame = 0; frame < 600 && !run.Finished(); ++frame) {
-            RunFor(0.1, 0.1);
-            AnswerSheets();
-        }
-        const std::string events = run.Events();
-        return events.substr(0, events.find(' '));
-    }
-    void AnswerSheets() {
-        for (const SheetKind kind : EnumValues<SheetKind>()) {
-            const Ref<Sheet> sheet = Sheet::Find(kind);
-            if (!sheet || kind == SheetKind::Banner || (accept && sheet->SecondsLeft() > 0)) continue;
-            if (kind == SheetKind::Purchase) prices.push_back(sheet->Content().subject);
-            sheet->Answer(accept);
-        }
+        return RunGraph(flow, in);
     }
 
     [[nodiscard]] int64_t Gems() const { return client->Player->Gems(); }
@@ -108,8 +84,7 @@ protected:
     LocalServer::Server server{7};
     std::optional<TestFlow> session;
     Ref<GameClient> client;
-    bool accept = true;
-    std::vector<std::string> prices, toasts;
+    std::vector<std::string> toasts;
 };
 
 TEST_F(AgainstLocalServer, APaidPackIsSoldAtItsLocalPriceAndCreditedOnce) {
@@ -131,13 +106,13 @@ TEST_F(AgainstLocalServer, APaidPackIsSoldAtItsLocalPriceAndCreditedOnce) {
 TEST_F(AgainstLocalServer, ACancelledSheetIsToldAndTheNextPurchaseIsCreditedOnce) {
     Start();
     const int64_t gems = Gems();
-    accept = false;
+    answers[SheetKind::Purchase] = false;
     ExpectError("UserCancelled");
     EXPECT_EQ(Run("purchase"), "FAILED");
     EXPECT_EQ(toasts, std::vector<std::string>{"services.purchase.cancelled"});
     EXPECT_EQ(Gems(), gems);
 
-    accept = true;
+    answers[SheetKind::Purchase] = true;
     EXPECT_EQ(Run("purchase"), "BOUGHT");
     EXPECT_EQ(Gems(), gems + 450);
     EXPECT_EQ(Credited(), 1);
