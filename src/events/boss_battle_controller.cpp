@@ -30,13 +30,8 @@ Ref<BossBattleController> BossBattleController::Create(const std::shared_ptr<mod
 std::string BossBattleController::EventLogName(int season) const { return fmt::format("BOSS_{}", season); }
 
 std::vector<BossControllerBase::Level> BossBattleController::Levels() const {
-    std::vector<Level> levels;
-    if (const auto* bosses = Bosses()) {
-        for (const auto& [key, properties] : bosses->configBossProperties) {
-            levels.push_back({key, properties ? &properties->bossRewards : nullptr});
-        }
-    }
-    return levels;
+    const auto* bosses = Bosses();
+    return bosses ? LevelsOf(bosses->configBossProperties) : std::vector<Level>();
 }
 
 void BossBattleController::OnPlayerUpdate() {

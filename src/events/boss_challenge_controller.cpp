@@ -53,13 +53,8 @@ Ref<BossChallengeController> BossChallengeController::Create(const std::shared_p
 std::string BossChallengeController::EventLogName(int season) const { return fmt::format("BOSS_CHALLENGE{}", season); }
 
 std::vector<BossControllerBase::Level> BossChallengeController::Levels() const {
-    std::vector<Level> levels;
-    if (const auto* bosses = Bosses()) {
-        for (const auto& [key, properties] : bosses->configBossChallengeProperties) {
-            levels.push_back({key, properties ? &properties->bossRewards : nullptr});
-        }
-    }
-    return levels;
+    const auto* bosses = Bosses();
+    return bosses ? LevelsOf(bosses->configBossChallengeProperties) : std::vector<Level>();
 }
 
 void BossChallengeController::OnPlayerUpdate() {

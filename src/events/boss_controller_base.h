@@ -90,6 +90,14 @@ protected:
     [[nodiscard]] virtual std::string EventLogName(int season) const = 0;
     /// The level table, in its own order.
     [[nodiscard]] virtual std::vector<Level> Levels() const = 0;
+    /// One of the bosses' level tables as `Levels` gives it.
+    template <class Properties>
+    [[nodiscard]] static std::vector<Level> LevelsOf(const WireMap<int, std::shared_ptr<Properties>>& table) {
+        std::vector<Level> levels;
+        for (const auto& [key, properties] : table)
+            levels.push_back({key, properties ? &properties->bossRewards : nullptr});
+        return levels;
+    }
 
     /// Per currency, the first rewards of the levels whose key is below the bound.
     [[nodiscard]] model::CurrencyList SumFirstRewards(int belowKey) const;
