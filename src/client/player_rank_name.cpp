@@ -1,6 +1,5 @@
 #include "client/player_rank_name.h"
 
-#include "core/pool/dictionary_extensions.h"
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -10,7 +9,6 @@ namespace Vantrel::Kestova {
 namespace {
 
 constexpr const char* kUnknownRank = "-";
-constexpr const char* kChampionTitle = "Champion";
 
 EngineLocal<OrderedMap<std::string, Ref<PlayerRankName>>> allTables;
 EngineLocal<int> highestRank;
@@ -149,37 +147,5 @@ std::string GetLocalizedShortPlayerRank(int rank) {
 }
 
 }  // namespace LocalizePlayerRanks
-
-int TitleBadgeConfig::GetTierFromTitleCount(std::string_view titleName, int count) const {
-    const bool champion = titleName == kChampionTitle;
-    const int key = champion ? DictionaryExtensions::FloorKey(championLimitDict, count)
-                             : DictionaryExtensions::CeilingKey(richestLimitDict, count);
-    if (key < 1) return GetMinTierRequirement(titleName);
-    return champion ? championLimitDict.at(key) : richestLimitDict.at(key);
-}
-
-int TitleBadgeConfig::GetMinTierRequirement(std::string_view titleName) const {
-    return titleName == kChampionTitle ? championMinTier : richestMinTier;
-}
-
-void TitleBadgeConfig::OnEnable() {
-    if (verbose) Log::Info("TitleBadgeConfig loaded");
-    if (Instance) return;
-    Instance = this;
-    for (const TitleLimit& row : championTitleLimit) {
-        championLimitDict[row.limit] = row.tier;
-        championMinTier = std::min(championMinTier, row.tier);
-    }
-    for (const TitleLimit& row : richestTitleLimit) {
-        richestLimitDict[row.limit] = row.tier;
-        richestMinTier = std::min(richestMinTier, row.tier);
-    }
-}
-
-void TitleBadgeConfig::OnDisable() {
-    if (Instance != this) return;
-    Instance = nullptr;
-    if (verbose) Log::Info("TitleBadgeConfig destroyed");
-}
 
 }  // namespace Vantrel::Kestova

@@ -1,8 +1,7 @@
-// What ranks are called, which rank category a rating falls into, and which badge tier a title earns. The tables are
-// data assets in content/assets/, registered while enabled.
+// What ranks are called, and which rank category a rating falls into. The tables are data assets in content/assets/,
+// registered while enabled.
 #pragma once
 
-#include <climits>
 #include <map>
 
 #include "platform/base/ordered_map.h"
@@ -81,40 +80,5 @@ namespace LocalizePlayerRanks {
 [[nodiscard]] std::string GetLocalizedShortPlayerRank(int rank);
 
 }  // namespace LocalizePlayerRanks
-
-struct TitleLimit {
-    int tier = 0;
-    int limit = 0;
-
-    void Describe(Fields& f) { f("tier", tier)("limit", limit); }
-};
-
-/// The badge tiers of the "Champion" title, by number of championships, and of the richest players' title, by
-/// position. The first one enabled is the one in force.
-class TitleBadgeConfig final : public Asset {
-public:
-    static inline Ref<TitleBadgeConfig> Instance;
-
-    bool verbose = false;
-    std::vector<TitleLimit> championTitleLimit;
-    std::vector<TitleLimit> richestTitleLimit;
-    std::map<int, int> championLimitDict;
-    int championMinTier = INT_MAX;
-    std::map<int, int> richestLimitDict;
-    int richestMinTier = INT_MAX;
-
-    /// "Champion" takes the highest limit reached by the count, any other title the nearest limit at or beyond the
-    /// position; with none, the title's lowest tier.
-    [[nodiscard]] int GetTierFromTitleCount(std::string_view titleName, int count) const;
-    [[nodiscard]] int GetMinTierRequirement(std::string_view titleName) const;
-
-    void Describe(Fields& f) override {
-        f("verbose", verbose)("championTitleLimit", championTitleLimit)("richestTitleLimit", richestTitleLimit);
-    }
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
 
 }  // namespace Vantrel::Kestova

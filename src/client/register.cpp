@@ -4,6 +4,7 @@
 #include "client/game_client.h"
 #include "client/lobby_configs.h"
 #include "client/player_rank_name.h"
+#include "client/title_badge_config.h"
 
 namespace Vantrel::Kestova {
 

@@ -1,5 +1,6 @@
 #include "client/player_rank_name.h"
 #include "client/register.h"
+#include "client/title_badge_config.h"
 #include "platform/content/catalog.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"

@@ -5,6 +5,7 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/player_rank_name.h"
+#include "client/title_badge_config.h"
 #include "core/model/leaderboard.h"
 #include "core/model/lobby.h"
 #include "core/model/responses.h"
