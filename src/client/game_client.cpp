@@ -2,6 +2,7 @@
 #include "client/game_client.h"
 
 #include "client/player_controller.h"
+#include "core/model/game_config.h"
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "core/net/request.h"
@@ -18,6 +19,16 @@ bool IsConfirmedSuccess(const model::ResponseMessage& response) {
 }
 
 GameClient::GameClient() = default;
+
+const OrderedMap<int, std::shared_ptr<model::Lobby>>* GameClient::CurrentLobbies(std::string_view lobbyType) {
+    if (!Current || !Current->GameConfig || !Current->GameConfig->configLobby) return nullptr;
+    return Current->GameConfig->configLobby->configLobbyMap.Find(std::string(lobbyType));
+}
+
+std::shared_ptr<model::Lobby> GameClient::FindCurrentLobby(std::string_view lobbyType, int lobbyId) {
+    const auto* lobbies = CurrentLobbies(lobbyType);
+    return lobbies ? lobbies->ValueOr(lobbyId) : nullptr;
+}
 GameClient::~GameClient() = default;
 
 void GameClient::OnCreate() {

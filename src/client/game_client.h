@@ -45,6 +45,11 @@ public:
     static inline Ref<GameClient> Current;
     /// Empty before the first login, and without a client.
     [[nodiscard]] static Ref<PlayerController> CurrentPlayer() { return Current ? Current->Player : nullptr; }
+    /// The current configuration's lobbies of that type, or none.
+    [[nodiscard]] static const OrderedMap<int, std::shared_ptr<model::Lobby>>* CurrentLobbies(
+        std::string_view lobbyType);
+    /// The lobby of that type and number in the current configuration, if there is one.
+    [[nodiscard]] static std::shared_ptr<model::Lobby> FindCurrentLobby(std::string_view lobbyType, int lobbyId);
 
     GameClient();
     ~GameClient() override;

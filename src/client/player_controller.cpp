@@ -70,6 +70,11 @@ const model::Player& PlayerController::Record() const {
     return model_ ? *model_ : *zeros;
 }
 
+int PlayerController::MatchesPlayed() const {
+    const auto& stats = Record().playerOverallMatchStats;
+    return stats ? static_cast<int>(stats->matchesPlayed) : 0;
+}
+
 void PlayerController::OnBossRewardClaimed(const std::shared_ptr<model::ResponseClaimBossReward>& reply) {
     if (!reply->isResponseSuccess()) return Log::Write(LogLevel::Warning, reply->responseStatus);
     UpdateController(reply->responsePlayer);

@@ -61,6 +61,8 @@ public:
     [[nodiscard]] int64_t Rating() const { return Record().playerRating; }
     [[nodiscard]] int64_t Rank() const { return Record().playerRank; }
     [[nodiscard]] int64_t Exp() const { return Record().playerExp; }
+    /// Over all modes; 0 before the first record of stats.
+    [[nodiscard]] int MatchesPlayed() const;
     [[nodiscard]] int64_t ExpToLevel() const { return Record().playerExpToLevel; }
 
     [[nodiscard]] int64_t Chips() const { return Record().playerChips; }

@@ -12,15 +12,6 @@
 namespace Vantrel::Kestova::Action {
 namespace {
 
-/// The lobby of that type and number in the configuration, if there is one.
-std::shared_ptr<model::Lobby> FindLobby(std::string_view lobbyType, int lobbyId) {
-    if (!GameClient::Current || !GameClient::Current->GameConfig || lobbyType.empty()) return nullptr;
-    const auto& section = GameClient::Current->GameConfig->configLobby;
-    if (!section) return nullptr;
-    const auto* lobbies = section->configLobbyMap.Find(std::string(lobbyType));
-    return lobbies ? lobbies->ValueOr(lobbyId) : nullptr;
-}
-
 class GetLobbyInformation final : public RepeatableAction {
     Var<std::string> lobbyType;
     Var<int> lobbyId;
@@ -36,7 +27,7 @@ class GetLobbyInformation final : public RepeatableAction {
         f("maxChipsString", maxChipsString)("staminaCost", staminaCost)("isMasked", isMasked);
     }
     void Work() override {
-        const auto lobby = FindLobby(*lobbyType, *lobbyId);
+        const auto lobby = GameClient::FindCurrentLobby(*lobbyType, *lobbyId);
         if (!lobby) return;
         std::string name = lobby->lobbyDisplayID;
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -13,11 +13,6 @@ constexpr const char* kIsNewPlayerKey = "game.isNewPlayer";
 
 int Narrow(int64_t value) { return static_cast<int>(value); }
 
-int MatchesPlayed(const PlayerController& player) {
-    const auto& stats = player.Model()->playerOverallMatchStats;
-    return stats ? Narrow(stats->matchesPlayed) : 0;
-}
-
 class GetPlayerId final : public PlayerReadAction {
     Var<std::string> playerId;
 
@@ -49,7 +44,7 @@ class GetPlayerTotalMatches final : public PlayerReadAction {
     Var<int> totalMatches;
 
     void Describe(Fields& f) override { f("totalMatches", totalMatches)("everyFrame", everyFrame); }
-    void Copy(const PlayerController& player) override { totalMatches = MatchesPlayed(player); }
+    void Copy(const PlayerController& player) override { totalMatches = player.MatchesPlayed(); }
 };
 
 class GetPlayerImmortalWeeklyMatches final : public PlayerReadAction {
@@ -125,7 +120,7 @@ class IsNewPlayer final : public PlayerReadAction {
         f("isNewPlayer", isNewPlayer)("trueEvent", trueEvent)("falseEvent", falseEvent);
     }
     void Copy(const PlayerController& player) override {
-        const bool isNew = player.Model()->playerRetentionDay < 2 && MatchesPlayed(player) <= 0;
+        const bool isNew = player.Model()->playerRetentionDay < 2 && player.MatchesPlayed() <= 0;
         isNewPlayer = isNew;
         // The tutorial wants to know how the installation began.
         if (!Preferences::HasKey(kIsNewPlayerKey)) Preferences::SetInt(kIsNewPlayerKey, isNew);

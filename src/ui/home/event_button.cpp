@@ -10,6 +10,7 @@
 #include "events/tournament_assets.h"
 #include "events/weekday_champion_controller.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/device/preferences.h"
 #include "platform/widgets/button.h"
 #include "ui/framework/assets/sprite_library.h"
@@ -24,20 +25,19 @@ constexpr std::string_view kTournamentSeen = "tournament.firstAnimation.played";
 constexpr const char* kBannerLibrary = "Lobby Default Tournament Button";
 constexpr const char* kIconLibrary = "Lobby Tournament Icon";
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 struct Children {
     std::string_view banner, date, icon, lock, tagline;
 };
 
 Children ChildrenFor(std::string_view name) {
-    if (Contains(name, "TOURNAMENT"))
+    if (Strings::Contains(name, "TOURNAMENT"))
         return {"[Tournament Mode]", "[Date]", "[Tournament Icon]", "[Tournament Lock]", {}};
-    if (Contains(name, "BOSS"))
+    if (Strings::Contains(name, "BOSS"))
         return {"[Tournament Mode]", "[Boss Date]", "[Boss Icon]", "[Boss Lock]", "[Boss Tagline]"};
-    if (Contains(name, "WEEKDAY_CHAMPION"))
+    if (Strings::Contains(name, "WEEKDAY_CHAMPION"))
         return {{}, "[Date]", "[Weekday Event Icon]", "[Tournament Lock]", "[Weekday Event Tagline]"};
-    if (Contains(name, "BAWANG")) return {{}, "[Date]", "[Tournament Icon]", "[Tournament Lock]", "[Bawang Tagline]"};
+    if (Strings::Contains(name, "BAWANG"))
+        return {{}, "[Date]", "[Tournament Icon]", "[Tournament Lock]", "[Bawang Tagline]"};
     return {"[Tournament Mode]", "[Date]", "[Tournament Icon]", "[Tournament Lock]", {}};
 }
 
@@ -110,13 +110,13 @@ void EventButtonViewController::UpdateDisplay() {
                 Localizable::LocalizeOptional("tournament." + controller_->LobbyData()->lobbyEventType + ".title"));
     }
     const std::string& name = eventModeName_;
-    if (Contains(name, "TOURNAMENT")) return TournamentDisplay();
-    if (Contains(name, "BOSS_CHALLENGE") || name == "BOSS") {
+    if (Strings::Contains(name, "TOURNAMENT")) return TournamentDisplay();
+    if (Strings::Contains(name, "BOSS_CHALLENGE") || name == "BOSS") {
         StateDisplay(static_cast<int>(controller_->CurrentEventState()), controller_->EventOpenTime(),
                      controller_->EventCloseTime(), false);
-        return BossPictures(Contains(name, "BOSS_CHALLENGE"));
+        return BossPictures(Strings::Contains(name, "BOSS_CHALLENGE"));
     }
-    if (Contains(name, "WEEKDAY_CHAMPION")) {
+    if (Strings::Contains(name, "WEEKDAY_CHAMPION")) {
         const auto& weekday = GameClient::Current ? GameClient::Current->WeekdayChampion : nullptr;
         if (weekday) {
             StateDisplay(static_cast<int>(weekday->EventState), weekday->EventOpenTime, weekday->EventCloseTime, true);
@@ -124,7 +124,7 @@ void EventButtonViewController::UpdateDisplay() {
         if (eventTagline_) SetText(eventTagline_, Localizable::Localize("weekday.title.label"));
         return;
     }
-    if (!Contains(name, "BAWANG")) return TournamentDisplay();
+    if (!Strings::Contains(name, "BAWANG")) return TournamentDisplay();
     if (const auto& bawang = GameClient::Current ? GameClient::Current->Bawang : nullptr) {
         StateDisplay(static_cast<int>(bawang->BawangEventState()), bawang->BawangEventOpenTime(),
                      bawang->BawangEventCloseTime(), false);

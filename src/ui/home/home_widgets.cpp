@@ -11,6 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/base/time.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -19,14 +20,6 @@
 #include "ui/framework/screens/rovavivu.h"
 
 namespace Vantrel::Kestova::UI {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-}  // namespace
 
 void SetAnimatorFlag(const Ref<Node>& node, const std::string& flag, bool value) {
     if (const Ref<Animator> animator = node ? node->GetComponent<Animator>() : nullptr) animator->SetBool(flag, value);
@@ -182,9 +175,7 @@ void LobbyInfoViewController::ImageIf(std::string_view child, const Ref<Sprite>&
 
 void LobbyInfoViewController::RefreshLobbyInfo() {
     if (!Started() || !GameClient::Current || !GameClient::Current->GameConfig || lobbyType_.empty()) return;
-    const auto& section = GameClient::Current->GameConfig->configLobby;
-    const auto* lobbies = section ? section->configLobbyMap.Find(lobbyType_) : nullptr;
-    const auto lobby = lobbies ? lobbies->ValueOr(lobbyId_) : nullptr;
+    const auto lobby = GameClient::FindCurrentLobby(lobbyType_, lobbyId_);
     Ref<LobbyDisplayConfig> display;
     if (!lobby || !LobbyDisplayConfig::TryGetConfig(lobby->lobbyDisplayID, display)) return;
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
@@ -203,7 +194,8 @@ void LobbyInfoViewController::RefreshLobbyInfo() {
     for (int stars = 2; stars <= 5; ++stars) SetStarCount(stars, lit, total);
 
     GetNode()->SetName(display->LobbyName());
-    TextIf("[Lobby Name]", Localizable::Localize("common.lobby." + Lower(display->LobbyName()), {}, "Stone"));
+    TextIf("[Lobby Name]",
+           Localizable::Localize("common.lobby." + Strings::ToLower(display->LobbyName()), {}, "Stone"));
     TextIf("[Stamina Cost]", std::to_string(lobby->lobbyStaminaCost));
     TextIf("[Energy Label]", std::to_string(lobby->lobbyStaminaCost));
     ActiveIf("[Energy Cost]", !isWeekdayEventAttempt_);

@@ -7,6 +7,7 @@
 #include "core/model/game_config.h"
 #include "core/net/game_socket.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/base/time.h"
 #include "platform/device/preferences.h"
 #include "platform/widgets/scroll_view.h"
@@ -22,26 +23,9 @@ namespace {
 
 using namespace UIToolKit::Transitions;
 
-const OrderedMap<int, std::shared_ptr<model::Lobby>>* LobbiesOf(std::string_view lobbyType) {
-    if (!GameClient::Current || !GameClient::Current->GameConfig) return nullptr;
-    const auto& section = GameClient::Current->GameConfig->configLobby;
-    return section ? section->configLobbyMap.Find(std::string(lobbyType)) : nullptr;
-}
-
-std::shared_ptr<model::Lobby> FindLobby(std::string_view lobbyType, int lobbyId) {
-    const auto* lobbies = LobbiesOf(lobbyType);
-    return lobbies ? lobbies->ValueOr(lobbyId) : nullptr;
-}
-
 int MatchesPlayed() {
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
-    const auto& stats = player && player->Model() ? player->Model()->playerOverallMatchStats : nullptr;
-    return stats ? stats->matchesPlayed : 0;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+    return player ? player->MatchesPlayed() : 0;
 }
 
 /// Detaches the children first, so that a toggle group or a list built in the same frame never sees them.
@@ -65,7 +49,7 @@ void LobbyScreenController::Initialize(const Option& option) {
     if (listType == "TILESWAP_4P") listType = "NORMAL_4P";
     if (listType == "TILESWAP_3P") listType = "NORMAL_3P";
     SetupLobbies(listType, true);
-    if (listType == "NORMAL_4P" && LobbiesOf("TILESWAP_4P")) SetupLobbies("TILESWAP_4P", false);
+    if (listType == "NORMAL_4P" && GameClient::CurrentLobbies("TILESWAP_4P")) SetupLobbies("TILESWAP_4P", false);
     WriteTitle();
 }
 
@@ -78,7 +62,7 @@ void LobbyScreenController::SetupLobbies(const std::string& lobbyType, bool rese
     if (!GameClient::Current || !GameClient::Current->GameConfig || !GameClient::Current->GameConfig->configLobby) {
         return Log::Error("Cannot find ConfigLobbyMap");
     }
-    const auto* lobbies = LobbiesOf(lobbyType);
+    const auto* lobbies = GameClient::CurrentLobbies(lobbyType);
     if (!lobbies) return Log::Error("Cannot find lobby config {} in ConfigLobbyMap", lobbyType);
     const bool newPlayer = MatchesPlayed() <= 2;
     for (const auto& [number, lobby] : *lobbies) {
@@ -97,7 +81,7 @@ void LobbyScreenController::SetupLobbies(const std::string& lobbyType, bool rese
 
 void LobbyScreenController::WriteTitle() {
     // Written at every initialisation: the open screen may be reopened for another type.
-    SetText(Item("[Game Mode Title]"), Localizable::Localize("lobby.lobbytype." + Lower(option_.lobbyType)));
+    SetText(Item("[Game Mode Title]"), Localizable::Localize("lobby.lobbytype." + Strings::ToLower(option_.lobbyType)));
 }
 
 void LobbyScreenController::Bind() {
@@ -179,7 +163,7 @@ void ChipBoostScreenController::SetupBoostBtns() {
     durationToFrenzyStart_ = durationToFrenzyEnd_ = -1;
     frameRemainder_ = 0;
 
-    const auto lobby = FindLobby(option_.lobbyType, option_.lobbyId);
+    const auto lobby = GameClient::FindCurrentLobby(option_.lobbyType, option_.lobbyId);
     const WireMap<int, int64_t> none;
     const WireMap<int, int64_t>* prices = lobby ? &lobby->lobbyChipBoostGemCosts : &none;
     bool rush = false;

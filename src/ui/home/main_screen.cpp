@@ -35,8 +35,7 @@ constexpr std::string_view kPlayerModes = "[Player Modes]";
 
 int MatchesPlayed() {
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
-    const auto& stats = player && player->Model() ? player->Model()->playerOverallMatchStats : nullptr;
-    return stats ? stats->matchesPlayed : 0;
+    return player ? player->MatchesPlayed() : 0;
 }
 
 }  // namespace

@@ -22,14 +22,9 @@ std::string Counter(int64_t progress, int64_t requirement) {
 }
 
 std::optional<std::string> LobbyName(int64_t number) {
-    const Ref<GameClient> client = GameClient::Current;
-    if (!client || !client->GameConfig || !client->GameConfig->configLobby) return std::nullopt;
-    const auto* lobbies = client->GameConfig->configLobby->configLobbyMap.Find("NORMAL_4P");
-    if (!lobbies) return std::nullopt;
-    const auto* lobby = lobbies->Find(static_cast<int>(number));
-    if (!lobby || !*lobby) return std::nullopt;
+    const auto lobby = GameClient::FindCurrentLobby("NORMAL_4P", static_cast<int>(number));
     Ref<LobbyDisplayConfig> display;
-    if (!LobbyDisplayConfig::TryGetConfig((*lobby)->lobbyDisplayID, display) || !display) return std::nullopt;
+    if (!lobby || !LobbyDisplayConfig::TryGetConfig(lobby->lobbyDisplayID, display) || !display) return std::nullopt;
     std::string key = display->LobbyName();
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return Localizable::Localize("common.lobby." + key, {}, "Stone");

@@ -20,6 +20,7 @@
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
 #include "platform/device/preferences.h"
 #include "platform/graph/flow_graph.h"
 #include "platform/scene/input.h"
@@ -48,8 +49,6 @@ constexpr std::string_view kLesson = "TUTORIAL";
 constexpr const char* kCachedLobbyType = "lobby.cached.lobbyType";
 constexpr const char* kCachedLobbyId = "lobby.cached.lobbyId";
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 /// 0.5 reads "0.5", 2 reads "2".
 std::string Shortest(double value) { return fmt::format("{}", value); }
 
@@ -60,15 +59,7 @@ float ScreenHeight(const Ref<Node>& node) {
 }
 
 std::string LobbyLabel(const std::string& lobbyName) {
-    std::string lower = lobbyName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return Localizable::LocalizeOptional("common.lobby." + lower, {}, lobbyName);
-}
-
-const OrderedMap<int, std::shared_ptr<model::Lobby>>* LobbiesOf(const std::string& type) {
-    if (!GameClient::Current || !GameClient::Current->GameConfig) return nullptr;
-    const auto& section = GameClient::Current->GameConfig->configLobby;
-    return section ? section->configLobbyMap.Find(type) : nullptr;
+    return Localizable::LocalizeOptional("common.lobby." + Strings::ToLower(lobbyName), {}, lobbyName);
 }
 
 std::string DisplayName(const std::shared_ptr<model::Lobby>& lobby) {
@@ -100,7 +91,7 @@ std::string ChangeText(int64_t change) { return (change > 0 ? "+" : "") + Format
 std::string DemotedLobbyName(const ResultScreenInfoStruct& info, int64_t newChips) {
     if (info.lobbyType == kPrivateRoom || info.lobbyType == kBossChallenge || info.lobbyType == kLesson) return {};
     const std::string type = Preferences::GetString(kCachedLobbyType);
-    const auto* lobbies = LobbiesOf(type);
+    const auto* lobbies = GameClient::CurrentLobbies(type);
     if (!lobbies || lobbies->size() < 2) return {};
     const auto played = lobbies->ValueOr(Preferences::GetInt(kCachedLobbyId));
     if (!played || newChips >= MinimumChips(played)) return {};
@@ -558,8 +549,8 @@ void ResultScreenAnimateIn::StampBankruptAndDemoted(const ResultScreenInfoStruct
         }
         const std::string lower = DemotedLobbyName(info, player.playerNewChips);
         if (lower.empty()) continue;
-        const std::string current = DisplayName(
-            LobbiesOf(Preferences::GetString(kCachedLobbyType))->ValueOr(Preferences::GetInt(kCachedLobbyId)));
+        const std::string current = DisplayName(GameClient::FindCurrentLobby(Preferences::GetString(kCachedLobbyType),
+                                                                             Preferences::GetInt(kCachedLobbyId)));
         SetText(column->Child("[DemotedAmount]"), "From " + current + " to " + lower);
         stampWithAmount("[Demoted Sign]", "[DemotedAmount]", nullptr);
     }
@@ -680,7 +671,7 @@ void ResultScreenController::SetupEmotes() {
         SetImageFromSpriteLibrary(FindChild(tile, "[Emote Image]"), "Emote Icons", emote);
         if (!sortedUsedEmotes.empty()) {
             const auto first = std::find_if(sortedUsedEmotes.begin(), sortedUsedEmotes.end(),
-                                            [&](const std::string& used) { return Contains(used, emote); });
+                                            [&](const std::string& used) { return Strings::Contains(used, emote); });
             if (const Ref<EmoticonResultViewController> view = tile->GetComponent<EmoticonResultViewController>();
                 view && first != sortedUsedEmotes.end())
                 view->SortUsedEmotes(static_cast<int>(first - sortedUsedEmotes.begin()));
@@ -727,7 +718,7 @@ void ResultScreenController::setResultScreenVisibility(bool visible) {
 
 void ResultScreenController::OnResultScreenEndAnimation() {
     const ResultScreenInfoStruct& info = option_.info;
-    if (Contains(info.lobbyType, kBossChallenge)) {
+    if (Strings::Contains(info.lobbyType, kBossChallenge)) {
         BroadcastFlowEvent("BOSS_CHALLENGE_OUTRO");
     } else {
         BroadcastFlowEvent("MATCH_POST_ANIMATION");
@@ -759,8 +750,8 @@ void ResultScreenController::SetBossNotification() {
     const std::string& type = option_.info.lobbyType;
     const Ref<GameClient> client = GameClient::Current;
     const Ref<BossBattleController> boss = client ? client->BossBattle : nullptr;
-    const bool show = !Contains(type, "TOURNAMENT") && !Contains(type, kBossChallenge) && boss && boss->IsOpen() &&
-                      boss->BossSpawnGauge() >= 100;
+    const bool show = !Strings::Contains(type, "TOURNAMENT") && !Strings::Contains(type, kBossChallenge) && boss &&
+                      boss->IsOpen() && boss->BossSpawnGauge() >= 100;
     SetActive(notice, show);
     if (!show) return;
     const auto& assets = boss->BossAssetConfig();
