@@ -20,11 +20,13 @@ constexpr DialogButton kAccept{"[Ok btn]", "[Ok label]", "common.ok", "Ok"};
 constexpr DialogButton kAcceptOther{"[Ok Other btn]", "[Ok Other label]", "dialog.got_it", "Got It"};
 constexpr DialogButton kCancel{"[Cancel btn]", "[Cancel label]", "common.cancel", "Cancel"};
 
-void DrawConfirmDialog(const ViewController& view, const ReconnectingScreenOption& option) {
+void DrawConfirmDialog(const ViewController& view, const ReconnectingScreenOption& option, bool otherShown = false) {
     SetText(view.Item("[Title]"), option.title);
     SetText(view.Item("[Message]"), option.message);
     kAccept.Show(view, option.showAcceptBtn, option.acceptBtnLabel);
     kCancel.Show(view, option.showCancelBtn, option.cancelBtnLabel);
+    // A dialog without buttons, such as the reconnecting one, ends under its message.
+    SetActive(view.Item("[Buttons]"), option.showAcceptBtn || option.showCancelBtn || otherShown);
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ void NotificationScreenController::Bind() {
 }
 
 void NotificationScreenController::Redraw() {
-    DrawConfirmDialog(*this, option_);
+    DrawConfirmDialog(*this, option_, option_.showAcceptOtherBtn);
     kAcceptOther.Show(*this, option_.showAcceptOtherBtn, option_.acceptOtherBtnLabel);
 }
 
