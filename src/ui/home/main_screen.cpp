@@ -247,6 +247,27 @@ void MainScreenController::OnFixedUpdate() {
 
 // ---- MainScreenHeaderController
 
+void MainScreenHeaderController::Initialize(const Option& option) {
+    Screen::Initialize(option);
+    // A header opened again, on the way back from a match, starts at the balances the player has, rather than
+    // counting up to them from nothing.
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    if (Started() || !player) return;
+    chipLabel_ = Item<PlayerResourceLabelViewController>("[Chip Balance]");
+    gemLabel_ = Item<PlayerResourceLabelViewController>("[Gem Balance]");
+    energyLabel_ = Item<PlayerResourceLabelViewController>("[Energy Balance]");
+    FollowBalances(*player);
+}
+
+void MainScreenHeaderController::FollowBalances(const PlayerController& player) {
+    if (chipLabel_) chipLabel_->Resource = player.Chips();
+    if (gemLabel_) gemLabel_->Resource = player.Gems();
+    if (energyLabel_) {
+        energyLabel_->Resource = player.CurrentStamina();
+        energyLabel_->Capacity = player.MaxStamina();
+    }
+}
+
 void MainScreenHeaderController::Bind() {
     chipLabel_ = Item<PlayerResourceLabelViewController>("[Chip Balance]");
     gemLabel_ = Item<PlayerResourceLabelViewController>("[Gem Balance]");
@@ -288,12 +309,7 @@ void MainScreenHeaderController::SlowUpdate() {
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
     if (!player || (!autoUpdate && !forceUpdate_)) return;
     forceUpdate_ = false;
-    if (chipLabel_) chipLabel_->Resource = player->Chips();
-    if (gemLabel_) gemLabel_->Resource = player->Gems();
-    if (energyLabel_) {
-        energyLabel_->Resource = player->CurrentStamina();
-        energyLabel_->Capacity = player->MaxStamina();
-    }
+    FollowBalances(*player);
     SetActive(energyRegenGroup_, player->SecondsUntilNextStaminaRegen() > 0);
     if (energyRegenLabel_) energyRegenLabel_->Duration = player->SecondsUntilNextStaminaRegen();
     if (mailCounter_) mailCounter_->Counter = player->Mails ? player->Mails->NewMailCount() : 0;

@@ -104,8 +104,11 @@ public:
     void HideImmortalPrompt();
 
 private:
+    void Initialize(const Option& option) override;
     void Bind() override;
     void SlowUpdate() override;
+    /// The balances take the player's values; labels that have not started yet show them without counting.
+    void FollowBalances(const PlayerController& player);
     /// Name, level and portrait, beside the balances.
     void ShowPlayer(const PlayerController& player);
 

@@ -310,7 +310,6 @@ TEST_F(HomeScreens, TheHeaderFollowsTheBalancesAndMarksALostConnection) {
     MainScreenHeaderController::Open();
     ASSERT_TRUE(
         RunUntil([] { return MainScreenHeaderController::Current && MainScreenHeaderController::Current->Started(); }));
-    RunFor(2);
     const auto header = MainScreenHeaderController::Current;
     const auto text = [&header](std::string_view balance) {
         return header->Item(balance)
@@ -319,6 +318,8 @@ TEST_F(HomeScreens, TheHeaderFollowsTheBalancesAndMarksALostConnection) {
             ->GetComponent<Text>()
             ->GetText();
     };
+    EXPECT_EQ(text("[Chip Balance]"), "1,234,567") << "shown from the first frame, not counted up from 0";
+    RunFor(2);
     EXPECT_EQ(text("[Chip Balance]"), "1,234,567");
     EXPECT_EQ(text("[Energy Balance]"), "19/20");
     EXPECT_TRUE(header->Item("[Energy Balance]")->GetComponent<Selectable>()->Interactable()) << "energy is not full";
