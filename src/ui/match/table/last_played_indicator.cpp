@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "platform/base/log.h"
 #include "platform/content/catalog.h"
 #include "platform/render/world_renderers.h"
@@ -10,10 +12,14 @@
 #include "platform/widgets/image.h"
 #include "ui/framework/screens/node_extensions.h"
 #include "ui/match/table/card.h"
+#include "ui/match/table/card_row.h"
 #include "ui/match/table/card_system.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
+
+constexpr float kRestingScale = 1.5f;
+constexpr float kMarkerWidth = 60;  // the drawn width of a marker's picture, in the units of a card's face
 
 Color SeatColour(const Node& marker) {
     if (marker.ChildCount() == 0) return Color::White();
@@ -35,6 +41,7 @@ Routine LastPlayedIndicator::SetIndicatorPosition(std::vector<Ref<Card>> cards, 
     std::erase_if(cards, [](const Ref<Card>& card) { return !card; });
     const Ref<Card> target = CardSystem::FindLargestRank(cards);
     if (!target || !target->Face) co_return;
+    target_ = target;
     const Vec3 size = CardSystem::Instance ? CardSystem::Instance->CardSize : Vec3{150, 210, 1};
     const Ref<Node> marker = GetNode();
     marker->SetParent(target->Face->GetNode(), KeepWorld::No);
@@ -46,11 +53,13 @@ Routine LastPlayedIndicator::SetIndicatorPosition(std::vector<Ref<Card>> cards, 
         .Append(Tweens::Scale(marker, 2.5f, 0.2f).SetEase(Ease::OutBack))
         .Append(
             Tweens::LocalMoveY(marker, -10, 0.25f).SetRelative().SetLoops(6, LoopType::Yoyo).SetEase(Ease::InOutQuad))
-        .Append(Tweens::Scale(marker, 1.5f, 0.1f));
+        .Append(Tweens::Scale(marker, kRestingScale, 0.1f));
     TurnOff();
+    target_ = target;
     marker->SetActive(true);
     const Ref<LastPlayedIndicatorSystem> system = LastPlayedIndicatorSystem::Instance;
     if (!system) co_return;
+    HideMarkersBeneath();
     const Color colour = SeatColour(*marker);
     for (const Ref<Card>& card : cards) {
         const Ref<Node> highlight = system->CardHighlights.Spawn();
@@ -65,11 +74,26 @@ Routine LastPlayedIndicator::SetIndicatorPosition(std::vector<Ref<Card>> cards, 
     }
 }
 
+void LastPlayedIndicator::HideMarkersBeneath() const {
+    const Ref<LastPlayedIndicatorSystem> system = LastPlayedIndicatorSystem::Instance;
+    const Ref<CardRow> row = target_ ? target_->ParentRow() : nullptr;
+    if (!system || !row) return;
+    // The markers rest at 1.5 times their drawn width, on faces as large as the row's cards.
+    const float markerWidth = kRestingScale * kMarkerWidth * row->CardAreaScale;
+    for (const Ref<LastPlayedIndicator>& other : system->AllIndicators) {
+        if (!other || other.Get() == this || !other->GetNode()->ActiveSelf() || !other->target_) continue;
+        if (other->target_->ParentRow() != row) continue;
+        const int apart = std::abs(other->target_->OrderInRow - target_->OrderInRow);
+        if (static_cast<float>(apart) * row->CardSeparation < markerWidth) other->GetNode()->SetActive(false);
+    }
+}
+
 void LastPlayedIndicator::TurnOff() {
     for (const Ref<Node>& highlight : CardHighlights) {
         if (highlight) highlight->SetActive(false);
     }
     CardHighlights.clear();
+    target_ = nullptr;
     GetNode()->SetActive(false);
 }
 

@@ -21,6 +21,11 @@ public:
 
 private:
     Routine SetIndicatorPosition(std::vector<Ref<Card>> cards, float delay);
+    /// Another seat's marker that would lie under this one, on a neighbouring card of the same meld, steps aside:
+    /// it hides, and its highlights go on showing whose cards those are.
+    void HideMarkersBeneath() const;
+
+    Ref<Card> target_;
 };
 
 class LastPlayedIndicatorSystem final : public Component {

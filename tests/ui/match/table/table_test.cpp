@@ -307,6 +307,35 @@ TEST_F(Flight, AnOpponentsMeldLandsInItsRowWithTheSeatsMarkerOnItsHighestCard) {
     Shot("table_flight.png");
 }
 
+TEST_F(Flight, AMarkerThatWouldLieUnderAnotherSeatsOnTheSameMeldHidesAndKeepsItsHighlights) {
+    Deal(kHand, {MeldController::Create(0, ParseCards("6D 7D 8D 9D TD"), MeldKind::RUN),
+                 MeldController::Create(1, ParseCards("5S 6S 7S 8S"), MeldKind::RUN)});
+    bool ready = false;
+    (void)LastPlayedIndicatorSystem::Create([&] { ready = true; });
+    ASSERT_TRUE(RunUntil([&] { return ready; }));
+    LastPlayedIndicatorSystem& markers = *LastPlayedIndicatorSystem::Instance;
+    markers.Set3Players(false);
+    const auto onto = [](std::shared_ptr<MatchActionController> action, int meld) {
+        action->MeldIndex = meld;
+        return action;
+    };
+    // Across the table plays a run, and the seat on the right lays off the next card up: its marker is beside the
+    // other's. On the second meld the human lays off the card below another seat's run, away from that marker.
+    Fly(onto(Action("6D 7D 8D 9D", 2), 0));
+    Fly(onto(Action("6S 7S 8S", 1), 1));
+    RunFor(3);
+    Fly(onto(Action("TD", 3), 0));
+    Fly(onto(Action("5S", 0), 1));
+    RunFor(3);
+    const std::vector<Ref<LastPlayedIndicator>>& seat = markers.ActiveIndicators;
+    EXPECT_TRUE(seat[3]->GetNode()->ActiveSelf());
+    EXPECT_FALSE(seat[2]->GetNode()->ActiveSelf()) << "it lay under the newer marker";
+    EXPECT_EQ(seat[2]->CardHighlights.size(), 4u) << "its cards still show the seat's colour";
+    EXPECT_TRUE(seat[0]->GetNode()->ActiveSelf());
+    EXPECT_TRUE(seat[1]->GetNode()->ActiveSelf()) << "three cards away, nothing covers it";
+    Shot("table_markers.png");
+}
+
 TEST_F(Flight, ARowThatAppearsLateIsWaitedFor) {
     Deal(kHand, {MeldController::Create(0, ParseCards("5H 6H 7H"), MeldKind::RUN)});
     CardRowsController& grid = *CardRowsController::instance;
