@@ -19,7 +19,8 @@ namespace Vantrel::Kestova::Match::UI {
 namespace {
 
 constexpr float kRestingScale = 1.5f;
-constexpr float kMarkerWidth = 60;  // the drawn width of a marker's picture, in the units of a card's face
+constexpr float kMarkerWidth = 60;   // the drawn width of a marker's picture, in the units of a card's face
+constexpr float kLiftOverMeld = 20;  // world units nearer the camera than the marked card
 
 Color SeatColour(const Node& marker) {
     if (marker.ChildCount() == 0) return Color::White();
@@ -45,7 +46,10 @@ Routine LastPlayedIndicator::SetIndicatorPosition(std::vector<Ref<Card>> cards, 
     const Vec3 size = CardSystem::Instance ? CardSystem::Instance->CardSize : Vec3{150, 210, 1};
     const Ref<Node> marker = GetNode();
     marker->SetParent(target->Face->GetNode(), KeepWorld::No);
-    marker->SetLocalPosition({0, 0.55f * size.y, -0.6f * size.z - 1});
+    // In front of every card of its meld, and behind the cards of a move that fly over the table nearer the camera.
+    const float faceScale = target->Face->GetNode()->WorldScale().z;
+    const float lift = faceScale > 0 ? kLiftOverMeld / faceScale : 0.6f * size.z + 1;
+    marker->SetLocalPosition({0, 0.55f * size.y, -lift});
     marker->SetLocalRotation({});
     marker->SetActive(true);
     Tweens::Kill(marker);
