@@ -120,13 +120,22 @@ void NotifyCounterViewController::UpdateCounter() {
 
 void CountdownLabel::Describe(Fields& f) { f("Duration", Duration)("Format", Format); }
 
-void CountdownLabel::OnStart() { displayDuration_ = static_cast<int>(std::ceil(Duration)); }
+void CountdownLabel::OnStart() {
+    displayDuration_ = static_cast<int>(std::ceil(Duration));
+    // A countdown that comes into sight already running, as the energy refill's does, is not blank for its first
+    // second.
+    if (Duration > 0) Show();
+}
 
 void CountdownLabel::OnUpdate() {
     Duration -= Time::Delta();
     const int whole = static_cast<int>(std::ceil(Duration));
     if (whole == displayDuration_) return;
     displayDuration_ = whole;
+    Show();
+}
+
+void CountdownLabel::Show() {
     SetText(GetNode(), Vantrel::Format(Format, displayDuration_ / 60, displayDuration_ % 60));
 }
 

@@ -75,6 +75,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void Show();
 
     int displayDuration_ = 0;
 };

@@ -106,6 +106,10 @@ TEST_F(HomeWidgets, ACountdownShowsWholeSecondsRoundedUp) {
     countdown->Duration = 0.5f;
     Step();
     EXPECT_EQ(TextOf(node), "0:01");
+
+    const Ref<Node> running = Build("{ size: [200, 50], text: { value: start }, CountdownLabel: { Duration: 297 } }");
+    Step();
+    EXPECT_EQ(TextOf(running), "4:57") << "shown from its first frame";
 }
 
 TEST_F(HomeWidgets, QueueTimesAreMinutesAndSeconds) {
