@@ -20,6 +20,10 @@ if(KESTOVA_SANITIZE)
     add_compile_options(${sanitizers} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+if(KESTOVA_FUZZ)
+    # Coverage for libFuzzer in every library; only the fuzzers themselves link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -34,7 +34,7 @@ bool Player::HasInvestmentPack(DateTime now) const {
 }
 
 int64_t Player::GetCurrency(CurrencyType type, std::string_view typeDetail) const {
-    using enum CurrencyType;
+    using enum GameCurrency::CurrencyType;
     switch (type) {
         case CHIPS: return playerChips;
         case GEMS: return playerGems;
