@@ -104,6 +104,19 @@ TEST_F(ViewTest, CopyingShowsAToastAndPastingGivesTheTextBack) {
     Step();
     EXPECT_EQ(World::Current().FindFirst<Text>()->GetText(), "Successfully copied to clipboard: AB12C");
     EXPECT_EQ(Plugins::Clipboard::GetTextFromClipboard(), "AB12C");
+
+    // Toasts take turns, and one that says what is already shown or waiting is not said again.
+    for (const char* text : {"first", "second", "second", "first"}) Plugins::Toast::ShowToastMessage(text);
+    std::vector<std::string> seen;
+    (void)RunUntil(
+        [&] {
+            std::string shown;
+            for (const Ref<Text>& text : World::Current().FindAll<Text>()) shown += text->GetText();
+            if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+            return false;
+        },
+        15);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Successfully copied to clipboard: AB12C", "first", "second", ""}));
 }
 
 TEST(RovavivuTest, Texts) {
