@@ -46,9 +46,14 @@ bool Profile::Load(std::string_view name, const std::function<bool(const std::st
     } catch (const std::exception&) {
         // The message is left out of the log: it may quote the file, and the file may hold a login.
     }
-    if (!Files::SetAside(path)) state->untouchable.emplace(name);
-    Log::Warning("Profile: {} is damaged; it was kept, and the game goes on without it", path);
-    Device::ShowToast("Some saved data was damaged and has been set aside.", "device.profile.damaged");
+    if (Files::SetAside(path)) {
+        Log::Warning("Profile: {} is damaged; it was set aside, and the game goes on without it", path);
+        Device::ShowToast("Some saved data was damaged and has been set aside.", "device.profile.damaged");
+    } else {
+        state->untouchable.emplace(name);
+        Log::Warning("Profile: {} is damaged; it was left as it was, and the game goes on without it", path);
+        Device::ShowToast("Some saved data was damaged and has been left as it was.", "device.profile.damagedKept");
+    }
     return false;
 }
 

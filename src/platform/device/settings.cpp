@@ -1,6 +1,7 @@
 #include "platform/device/settings.h"
 
 #include <map>
+#include <set>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/fields.h"
@@ -23,13 +24,39 @@ void Flatten(const Data& map, const std::string& prefix, Values& values) {
     }
 }
 
+/// The content's file, then the player's own. A fault in the content's is the build's and logged as an error; one in
+/// the player's is only a warning, after which the content's value or the default applies.
 struct FromFiles {
     FromFiles() {
-        for (const std::string& path : {std::string(KESTOVA_SETTINGS_FILE), Profile::Path("settings.yaml")}) {
-            if (Files::Exists(path)) LogIfThrows("the settings", [&] { Flatten(Data::ParseFile(path), "", values); });
+        for (const std::string& path : {std::string(KESTOVA_SETTINGS_FILE), ownFile}) {
+            if (!Files::Exists(path)) continue;
+            try {
+                Values read;
+                Flatten(Data::ParseFile(path), "", read);
+                for (auto& [name, value] : read) {
+                    values[name] = std::move(value);
+                    files[name] = path;
+                }
+            } catch (const std::exception& error) {
+                Log::Write(path == ownFile ? LogLevel::Warning : LogLevel::Error,
+                           fmt::format("Settings: {} cannot be read, and is left out: {}", path, error.what()));
+            }
         }
     }
+
+    /// Told once for each name, so that a setting read every frame does not fill the log.
+    void Misread(const std::string& name, const char* what) {
+        if (!misread.emplace(name).second) return;
+        const std::string& path = files[name];
+        Log::Write(path == ownFile ? LogLevel::Warning : LogLevel::Error,
+                   fmt::format("Settings: {} in {} is not usable, and its default applies: {}", name, path, what));
+    }
+
+    const std::string ownFile = Profile::Path("settings.yaml");
     Values values;
+    /// The file that each value comes from.
+    std::map<std::string, std::string, std::less<>> files;
+    std::set<std::string, std::less<>> misread;
 };
 
 EngineLocal<FromFiles> fromFiles;
@@ -37,9 +64,17 @@ EngineLocal<Values> fromCode;
 
 template <class T>
 T Get(std::string_view name, T value) {
-    const Values& values = fromCode->contains(name) ? *fromCode : fromFiles->values;
+    const bool fromCodeHas = fromCode->contains(name);
+    const Values& values = fromCodeHas ? *fromCode : fromFiles->values;
     if (const auto found = values.find(name); found != values.end()) {
-        LogIfThrows("the settings", [&] { value = ReadAs<T>(found->second); });
+        try {
+            value = ReadAs<T>(found->second);
+        } catch (const std::exception& error) {
+            if (fromCodeHas)
+                Log::CurrentException("the settings");
+            else
+                fromFiles->Misread(found->first, error.what());
+        }
     }
     return value;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/base/engine_local.h"
+#include "platform/base/log.h"
 #include "platform/device/files.h"
 #include "platform/device/preferences.h"
 #include "platform/device/profile.h"
@@ -78,6 +79,31 @@ TEST_F(DeviceTest, CodeOverridesTheProfileWhichOverridesTheContent) {
     EXPECT_EQ(Settings::Text("app.installerName"), "code");
     EXPECT_EQ(Settings::Text("app.packageIdentifier"), "com.vantrel.kestova");
     EXPECT_EQ(Settings::List("ids").size(), 2);
+}
+
+TEST_F(DeviceTest, ABrokenSettingsFileInTheProfileIsAWarningThatNamesItOnce) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const Scope listener;
+    Log::AddSink(&listener, [&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    const auto warnings = [&] {
+        const auto count = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+            return line.first == LogLevel::Warning && line.second.find("settings.yaml") != std::string::npos;
+        });
+        EXPECT_EQ(count, lines.size());
+        return count;
+    };
+
+    ASSERT_TRUE(Profile::Save("settings.yaml", "developmentBuild: maybe\nnumbers: { a: [1"));
+    EXPECT_FALSE(Settings::DevelopmentBuild());
+    EXPECT_EQ(warnings(), 1) << "a file cut short is left out whole";
+    EXPECT_EQ(Files::Read(Profile::Path("settings.yaml")), "developmentBuild: maybe\nnumbers: { a: [1");
+
+    Restart();
+    lines.clear();
+    ASSERT_TRUE(Profile::Save("settings.yaml", "developmentBuild: maybe\napp: { installerName: shop }"));
+    for (int read = 0; read < 3; ++read) EXPECT_FALSE(Settings::DevelopmentBuild());
+    EXPECT_EQ(Settings::Text("app.installerName"), "shop");
+    EXPECT_EQ(warnings(), 1) << "a value of the wrong kind is told of once";
 }
 
 TEST_F(DeviceTest, ALineFileKeepsOneOlderPart) {
