@@ -16,6 +16,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/widgets/scroll_view.h"
+#include "profile_files.h"
 #include "sight.h"
 #include "ui/framework/localisation/localizable.h"
 
@@ -43,6 +44,8 @@ Driver::Driver(DriveOptions givenOptions, StepTable steps)
     });
     Prepare();
 }
+
+Driver::~Driver() = default;
 
 void Driver::Prepare() {
     engine_.emplace();
@@ -83,6 +86,10 @@ void Driver::Restart() {
     engine_.reset();
     CheckLog();
     Prepare();
+}
+
+void Driver::LockProfile() {
+    if (!profileLock_) profileLock_ = std::make_unique<FolderLock>(options.game.profile);
 }
 
 void Driver::CheckLog() {

@@ -17,6 +17,7 @@
 namespace Vantrel::Drive {
 
 class Driver;
+class FolderLock;
 using StepTable = std::map<std::string, std::function<void(Driver&, const Step&)>, std::less<>>;
 
 struct DriveOptions {
@@ -34,6 +35,7 @@ public:
     static constexpr double kPatienceSeconds = 20;
 
     Driver(DriveOptions options, StepTable steps);
+    ~Driver();
 
     /// On failure, reports the line and the graphs' states, takes a screenshot, and answers false.
     bool RunScript(const std::string& path);
@@ -50,6 +52,8 @@ public:
     void Await(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
     /// Ends the game as a closed window would, and prepares another run on the same profile.
     void Restart();
+    /// Takes away the right to write to the profile until the driver ends.
+    void LockProfile();
     /// The server in memory, which ends with the game; there is none with `--server`.
     Kestova::LocalServer::Server& LocalServer();
 
@@ -73,6 +77,8 @@ private:
     std::vector<std::string> errors_;
     Scope logOwner_;
     TemporaryFolder temporaryProfile_;
+    /// Goes before the profile, so that a temporary one can be removed.
+    std::unique_ptr<FolderLock> profileLock_;
     std::optional<Engine> engine_;
     std::optional<Kestova::LocalServer::Server> server_;
     bool started_ = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "driver.h"
+#include "profile_files.h"
 #include "ui/framework/localisation/localizable.h"
 
 namespace Vantrel::Drive {
@@ -54,6 +55,7 @@ int Run(const std::vector<std::string>& arguments) {
     StepTable steps;
     AddBasicSteps(steps);
     AddPlayStep(steps);
+    AddProfileStep(steps);
     return Driver(options, steps).RunScript(arguments.back()) ? 0 : 1;
 }
 
