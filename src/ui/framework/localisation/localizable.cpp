@@ -69,8 +69,17 @@ std::string Localizable::ReplaceParameters(std::string value, const ParameterLis
 const std::string& Localizable::Language() { return state->language; }
 
 bool Localizable::SetLanguage(std::string_view language) {
-    if (!language.empty()) state->language = language;
-    return !language.empty();
+    if (language.empty()) return false;
+    if (std::find(std::begin(Localizables::kLanguages), std::end(Localizables::kLanguages), language) ==
+        std::end(Localizables::kLanguages)) {
+        // A code from a damaged preference would leave every label blank.
+        Log::Warning("Localizable: there are no texts in '{}'; the language stays {}", language,
+                     state->language.empty() ? Localizables::kEnglish : state->language);
+        if (state->language.empty()) state->language = Localizables::kEnglish;
+        return false;
+    }
+    state->language = language;
+    return true;
 }
 
 bool Localizable::AddLocalizer(const Ref<Object>& object) {

@@ -62,7 +62,7 @@ public:
 
     /// Empty until it is set. A change is not announced: what must follow it compares each frame.
     [[nodiscard]] static const std::string& Language();
-    /// Refuses an empty code.
+    /// Refuses an empty code, and one that is none of `kLanguages`; the latter leaves English when no language was set.
     static bool SetLanguage(std::string_view language);
 
     /// `localizer` is an object that implements `ILocalizer`. It is not owned, and leaves the list when it dies.

@@ -24,8 +24,14 @@ TEST_F(LocalizableTest, TheHighestPriorityOfTheLanguageAnswersEvenWithAnEmptyTex
     Add("type: MultilineTextLocalizer, language: loc_th, priority: 99, localizeKey: a, localizeContent: 'thai {n}'");
     EXPECT_EQ(Localizable::Localize("a", {}, "default"), "default");
 
+    EXPECT_FALSE(Localizable::SetLanguage("loc_zz"));
+    EXPECT_EQ(Localizable::Language(), kEnglish) << "an unknown code, as from a damaged preference, gives English";
+    Localizable::SetLanguage(kThai);
+    for (const char* refused : {"", "loc_zz", "th"}) {
+        EXPECT_FALSE(Localizable::SetLanguage(refused));
+        EXPECT_EQ(Localizable::Language(), kThai);
+    }
     Localizable::SetLanguage(kEnglish);
-    EXPECT_FALSE(Localizable::SetLanguage(""));
     EXPECT_EQ(Localizable::Localize("a"), "high");
     EXPECT_EQ(Localizable::Localize("b", {{"n", "1"}}, "default {n}"), "default {n}");
     EXPECT_EQ(Localizable::Localize(kThai, "a", {{"n", "1"}}, ""), "thai 1");
