@@ -44,6 +44,17 @@ TEST(LocalBilling, APurchaseIsDeliveredAtEveryStartUntilItIsConfirmed) {
     Billing::Current().ConfirmPendingPurchase(listener.delivered[1]);
     restart();
     EXPECT_EQ(listener.delivered.size(), 2);
+
+    // A damaged list is set aside whole, and nothing of it is delivered.
+    const std::string damaged[] = {R"([{"id": "gems", "transactionID": "T.1", "receipt": "{}"}, 5])",
+                                   R"([{"id": "gems", "receipt": "{}"}])", R"([{"id": "gems", "transactionID": "T.1")"};
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(Profile::Save("open-purchases.json", text));
+        restart();
+        EXPECT_EQ(listener.delivered.size(), 2) << text;
+    }
+    EXPECT_EQ(Files::Read(Profile::Path("open-purchases.json.damaged")), damaged[0]);
+    EXPECT_EQ(Files::Read(Profile::Path("open-purchases.json.damaged3")), damaged[2]);
     ResetEngineLocals();
 }
 

@@ -47,13 +47,20 @@ Product Priced(const std::string& id) {
 class LocalBilling final : public Billing {
 public:
     LocalBilling() {
+        // A list with anything but the entries that `Save` writes is damaged, and none of it is delivered.
         Profile::Load(kFile, [this](const std::string& text) {
             const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(text));
+            std::vector<Product> read;
             for (const QJsonValue entry : document.array()) {
-                Product& product = open_.emplace_back(Priced(entry["id"].toString().toStdString()));
-                product.transactionID = entry["transactionID"].toString().toStdString();
-                product.receipt = entry["receipt"].toString().toStdString();
+                const auto field = [&](const char* name) { return entry[name].toString().toStdString(); };
+                if (!entry["id"].isString() || !entry["transactionID"].isString() || !entry["receipt"].isString() ||
+                    field("id").empty() || field("transactionID").empty())
+                    return false;
+                Product& product = read.emplace_back(Priced(field("id")));
+                product.transactionID = field("transactionID");
+                product.receipt = field("receipt");
             }
+            open_ = std::move(read);
             return document.isArray();
         });
     }
