@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/device/files.h"
@@ -18,16 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Whether the flag could be changed; a file system without it leaves only the permissions.
-bool SetImmutable(const std::string& path, bool immutable) {
+/// A file system without the flag leaves only the permissions, which root passes; the lock's probe finds that out.
+void SetImmutable(const std::string& path, bool immutable) {
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return false;
+    if (file < 0) return;
     int flags = 0;
-    bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    if (ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ioctl(file, FS_IOC_SETFLAGS, &flags);
+    }
     close(file);
-    return done;
 }
 
 /// The profile's files whose paths from its folder match the pattern; a step that names none fails.
@@ -73,10 +72,8 @@ void ProfileStep(Driver& driver, const Step& step) {
 
 FolderLock::FolderLock(const std::string& folder) {
     std::error_code none;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, none)) paths_.push_back(entry.path());
-    // Deeper paths sort after the folders above them.
-    std::sort(paths_.rbegin(), paths_.rend());
     paths_.push_back(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder, none)) paths_.push_back(entry.path());
     Set(true);
     const std::string probe = folder + "/.probe";
     if (Files::WriteAtomically(probe, "")) {
@@ -89,16 +86,11 @@ FolderLock::FolderLock(const std::string& folder) {
 FolderLock::~FolderLock() { Set(false); }
 
 void FolderLock::Set(bool locked) {
-    const auto change = [&](const std::string& path) {
+    for (const std::string& path : paths_) {
         const bool folder = fs::is_directory(path);
         if (!locked) SetImmutable(path, false);
         chmod(path.c_str(), folder ? (locked ? 0500 : 0700) : (locked ? 0400 : 0600));
         if (locked && geteuid() == 0) SetImmutable(path, true);
-    };
-    if (locked) {
-        for (const std::string& path : paths_) change(path);
-    } else {
-        for (auto path = paths_.rbegin(); path != paths_.rend(); ++path) change(*path);
     }
 }
 

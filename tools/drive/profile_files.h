@@ -19,7 +19,7 @@ public:
 private:
     void Set(bool locked);
 
-    /// Files before the folders that hold them.
+    /// The folder and everything below it.
     std::vector<std::string> paths_;
 };
 
