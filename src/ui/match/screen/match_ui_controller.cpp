@@ -131,6 +131,9 @@ void MatchUIController::OnNextTurnEventHandler(const MatchActionPtr& action) {
         if (const Ref<MatchOverlayScreenController> hud = Hud()) RefreshHumanAutoplayMark(*hud);
         AutoplayScreenController::Open();
     }
+    // The choice of where the jokers go belongs to the move of a turn that has passed, by a timeout or autoplay: left
+    // open, it would apply to whatever is selected next.
+    if (const auto prompt = JokerSubstitutePrompt::JokerSubstitutionPromptScreenController::Current) prompt->Close();
     isActionDoneByPlayer = action && action->Player && human && action->Player->Id == human->Id;
     if (isActionDoneByPlayer) {
         if (const Ref<LastPlayedIndicatorSystem> markers = LastPlayedIndicatorSystem::Instance) {

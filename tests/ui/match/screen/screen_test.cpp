@@ -29,6 +29,7 @@
 #include "ui/match/table/card_row.h"
 #include "ui/match/table/card_rows_controller.h"
 #include "ui/match/table/card_system.h"
+#include "ui/match/table/joker_prompt.h"
 #include "ui/match/table/meld_screen.h"
 #include "ui/match/table/register.h"
 #include "ui/social/avatar/register.h"
@@ -183,6 +184,20 @@ TEST_F(MatchScreen, TurnsAndTheEndBecomeTheGraphsEvents) {
     EXPECT_EQ(flow.Events(), "");
     AbBaseMatchController::Current->OnMatchInvalidatedEvent.Raise("match.invalidated.already_ended");
     EXPECT_EQ(flow.Events(), "match.invalidated.already_ended");
+}
+
+TEST_F(MatchScreen, AJokerChoiceLeftOpenClosesWhenTheTurnPasses) {
+    using Prompt = JokerSubstitutePrompt::JokerSubstitutionPromptScreenController;
+    Deal("JS QS * 2C 5D");
+    for (const char* card : {"S11", "S12", "J15"}) CardOf(card)->SetSelectedToggle(true);
+    Screen().PlayerSelectCard();
+    Screen().PlayerRequestsMove();
+    ASSERT_TRUE(RunUntil([] { return Prompt::Current && Prompt::Current->Started(); }));
+    // The turn runs out and is played for the player.
+    auto action = std::make_shared<MatchActionController>();
+    action->Player = human;
+    AbBaseMatchController::Current->OnNextTurnEvent.Raise(action);
+    EXPECT_TRUE(RunUntil([] { return !Prompt::Current; }));
 }
 
 TEST_F(MatchScreen, TheGameEndAnnouncementNamesWhoWentOutAndHowLongItStays) {
