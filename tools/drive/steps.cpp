@@ -1,4 +1,8 @@
 // The steps that look, touch and set the game up.
+#include <sys/resource.h>
+
+#include <fstream>
+
 #include "driver.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
@@ -107,6 +111,23 @@ void Build(Driver& driver, const Step& step) {
     Template(Data::ParseFile(step.File(0))).Instantiate()->SetName(step.Text(0));
 }
 
+/// A line of the process's own figures so far: its processor time, and its resident memory now and at the most.
+void Usage(Driver&, const Step& step) {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    double residentKb = 0, peakKb = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) residentKb = std::stod(line.substr(6));
+        if (line.starts_with("VmHWM:")) peakKb = std::stod(line.substr(6));
+    }
+    fmt::print("{}: processor {:.3f} s, resident {:.1f} MB, peak {:.1f} MB\n",
+               step.arguments.empty() ? "usage" : step.Text(0), seconds(used.ru_utime) + seconds(used.ru_stime),
+               residentKb / 1024, peakKb / 1024);
+    std::fflush(stdout);
+}
+
 void Include(Driver& driver, const Step& step) {
     for (const Step& included : ReadScript(step.File(0))) driver.Do(included);
 }
@@ -128,6 +149,7 @@ void AddBasicSteps(StepTable& steps) {
         {"flow", RunFlow},
         {"build", Build},
         {"include", Include},
+        {"usage", Usage},
     });
     steps["tap"] = [](Driver& d, const Step& s) { d.Tap(s.Text(0)); };
     steps["sleep"] = [](Driver& d, const Step& s) { d.Sleep(s.Number(0)); };
