@@ -13,35 +13,10 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { startServer } = require('./server_program');
-const zlib = require('zlib');
-const io = (() => {
-  try {
-    return require('socket.io-client');
-  } catch (error) {
-    throw new Error('socket.io-client is not installed in tests/peer: run scripts/setup');
-  }
-})();
+const { digest, pack, unpack, sign, connect } = require('./stock_wire');
 
 const CORE = 'com.zdn.game.model.request.';
 const RUMMY = 'com.zdn.rummy.game.model.request.';
-
-const digest = (algorithm, text) => crypto.createHash(algorithm).update(text).digest('hex');
-const packText = (text) => JSON.stringify(zlib.deflateSync(text).toString('base64'));
-const pack = (record) => packText(JSON.stringify(record));
-const unpack = (text) => JSON.parse(zlib.inflateSync(Buffer.from(JSON.parse(text), 'base64')));
-const sign = (socketId, data) => {
-  const text = socketId + data;
-  return digest('sha1', text + digest('md5', text));
-};
-
-function connect(address) {
-  // The server speaks only the WebSocket transport, as the game does; the long-polling start is not offered.
-  const socket = io(address, { transports: ['websocket'], reconnection: false, forceNew: true, timeout: 10000 });
-  return new Promise((resolve, reject) => {
-    socket.once('connect', () => resolve(socket));
-    socket.once('connect_error', reject);
-  });
-}
 
 // Sends a request on its event and waits for the reply that carries its id.
 function ask(socket, event, request, { signature } = {}) {

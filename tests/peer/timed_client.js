@@ -8,25 +8,7 @@
 // milliseconds, one a line.
 'use strict';
 const crypto = require('crypto');
-const zlib = require('zlib');
-const io = require('socket.io-client');
-
-const digest = (algorithm, text) => crypto.createHash(algorithm).update(text).digest('hex');
-const packText = (text) => JSON.stringify(zlib.deflateSync(text).toString('base64'));
-const pack = (record) => packText(JSON.stringify(record));
-const unpack = (text) => JSON.parse(zlib.inflateSync(Buffer.from(JSON.parse(text), 'base64')));
-const sign = (socketId, data) => {
-  const text = socketId + data;
-  return digest('sha1', text + digest('md5', text));
-};
-
-function connect(address) {
-  const socket = io(address, { transports: ['websocket'], reconnection: false, forceNew: true, timeout: 10000 });
-  return new Promise((resolve, reject) => {
-    socket.once('connect', () => resolve(socket));
-    socket.once('connect_error', reject);
-  });
-}
+const { pack, unpack, sign, connect } = require('./stock_wire');
 
 function ask(socket, record) {
   const start = process.hrtime.bigint();

@@ -1,0 +1,32 @@
+// The game's wire on the real socket.io client library: records packed with Node's own zlib, requests signed with
+// its crypto, and a connection over the WebSocket transport alone, as the game makes it.
+'use strict';
+const crypto = require('crypto');
+const zlib = require('zlib');
+const io = (() => {
+  try {
+    return require('socket.io-client');
+  } catch (error) {
+    throw new Error('socket.io-client is not installed in tests/peer: run scripts/setup');
+  }
+})();
+
+const digest = (algorithm, text) => crypto.createHash(algorithm).update(text).digest('hex');
+const packText = (text) => JSON.stringify(zlib.deflateSync(text).toString('base64'));
+const pack = (record) => packText(JSON.stringify(record));
+const unpack = (text) => JSON.parse(zlib.inflateSync(Buffer.from(JSON.parse(text), 'base64')));
+const sign = (socketId, data) => {
+  const text = socketId + data;
+  return digest('sha1', text + digest('md5', text));
+};
+
+// The long-polling start is not offered: the game's servers speak only the WebSocket transport.
+function connect(address) {
+  const socket = io(address, { transports: ['websocket'], reconnection: false, forceNew: true, timeout: 10000 });
+  return new Promise((resolve, reject) => {
+    socket.once('connect', () => resolve(socket));
+    socket.once('connect_error', reject);
+  });
+}
+
+module.exports = { digest, pack, unpack, sign, connect };
