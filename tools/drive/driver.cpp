@@ -107,7 +107,11 @@ void Driver::Frame() {
         const auto now = std::chrono::steady_clock::now();
         Loop::Step(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
     }
-    if (Time::Frame() % kFramesPerDrawList == 0) Renderer::BuildFrame();
+    if (options.paint) {
+        Renderer::PaintFrame();
+    } else if (Time::Frame() % kFramesPerDrawList == 0) {
+        Renderer::BuildFrame();
+    }
     CheckLog();
 }
 

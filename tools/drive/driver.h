@@ -26,6 +26,8 @@ struct DriveOptions {
     uint64_t seed = 1;
     std::string language = "loc_en";
     std::string out = ".";
+    /// Paints every frame, as a window does, rather than only the screenshots.
+    bool paint = false;
 };
 
 /// Whatever cannot be done throws a `StepFailure`; so does a frame in which an error was logged.

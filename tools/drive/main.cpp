@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: kestova-drive [--size WxH] [--profile DIR] [--seed N] [--language en|cn|tw|th|id] [--server URL] [--out "
-    "DIR] [--verbose] SCRIPT";
+    "DIR] [--verbose] [--paint] SCRIPT";
 
 bool SetOption(DriveOptions& options, std::string_view name, const std::string& value) {
     if (name == "--size")
@@ -42,6 +42,8 @@ int Run(const std::vector<std::string>& arguments) {
     for (size_t i = 0; understood && i + 1 < arguments.size(); ++i) {
         if (arguments[i] == "--verbose") {
             options.game.verbose = true;
+        } else if (arguments[i] == "--paint") {
+            options.paint = true;
         } else {
             understood = i + 2 < arguments.size() && SetOption(options, arguments[i], arguments[i + 1]);
             ++i;
