@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <csignal>
 
+#include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/render/display.h"
 #include "platform/render/paint/pixels.h"
@@ -27,6 +28,7 @@ constexpr int kFrameMilliseconds = 16;
 constexpr float kAnglePerNotch = 120;
 
 volatile std::sig_atomic_t interrupted = 0;
+EngineLocal<Signal<const ShownFrame&>> frameShown;
 
 Key KeyFor(int code) {
     static constexpr std::pair<int, Key> kNamed[] = {
@@ -91,14 +93,17 @@ private:
         const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
         sinceLastFrame_.start();
         Loop::Step(seconds);
-        if (isExposed()) LogIfThrows("painting", [this] { Present(); });
+        ShownFrame shown;
+        if (isExposed()) LogIfThrows("painting", [&] { shown.paintedPixels = Present(); });
         if (std::exchange(textWanted_, Input::TextWanted()) != textWanted_) OfferInputMethod();
+        shown.workSeconds = sinceLastFrame_.nsecsElapsed() / 1e9;
+        frameShown->Raise(shown);
         if (Loop::QuitRequested() || interrupted) QCoreApplication::exit();
         stepping_ = false;
     }
 
-    void Present() {
-        Renderer::PaintFrame();
+    int64_t Present() {
+        const int64_t painted = Renderer::PaintFrame();
         const QImage& frame = Renderer::Frame();
         const qreal ratio = devicePixelRatio();
         QRegion region;
@@ -108,7 +113,7 @@ private:
             store_.resize(size());
             region = QRect({}, size());
         }
-        if (region.isEmpty()) return;
+        if (region.isEmpty()) return painted;
 
         store_.beginPaint(region);
         QPainter painter(store_.paintDevice());
@@ -119,6 +124,7 @@ private:
         painter.end();
         store_.endPaint();
         store_.flush(region);
+        return painted;
     }
 
     Vec2 ScreenPoint(const QSinglePointEvent& event) const {
@@ -174,6 +180,8 @@ private:
 };
 
 }  // namespace
+
+Signal<const ShownFrame&>& FrameShown() { return *frameShown; }
 
 void RunInWindow(const std::string& title, const std::string& iconKey) {
     GameWindow window;

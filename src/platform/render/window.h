@@ -3,7 +3,19 @@
 
 #include <string>
 
+#include "platform/base/signal.h"
+
 namespace Vantrel {
+
+/// One frame of the window: the loop's step and the painting, without the wait for the next frame.
+struct ShownFrame {
+    double workSeconds = 0;
+    /// The pixels of the picture that were painted anew; none when nothing changed.
+    int64_t paintedPixels = 0;
+};
+
+/// Raised after each frame that the window has run, for those who measure it.
+[[nodiscard]] Signal<const ShownFrame&>& FrameShown();
 
 /// Shows a resizable window and steps the engine until it is closed or `Loop::RequestQuit` is called.
 /// `Graphics::StartOnDesktop` must have succeeded. `iconKey` is a sprite's.

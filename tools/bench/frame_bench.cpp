@@ -1,0 +1,243 @@
+// The fullest table that a match can show, with a move in flight: the cost of a frame in the renderer, against a bare
+// loop of the painter that draws the same pictures at the same places.
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <QTransform>
+#include <map>
+
+#include "app/registration.h"
+#include "frames.h"
+#include "match/match_action.h"
+#include "match/match_controller.h"
+#include "match/rules/card_notation.h"
+#include "match/seat.h"
+#include "platform/base/loop.h"
+#include "platform/base/random.h"
+#include "platform/base/time.h"
+#include "platform/content/catalog.h"
+#include "platform/content/engine.h"
+#include "platform/render/display.h"
+#include "platform/render/paint/pixels.h"
+#include "platform/render/paint/qt_convert.h"
+#include "platform/render/renderer.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/match/hud/match_overlay_screen_controller.h"
+#include "ui/match/table/card_rows_controller.h"
+#include "ui/match/table/card_system.h"
+#include "ui/match/table/meld_screen.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kMelds = 28;
+constexpr std::string_view kHand = "2C 7C TC QC 4D 5D AD 2H 8H 9H QH 2S 4S 5S AS * 3D 9C KS 6H";
+
+/// Runs of three to five in turn of the four suits, as many as the grid holds.
+MeldList FullTable() {
+    MeldList melds;
+    for (int i = 0; i < kMelds; ++i) {
+        const char suit = "DCHS"[i % 4];
+        const int low = 2 + (i / 4) % 7;
+        std::string words;
+        for (int rank = low; rank < low + 3 + i % 3; ++rank)
+            words += fmt::format("{}{} ", "23456789TJQKA"[rank - 2], suit);
+        melds.push_back(MeldController::Create(i, ParseCards(words), MeldKind::RUN));
+    }
+    return melds;
+}
+
+/// The table and its screens as a match shows them: the felt, the grid of melds, the hand, the badges and buttons.
+class FullTableScene {
+public:
+    FullTableScene() {
+        Time::SetUnixMilliseconds(Bench::kFirstDate);
+        Random::Shared() = Random(1);
+        RegisterEverything(Registry::Current());
+        for (const char* library : {"Card Sprites Classical", "Profile Pictures", "Border Frames", "Sparkles",
+                                    "Emote Icons", "Resource Icons", "Rank Badge Icons"}) {
+            (void)Catalog::Get<Asset>(library);
+        }
+        Localizable::RegisterAllLocalizables();
+        Localizable::SetLanguage(Localizables::kEnglish);
+        Display::SetSize(1280, 720);
+        Bench::Build("{ name: Table Top, use: table/felt }");
+        Steps(2);
+        bool ready = false;
+        (void)CardSystem::Create("Card Sprites Classical", [&] { ready = true; });
+        Bench::StepUntil([&] { return ready; });
+        Bench::Build("{ name: Match Screen, MatchUIController: {} }");
+
+        SeatList seats{PlayerController::Create(0, ParseCards(kHand), false, true)};
+        for (int seat = 1; seat < 4; ++seat) seats.push_back(PlayerController::Create(seat, {}, false, true));
+        melds_ = FullTable();
+        (void)MatchController::Create(seats, melds_, seats.front());
+        MeldScreenController::Open();
+        MatchOverlayScreenController::Open();
+        Bench::StepUntil([] { return MeldScreenController::Current && MeldScreenController::Current->Started(); });
+        Steps(3);
+        MeldScreenController::Current->RepopulatePlayerHands();
+        CardRowsController::instance->RepopulateMelds(melds_);
+        // The hand is dealt and sorted, and the grid has zoomed out to hold every meld.
+        for (double end = Time::Now() + 4; Time::Now() < end;) Frame();
+    }
+
+    /// Sends the next opponent's meld flying into its row, unless a flight is still under way.
+    void KeepAMoveInFlight() {
+        if (flight_.Running()) return;
+        const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
+        const MeldPtr& meld = melds_[next_ % melds_.size()];
+        auto action = std::make_shared<MatchActionController>();
+        action->Player = match->FindPlayerControllerBySeatId(1 + next_ % 3);
+        action->Cards = meld->Cards;
+        action->MeldIndex = meld->Index;
+        ++next_;
+        MeldScreenController& screen = *MeldScreenController::Current;
+        flight_ = screen.StartRoutine(screen.AnimateCardsToMeld(action));
+    }
+
+    static void Frame() {
+        Loop::Step(kFrameSeconds);
+        Renderer::PaintFrame();
+    }
+
+private:
+    static void Steps(int frames) {
+        while (frames-- > 0) Frame();
+    }
+
+    MeldList melds_;
+    RoutineHandle flight_;
+    size_t next_ = 0;
+};
+
+/// The pictures of a draw list, rasterised beforehand, and a painter that draws nothing but them.
+class BarePainter {
+public:
+    /// Makes the images for every item that it has not seen yet.
+    void Prepare(const std::vector<DrawItem>& items) {
+        places_.clear();
+        for (const DrawItem& item : items) {
+            const QPolygonF quad{
+                {ToQt(item.corners[0]), ToQt(item.corners[1]), ToQt(item.corners[2]), ToQt(item.corners[3])}};
+            Place place{.opacity = Clamp01(item.look.color.a), .color = ToQt(Pixels::Tinted(item.look))};
+            const Vec2 side = item.corners[1] - item.corners[0], up = item.corners[3] - item.corners[0];
+            place.pixels = QSizeF(side.Length(), up.Length()).toSize().expandedTo({1, 1});
+            const bool upright = std::abs(side.y) < 0.05f && std::abs(up.x) < 0.05f && side.x > 0 && up.y > 0;
+            if (upright) {
+                // Upright pictures go onto whole pixels, where the painter copies them without filtering.
+                place.transform =
+                    QTransform::fromTranslate(std::round(item.corners[0].x), std::round(item.corners[0].y));
+            } else {
+                QTransform square;
+                if (!QTransform::squareToQuad(quad, square)) continue;
+                place.transform =
+                    QTransform::fromScale(1.0 / place.pixels.width(), 1.0 / place.pixels.height()) * square;
+            }
+            if (item.picture) place.image = &ImageOf(item, place.pixels);
+            places_.push_back(place);
+        }
+    }
+
+    /// Draws the prepared pictures onto the whole frame, back to front.
+    void Paint() {
+        if (frame_.size() != QSize(Display::Size().x, Display::Size().y))
+            frame_ = QImage(QSize(Display::Size().x, Display::Size().y), QImage::Format_RGB32);
+        QPainter painter(&frame_);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.fillRect(frame_.rect(), Qt::black);
+        for (const Place& place : places_) {
+            painter.setTransform(place.transform);
+            painter.setOpacity(place.opacity);
+            if (place.image) {
+                painter.drawImage(QPoint(0, 0), *place.image);
+            } else {
+                painter.fillRect(QRect({0, 0}, place.pixels), place.color);
+            }
+        }
+    }
+
+    [[nodiscard]] size_t Pictures() const { return places_.size(); }
+
+private:
+    struct Place {
+        QTransform transform;
+        QSize pixels;
+        const QImage* image = nullptr;
+        float opacity = 1;
+        QColor color;
+    };
+
+    const QImage& ImageOf(const DrawItem& item, QSize pixels) {
+        const auto key = std::tuple(item.picture.get(), pixels.width(), pixels.height(), item.look.color.r,
+                                    item.look.color.g, item.look.color.b, item.look.brightness, item.look.saturation);
+        const auto found = images_.find(key);
+        if (found != images_.end()) return found->second.image;
+        Look look = item.look;
+        look.color.a = 1;
+        QImage image = Pixels::Rasterise(*item.picture, item.size, pixels, {0, 0},
+                                         item.picture->TakesInk() ? look.color : Color());
+        if (!item.picture->TakesInk() || look.brightness != 1 || look.saturation != 1)
+            Pixels::Tint(image, {item.picture->TakesInk() ? Color() : look.color, look.brightness, look.saturation});
+        if (Pixels::IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+        return images_.emplace(key, Held{item.picture, std::move(image)}).first->second.image;
+    }
+
+    struct Held {
+        SharedPicture picture;
+        QImage image;
+    };
+    QImage frame_;
+    std::vector<Place> places_;
+    std::map<std::tuple<const Picture*, int, int, float, float, float, float, float>, Held> images_;
+};
+
+/// Each iteration is one frame at 60 frames a second: the loop's step, the draw list and the painting, timed apart;
+/// then the bare painter draws the same list. The figures are in milliseconds.
+void TableFrame(benchmark::State& state) {
+    Bench::StartGraphics();
+    const Engine engine;
+    FullTableScene scene;
+    BarePainter bare;
+    Bench::Samples frame, update, list, paint, bareFrame;
+    double items = 0;
+    for (auto _ : state) {
+        scene.KeepAMoveInFlight();
+        const double start = Bench::Seconds();
+        Loop::Step(kFrameSeconds);
+        const double stepped = Bench::Seconds();
+        const DrawList& built = Renderer::BuildFrame();
+        const double listed = Bench::Seconds();
+        Renderer::PaintFrame();
+        const double painted = Bench::Seconds();
+        update.Add(stepped - start);
+        list.Add(listed - stepped);
+        paint.Add(painted - listed);
+        frame.Add(painted - start);
+        items += static_cast<double>(built.Items().size());
+
+        bare.Prepare(built.Items());
+        const double bareStart = Bench::Seconds();
+        bare.Paint();
+        bareFrame.Add(Bench::Seconds() - bareStart);
+    }
+    state.counters["frame_mean_ms"] = frame.MeanMs();
+    state.counters["frame_p99_ms"] = frame.PercentileMs(99);
+    state.counters["frame_max_ms"] = frame.PercentileMs(100);
+    state.counters["update_mean_ms"] = update.MeanMs();
+    state.counters["list_mean_ms"] = list.MeanMs();
+    state.counters["paint_mean_ms"] = paint.MeanMs();
+    Bench::Samples unpainted;
+    for (size_t i = 0; i < update.values.size(); ++i) unpainted.Add(update.values[i] + list.values[i]);
+    state.counters["unpainted_mean_ms"] = unpainted.MeanMs();
+    state.counters["unpainted_p99_ms"] = unpainted.PercentileMs(99);
+    state.counters["bare_mean_ms"] = bareFrame.MeanMs();
+    state.counters["bare_p99_ms"] = bareFrame.PercentileMs(99);
+    state.counters["frame_to_bare"] = frame.MeanMs() / bareFrame.MeanMs();
+    state.counters["items"] = items / static_cast<double>(state.iterations());
+}
+BENCHMARK(TableFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI

@@ -1,0 +1,261 @@
+// The game as its program runs it, in a window on the real clock, with its own server on the loopback: the start of a
+// returning player, a main menu on which nothing moves, and the frames that open each screen. Taps are real pointer
+// events, aimed as the journeys aim them.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <map>
+#include <optional>
+
+#include "app/game.h"
+#include "frames.h"
+#include "localserver/server.h"
+#include "platform/audio/speaker.h"
+#include "platform/base/log.h"
+#include "platform/base/loop.h"
+#include "platform/base/random.h"
+#include "platform/content/engine.h"
+#include "platform/device/files.h"
+#include "platform/device/profile.h"
+#include "platform/render/window.h"
+#include "platform/scene/input.h"
+#include "sight.h"
+
+namespace Vantrel::Kestova {
+namespace {
+
+using Type = InputEvent::Type;
+
+/// The seconds that every thread of the process has run.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// What a step of a run answers after each frame: whether it is done.
+using Task = std::function<bool(const ShownFrame&)>;
+
+/// One start of the game on a profile, until its tasks are done.
+class WindowRun {
+public:
+    static constexpr double kPatience = 60;
+
+    explicit WindowRun(const std::string& profile) {
+        startedAt = Bench::Seconds();
+        engine_.emplace();
+        Profile::Use(profile);
+        server_.emplace(Random::Shared().Next());
+        if (!server_->ListenOnLoopback()) throw std::runtime_error("the local server cannot listen");
+        Options options;
+        options.server = server_->Address();
+        Speaker::Enable();
+        Log::AddSink(&owner_, [this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors_.emplace_back(line);
+        });
+        if (!StartGame(options)) throw std::runtime_error("the first scene cannot be loaded");
+        setupSeconds = Bench::Seconds() - startedAt;
+    }
+
+    /// Runs the window until every task is done, in turn; throws when one takes too long or an error is logged.
+    void Run(std::vector<std::pair<std::string, Task>> tasks) {
+        size_t next = 0;
+        double taskStart = Bench::Seconds();
+        std::string failure;
+        FrameShown().Add(&owner_, [&](const ShownFrame& frame) {
+            if (!errors_.empty() && failure.empty()) failure = "the game logged an error: " + errors_.front();
+            while (failure.empty() && next < tasks.size() && tasks[next].second(frame)) {
+                ++next;
+                taskStart = Bench::Seconds();
+            }
+            if (failure.empty() && next < tasks.size() && Bench::Seconds() - taskStart > kPatience)
+                failure = "timed out: " + tasks[next].first;
+            if (!failure.empty() || next == tasks.size()) Loop::RequestQuit();
+        });
+        RunInWindow("Kestova", "brand/icon");
+        FrameShown().RemoveAll(&owner_);
+        if (!failure.empty()) throw std::runtime_error(failure);
+    }
+
+    LocalServer::Server& Server() { return *server_; }
+
+    double startedAt = 0, setupSeconds = 0;
+
+private:
+    Scope owner_;
+    std::vector<std::string> errors_;
+    std::optional<Engine> engine_;
+    std::optional<LocalServer::Server> server_;
+};
+
+/// Until a node of the path is shown and has stood still for a few frames, or has been shown for longer than an
+/// entrance lasts: something may never stop moving.
+Task Settled(std::string path) {
+    constexpr int kStillFrames = 3, kLongestEntrance = 30;
+    return [path, still = 0, shown = 0, last = std::optional<std::pair<float, Matrix>>()](const ShownFrame&) mutable {
+        const std::vector<Ref<Node>> found = Drive::FindVisible(path);
+        if (found.empty()) return still = shown = 0, false;
+        const auto look = std::pair(Drive::OpacityOf(*found.front()), found.front()->LocalToWorld());
+        still = last && *last == look ? still + 1 : 0;
+        last = look;
+        return still >= kStillFrames || ++shown > kLongestEntrance;
+    };
+}
+
+Task Gone(std::string path) {
+    return [path](const ShownFrame&) { return Drive::FindVisible(path).empty(); };
+}
+
+/// Presses and releases the pointer on the node, in two frames, once it takes a tap.
+Task Tap(std::string path) {
+    return [path, down = std::optional<Vec2>()](const ShownFrame&) mutable {
+        if (down) {
+            Input::Push({Type::PointerUp, *down});
+            Input::Push({Type::PointerLeave, *down});
+            return true;
+        }
+        for (const Ref<Node>& node : Drive::FindVisible(path)) {
+            const Drive::Aim aim = Drive::AimAt(*node);
+            if (!aim.obstacle.empty()) continue;
+            Input::Push({Type::PointerMove, aim.point});
+            Input::Push({Type::PointerDown, aim.point});
+            down = aim.point;
+            return false;
+        }
+        return false;
+    };
+}
+
+Task Sleep(double seconds) {
+    return [seconds, end = std::optional<double>()](const ShownFrame&) mutable {
+        if (!end) end = Bench::Seconds() + seconds;
+        return Bench::Seconds() >= *end;
+    };
+}
+
+/// The first run of a new player, as a guest, up to the main menu: what makes a profile that returns.
+void MakeReturningProfile(const std::string& profile) {
+    WindowRun run(profile);
+    run.Run({{"language", Tap("Language Selection Screen/[Confirm Btn]")},
+             {"guest", Tap("Login Screen/[Guest Login Btn]")},
+             {"name", Tap("Guest Register Screen/[Cancel Btn]")},
+             {"cards", Tap("Tiles Or Cards Prompt Screen/[Confirm Btn]")},
+             {"splash", Gone("Splash Screen")},
+             {"menu", Settled("Main Menu Screen/[4P Mode]")}});
+}
+
+/// The tasks in turn, as one, with the work of every frame until the last is done.
+Task Measured(Bench::Samples& frames, std::vector<Task> tasks) {
+    return [&frames, tasks = std::move(tasks), next = size_t(0)](const ShownFrame& frame) mutable {
+        frames.Add(frame.workSeconds);
+        while (next < tasks.size() && tasks[next](frame)) ++next;
+        return next == tasks.size();
+    };
+}
+
+/// What a screen costs while it is left alone: the share of a core that the process takes, and the frames that paint.
+struct Stillness {
+    double seconds = 0, cpuSeconds = 0, frames = 0, paints = 0;
+    Bench::Samples work;
+
+    [[nodiscard]] double CpuPercent() const { return seconds > 0 ? 100 * cpuSeconds / seconds : 0; }
+};
+
+/// Watches the screen for so many seconds.
+Task Watch(Stillness& into, double seconds) {
+    return [&into, seconds, start = 0.0, cpuStart = 0.0](const ShownFrame& frame) mutable {
+        if (start == 0) {
+            start = Bench::Seconds();
+            cpuStart = ProcessCpuSeconds();
+            return false;
+        }
+        ++into.frames;
+        into.paints += frame.paintedPixels > 0 ? 1 : 0;
+        into.work.Add(frame.workSeconds);
+        const double wall = Bench::Seconds() - start;
+        if (wall < seconds) return false;
+        into.seconds += wall;
+        into.cpuSeconds += ProcessCpuSeconds() - cpuStart;
+        return true;
+    };
+}
+
+void Report(benchmark::State& state, const std::string& name, const Stillness& still) {
+    state.counters[name + "_cpu_percent"] = still.CpuPercent();
+    state.counters[name + "_paints_per_s"] = still.paints / still.seconds;
+    state.counters[name + "_frame_mean_ms"] = still.work.MeanMs();
+}
+
+/// A returning player's start: from the engine's start to the first frame shown, and the work up to the main menu;
+/// then the main menu, left alone for five seconds. Times in milliseconds.
+void ReturningStart(benchmark::State& state) {
+    state.SetLabel(std::string(Bench::StartGraphics()));
+    const TemporaryFolder profile;
+    MakeReturningProfile(profile.Path());
+    Bench::Samples firstFrame, menuWork, menuCpu, menuWall;
+    Stillness menu;
+    for (auto _ : state) {
+        const double cpuAtStart = ProcessCpuSeconds();
+        WindowRun run(profile.Path());
+        double work = run.setupSeconds;
+        bool shown = false;
+        Task menuShown = Settled("Main Menu Screen/[4P Mode]");
+        const auto toMenu = [&](const ShownFrame& frame) {
+            if (!shown && frame.paintedPixels > 0) {
+                shown = true;
+                firstFrame.Add(Bench::Seconds() - run.startedAt);
+            }
+            work += frame.workSeconds;
+            if (!Drive::FindVisible("Splash Screen").empty() || !menuShown(frame)) return false;
+            menuWork.Add(work);
+            menuCpu.Add(ProcessCpuSeconds() - cpuAtStart);
+            menuWall.Add(Bench::Seconds() - run.startedAt);
+            return true;
+        };
+        run.Run({{"the main menu", toMenu}, {"settling", Sleep(3)}, {"idle", Watch(menu, 5)}});
+    }
+    state.counters["first_frame_ms"] = firstFrame.MeanMs();
+    state.counters["to_menu_work_ms"] = menuWork.MeanMs();
+    state.counters["to_menu_cpu_ms"] = menuCpu.MeanMs();
+    state.counters["to_menu_wall_ms"] = menuWall.MeanMs();
+    Report(state, "menu", menu);
+}
+BENCHMARK(ReturningStart)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The longest frame while each screen opens: from the tap until it has stood still for a second. In milliseconds.
+void OpeningScreens(benchmark::State& state) {
+    state.SetLabel(std::string(Bench::StartGraphics()));
+    const TemporaryFolder profile;
+    MakeReturningProfile(profile.Path());
+    std::map<std::string, Bench::Samples> screens;
+    std::map<std::string, Stillness> still;
+    for (auto _ : state) {
+        WindowRun run(profile.Path());
+        run.Server().Control({"fill", "2"});
+        const auto open = [&](const std::string& name, const std::string& button, const std::string& shown) {
+            return std::pair(name,
+                             Measured(screens[name], {Tap(button), Settled(shown), Sleep(1), Watch(still[name], 3)}));
+        };
+        run.Run({{"the main menu", Settled("Main Menu Screen/[4P Mode]")},
+                 {"settling", Sleep(1)},
+                 open("settings", "Main Menu Header Screen/[Settings Btn]", "Setting Screen/[Close Btn]"),
+                 {"close", Tap("Setting Screen/[Close Btn]")},
+                 {"closed", Gone("Setting Screen")},
+                 open("profile", "Main Menu Header Screen/[Player Avatar]", "PlayerProfileScreen/[Back Btn]"),
+                 {"back", Tap("PlayerProfileScreen/[Back Btn]")},
+                 {"closed", Gone("PlayerProfileScreen")},
+                 open("lobby_list", "Main Menu Screen/[4P Mode]", "Lobby Screen/Stone"),
+                 open("chip_boost", "Lobby Screen/Stone", "Chip Boost Screen/[Start Btn]"),
+                 {"boost", Tap("Chip Boost Screen/[Free Boost Btn]*")},
+                 open("queue", "Chip Boost Screen/[Start Btn]", "Queue Screen"),
+                 {"table", Measured(screens["table"], {Gone("Queue Screen"), Settled("Melds Screen"), Sleep(3),
+                                                       Watch(still["table"], 3)})}});
+    }
+    for (const auto& [name, frames] : screens) state.counters[name + "_max_ms"] = frames.PercentileMs(100);
+    for (const auto& [name, stillness] : still) Report(state, name, stillness);
+}
+BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Vantrel::Kestova
