@@ -65,6 +65,11 @@ std::string FlowGraph::Report() {
     return report;
 }
 
+Signal<const FlowGraph&>& FlowGraph::StateEntered() {
+    static EngineLocal<Signal<const FlowGraph&>> entered;
+    return *entered;
+}
+
 void FlowGraph::ReportTo(std::string& report, int depth) const {
     report += fmt::format("{:{}}{}: {}", "", 2 * depth, name_, StateName());
     for (auto state = recentStates_.rbegin(); state != recentStates_.rend(); ++state)
@@ -139,6 +144,7 @@ void FlowGraph::EnterState(size_t index) {
     if (state_) recentStates_.push_back(*state_);
     if (recentStates_.size() > kRememberedStates) recentStates_.erase(recentStates_.begin());
     state_ = index;
+    StateEntered().Raise(*this);
     for (const auto& action : program_.states[index].actions) {
         if (Interrupted()) return;
         action->entered_ = true;

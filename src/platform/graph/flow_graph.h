@@ -33,6 +33,8 @@ public:
     [[nodiscard]] static std::vector<Ref<FlowGraph>> All();
     /// A line for each graph with its state and the states before; sub-graphs are indented below their hosts.
     [[nodiscard]] static std::string Report();
+    /// Raised by every graph as it enters a state, before the state's actions begin.
+    [[nodiscard]] static Signal<const FlowGraph&>& StateEntered();
 
     void Start();
     void Stop();

@@ -97,6 +97,15 @@ TEST_F(FlowGraphTest, AnEventToAStateIsStaleOnceItsOwnStateIsLeft) {
     EXPECT_EQ(flow.State(), "B");
 }
 
+TEST_F(FlowGraphTest, EveryStateEnteredIsAnnouncedBeforeItsActions) {
+    Scope listener;
+    FlowGraph::StateEntered().Add(&listener, [](const FlowGraph& graph) { trace += "[" + graph.StateName() + "]"; });
+    TestFlow flow("states: { A: { do: [Probe: a], next: B }, B: { do: [Probe: b], on: { GO: A } } }");
+    Step();
+    flow.Send("GO");
+    EXPECT_EQ(trace, "[A]+a-a[B]+b-b[A]+a-a[B]+b");
+}
+
 TEST_F(FlowGraphTest, ASubGraphTakesInputsAndReturnsOutputs) {
     TestFlow::Define("flows/double", R"(
 variables: { n: int }
