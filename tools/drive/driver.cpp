@@ -159,6 +159,21 @@ Vec2 Driver::AwaitTarget(const std::string& path) {
     return *last;
 }
 
+bool Driver::TryTap(std::string_view path) {
+    const auto aim = [&]() -> std::optional<Vec2> {
+        for (const Ref<Node>& node : FindVisible(path)) {
+            if (const Aim found = AimAt(*node); found.obstacle.empty()) return found.point;
+        }
+        return std::nullopt;
+    };
+    if (!aim()) return false;
+    // What has just appeared may still be coming in; a tap waits for the next frame.
+    Frame();
+    const auto point = aim();
+    if (point) TapAt(*point);
+    return point.has_value();
+}
+
 void Driver::TapAt(Vec2 point) {
     Input::Push({Type::PointerMove, point});
     Input::Push({Type::PointerDown, point});

@@ -64,6 +64,8 @@ public:
     /// Waits until a node of that path stands still and would take a tap, scrolling to it if need be; answers where.
     Vec2 AwaitTarget(const std::string& path);
     void Tap(const std::string& path) { TapAt(AwaitTarget(path)); }
+    /// Taps the first node of that path that takes a tap now and still does a frame later; false when there is none.
+    bool TryTap(std::string_view path);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
     void Press(Key key, bool control = false);
@@ -92,5 +94,13 @@ private:
 void AddBasicSteps(StepTable& steps);
 /// `play [SECONDS]`: the human's turns, by taps, until the match ends.
 void AddPlayStep(StepTable& steps);
+/// `road`, `faults`, `cut` and `cuts`: the whole road through the game, under faults of the server in memory.
+void AddSoakSteps(StepTable& steps);
+
+enum class TableTurn { None, Tapped, Moved };
+/// One look at the table during a match: takes the human's turn or answers a prompt of the match, if there is one.
+TableTurn TakeTableTurn(Driver& driver);
+/// The match has announced its end, or the game has left the table.
+[[nodiscard]] bool TableEnded();
 
 }  // namespace Vantrel::Drive

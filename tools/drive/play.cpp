@@ -11,16 +11,6 @@ constexpr std::string_view kHint = "Match Overlay Screen/[Btn Hint]";
 
 bool Shown(std::string_view path) { return !FindVisible(path).empty(); }
 
-/// Shown and reachable by a tap now.
-bool Tappable(std::string_view path) {
-    for (const Ref<Node>& node : FindVisible(path)) {
-        if (AimAt(*node).obstacle.empty()) return true;
-    }
-    return false;
-}
-
-bool Ended() { return Shown("Game End Screen") || Shown("Dead End Screen") || Shown("Main Menu Screen"); }
-
 /// A row that the move was offered to, one with the pointing hand: the `index`th that a tap reaches, from 1.
 bool TapOfferedRow(Driver& driver, int index = 1) {
     for (const Ref<Node>& hand : FindVisible("Hand Indicator")) {
@@ -48,35 +38,33 @@ void TapRow(Driver& driver, const Step& step) {
 void Play(Driver& driver, const Step& step) {
     const double limit = step.NumberOr(0, 600);
     int moves = 0;
-    for (double played = 0; played < limit && !Ended(); played += 0.5) {
-        if (Tappable("Joker Substitute Prompt Screen/[Card Group]")) {
-            driver.Tap("Joker Substitute Prompt Screen/[Card Group]");
-        } else if (Tappable("Autoplay Screen/[Cancel Autoplay Btn]")) {
-            driver.Tap("Autoplay Screen/[Cancel Autoplay Btn]");
-        } else if (Tappable("Player Out Screen/[Spectate Btn]")) {
-            driver.Tap("Player Out Screen/[Spectate Btn]");
-        } else if (Shown(kPlay) && Tappable(kHint)) {
-            // The first hint is a move that the rules allow; without one the turn runs out.
-            driver.Tap(std::string(kHint));
-            driver.Sleep(0.3);
-            if (Tappable(kPlay)) {
-                driver.Tap(std::string(kPlay));
-                driver.Sleep(0.5);
-                if (TapOfferedRow(driver)) driver.Sleep(0.5);
-                if (Tappable("Joker Substitute Prompt Screen/[Card Group]")) {
-                    driver.Tap("Joker Substitute Prompt Screen/[Card Group]");
-                }
-                ++moves;
-                driver.Sleep(1.5);
-                continue;
-            }
-        }
-        driver.Sleep(0.5);
+    for (double played = 0; played < limit && !TableEnded(); played += 0.5) {
+        const TableTurn turn = TakeTableTurn(driver);
+        if (turn == TableTurn::Moved) ++moves;
+        if (turn == TableTurn::None) driver.Sleep(0.5);
     }
-    if (!Ended()) throw StepFailure(fmt::format("the match has not ended after {} s and {} moves", limit, moves));
+    if (!TableEnded()) throw StepFailure(fmt::format("the match has not ended after {} s and {} moves", limit, moves));
 }
 
 }  // namespace
+
+bool TableEnded() { return Shown("Game End Screen") || Shown("Dead End Screen") || Shown("Main Menu Screen"); }
+
+TableTurn TakeTableTurn(Driver& driver) {
+    constexpr std::string_view kJokers = "Joker Substitute Prompt Screen/[Card Group]";
+    if (driver.TryTap(kJokers) || driver.TryTap("Autoplay Screen/[Cancel Autoplay Btn]") ||
+        driver.TryTap("Player Out Screen/[Spectate Btn]"))
+        return TableTurn::Tapped;
+    if (!Shown(kPlay) || !driver.TryTap(kHint)) return TableTurn::None;
+    // The first hint is a move that the rules allow; without one the turn runs out.
+    driver.Sleep(0.3);
+    if (!driver.TryTap(kPlay)) return TableTurn::Tapped;
+    driver.Sleep(0.5);
+    if (TapOfferedRow(driver)) driver.Sleep(0.5);
+    driver.TryTap(kJokers);
+    driver.Sleep(1.5);
+    return TableTurn::Moved;
+}
 
 void AddPlayStep(StepTable& steps) {
     steps["play"] = Play;
