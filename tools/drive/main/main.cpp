@@ -58,6 +58,7 @@ int Run(const std::vector<std::string>& arguments) {
     AddBasicSteps(steps);
     AddPlayStep(steps);
     AddProfileStep(steps);
+    AddSoakSteps(steps);
     return Driver(options, steps).RunScript(arguments.back()) ? 0 : 1;
 }
 
