@@ -222,6 +222,8 @@ void MatchNetworkController::OnMatchActionHistoryReceived(const model::ResponseM
     } else {
         Log::Info("Game already ended before reconstruction!");
         match_->MatchCleanUp();
+        // The end that never arrived carried the settled account; the main menu must not show the balance of before.
+        if (const Ref<IMatchClient> client = IMatchClient::Plugged) client->RefreshPlayerGameData();
         match_->MatchAlreadyEnded();
     }
 }

@@ -81,6 +81,20 @@ TEST_F(Queue, EveryFastForwardEnds) {
     EXPECT_EQ(events, "[3] rebuilt");
 }
 
+TEST_F(Queue, AnEndFoundInTheHistoryFetchesTheSettledAccount) {
+    Create();
+    std::string invalidated;
+    match->OnMatchInvalidatedEvent.Add(&scope, [&](const std::string& name) { invalidated = name; });
+    const std::vector ended = {Numbered(1), Numbered(2), Numbered(3), Numbered(4)};
+    ended.back()->responseMatchActionPrompt = nullptr;
+    AnswerHistory(ended);
+    server.Push(Numbered(2));
+    RunFor(3);
+    EXPECT_EQ(invalidated, "match.invalidated.already_ended");
+    EXPECT_TRUE(match->GameEnded());
+    EXPECT_EQ(client.refreshes, 1);
+}
+
 TEST_F(Queue, ALeftOrReplacedMatchIgnoresItsQueueAndLateReplies) {
     Create();
     server.Push(Numbered(2));
