@@ -220,6 +220,8 @@ private:
 struct StatePlace {
     std::string graph, state;
     int entry = 1;
+    /// The first road is a new player's; the second, after a restart, a returning player's.
+    int road = 1;
 
     auto operator<=>(const StatePlace&) const = default;
     [[nodiscard]] std::string Words() const { return fmt::format("{} {} {}", graph, state, entry); }
@@ -261,7 +263,7 @@ private:
     std::optional<double> restart_;
 };
 
-/// Every state that the graphs enter, in order, each with the number of its entry.
+/// Every state that the graphs enter, in the order of their first entries.
 class StateRecord final : public Object {
 public:
     StateRecord() { FlowGraph::StateEntered().Add(this, &StateRecord::OnEntered); }
@@ -272,7 +274,7 @@ private:
     void OnEntered(const FlowGraph& graph) {
         StatePlace place{graph.Name(), graph.StateName()};
         place.entry = ++entries_[{place.graph, place.state}];
-        places.push_back(std::move(place));
+        if (place.entry == 1) places.push_back(std::move(place));
     }
 
     std::map<std::pair<std::string, std::string>, int> entries_;
@@ -280,12 +282,13 @@ private:
 
 // ---- The road -------------------------------------------------------------------------------------------------------
 
-/// What a player meets on the way, and what the player does about it, in the order in which they are looked at.
+/// The main menu, with the player's way to a table.
 constexpr std::string_view kMenu = "Main Menu Screen/[4P Mode]";
 
+/// What a player meets on the way, and what the player does about it, in the order in which they are looked at.
 struct Stop {
     std::string_view path;
-    enum Mark { None, Notice, Join, Result } mark = None;
+    enum Mark { None, Notice, Tiles, Join, Result, Mode } mark = None;
 };
 constexpr Stop kStops[] = {
     {"Confirm Screen/[Ok btn]", Stop::Notice},
@@ -296,13 +299,23 @@ constexpr Stop kStops[] = {
     {"Language Selection Screen/[Confirm Btn]"},
     {"Login Screen/[Guest Login Btn]"},
     {"Guest Register Screen/[Cancel Btn]"},
+    {"Tiles Or Cards Prompt Screen/[Tiles Toggle]", Stop::Tiles},
     {"Tiles Or Cards Prompt Screen/[Confirm Btn]"},
     {"Chip Boost Screen/[Start Btn]", Stop::Join},
     {"Lobby Screen/Stone"},
-    {kMenu},
+    {"", Stop::Mode},
 };
 
 struct Journey {
+    /// The seed chooses tiles or cards on the first run, and a table of three or four.
+    explicit Journey(uint64_t seed) {
+        Random dice(seed);
+        tiles = dice.Range(0, 2) == 1;
+        mode = dice.Range(0, 2) == 1 ? "Main Menu Screen/[3P Mode]" : kMenu;
+    }
+
+    bool tiles;
+    std::string_view mode;
     bool joined = false, resulted = false;
     /// The titles of the notices since the player asked for a table.
     std::vector<std::string> notices;
@@ -336,16 +349,20 @@ void CheckBalance(Driver& driver) {
 }
 
 /// From wherever the game is to the main menu after a match's result or after a notice that ended the way to one.
-void TakeRoad(Driver& driver, double limit) {
-    Journey journey;
+void TakeRoad(Driver& driver, double limit, uint64_t seed) {
+    Journey journey(seed);
+    fmt::print("The road goes to a table of {}{}.\n", journey.mode == kMenu ? "four" : "three",
+               journey.tiles ? ", with tiles if it is the first run" : "");
     const double end = Time::RealNow() + limit;
     while (!(journey.joined && Tappable(kMenu))) {
         if (Time::RealNow() >= end)
             throw StepFailure(fmt::format("the road has not led back to the main menu after {} s", limit));
         if (TakeTableTurn(driver) != TableTurn::None) continue;
         const auto stop = std::ranges::find_if(kStops, [&](const Stop& each) {
+            if (each.mark == Stop::Tiles && !journey.tiles) return false;
             const std::string title = each.mark == Stop::Notice ? Title("Confirm Screen") : "";
-            if (!driver.TryTap(each.path)) return false;
+            if (!driver.TryTap(each.mark == Stop::Mode ? journey.mode : each.path)) return false;
+            if (each.mark == Stop::Tiles) journey.tiles = false;
             if (each.mark == Stop::Notice && journey.joined) journey.notices.push_back(title);
             return true;
         });
@@ -373,10 +390,11 @@ struct Soak {
 };
 
 void Road(Soak& soak, Driver& driver, const Step& step) {
-    if (!soak.agreement) soak.agreement = std::make_unique<Agreement>(driver);
+    // A restart has ended what the last road listened to.
+    soak.agreement = std::make_unique<Agreement>(driver);
     const double start = Time::RealNow();
     try {
-        TakeRoad(driver, step.NumberOr(0, kLongestRoad));
+        TakeRoad(driver, step.NumberOr(0, kLongestRoad), driver.options.seed);
     } catch (const StepFailure&) {
         if (soak.faults) {
             for (const std::string& line : soak.faults->done) fmt::print(stderr, "{}\n", line);
@@ -422,47 +440,70 @@ std::vector<StatePlace> Choose(std::vector<StatePlace> places, const Step& step,
     return places;
 }
 
-/// `cuts [all|N|K/N] [SECONDS]`: a road without faults, which records every state that the graphs enter; then, for each
-/// state (the first entry), the same road again from a fresh profile with the connection cut as that state is entered.
+/// A script that repeats the cut alone.
+std::string Again(const StatePlace& place, double outage, uint64_t seed) {
+    return fmt::format("printf '{}cut {} {}\\nroad\\n' | kestova-drive --seed {} -",
+                       place.road == 2 ? "road\\nrestart\\n" : "", place.Words(), outage, seed);
+}
+
+/// `cuts [all|N|K/M] [SECONDS]`: a new player's road without faults, and then a returning player's, which record every
+/// state that the graphs enter; then, for the first entry of each state, the same roads again from a fresh profile with
+/// the connection cut as that state is entered.
 void Cuts(Soak& soak, Driver& driver, const Step& step) {
     const uint64_t seed = driver.options.seed - 1;
     const int64_t date = Time::UnixMilliseconds();
     const std::string profile = driver.options.game.profile;
     const double outage = step.NumberOr(1, 0);
-    const auto afresh = [&] {
+    const auto road = [&] { TakeRoad(driver, kLongestRoad, driver.options.seed); };
+    const auto restart = [&] {
         soak = {};
-        driver.options.seed = seed;
-        Time::SetUnixMilliseconds(date);
         driver.Restart();
-        for (const auto& entry : std::filesystem::directory_iterator(profile)) std::filesystem::remove_all(entry);
         soak.agreement = std::make_unique<Agreement>(driver);
     };
 
-    auto record = std::make_unique<StateRecord>();
-    soak.agreement = std::make_unique<Agreement>(driver);
-    TakeRoad(driver, kLongestRoad);
     std::vector<StatePlace> places;
-    for (const StatePlace& place : record->places) {
-        if (place.entry == 1) places.push_back(place);
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (pass == 2) restart();
+        if (!soak.agreement) soak.agreement = std::make_unique<Agreement>(driver);
+        StateRecord record;
+        road();
+        for (StatePlace& place : record.places) {
+            const auto same = [&](const StatePlace& other) {
+                return other.graph == place.graph && other.state == place.state;
+            };
+            if (std::ranges::none_of(places, same)) places.push_back({place.graph, place.state, 1, pass});
+        }
     }
-    record.reset();
     const std::vector<StatePlace> chosen = Choose(places, step, seed);
-    fmt::print("The road enters {} states; the connection is cut in {} of them.\n", places.size(), chosen.size());
+    fmt::print("The roads enter {} states; the connection is cut in {} of them.\n", places.size(), chosen.size());
 
     std::vector<std::string> failures;
     for (const StatePlace& place : chosen) {
-        afresh();
-        soak.cut = std::make_unique<Cut>(driver, place, outage);
         try {
-            TakeRoad(driver, kLongestRoad);
+            driver.options.seed = seed;
+            Time::SetUnixMilliseconds(date);
+            restart();
+            for (const auto& entry : std::filesystem::directory_iterator(profile)) std::filesystem::remove_all(entry);
+            if (place.road == 2) {
+                road();
+                restart();
+            }
+            soak.cut = std::make_unique<Cut>(driver, place, outage);
+            road();
             if (!soak.cut->done) throw StepFailure("the road never entered the state");
-            fmt::print("cut in {}: {}\n", place.Words(), "back to the menu");
+            fmt::print("cut in {} on road {}: back to the menu\n", place.Words(), place.road);
         } catch (const std::exception& failure) {
             std::fflush(stdout);
-            fmt::print(stderr, "cut in {}: FAILED: {}\n{}", place.Words(), failure.what(), FlowGraph::Report());
-            fmt::print(stderr, "  again: printf 'cut {} {}\\nroad\\n' | kestova-drive --seed {} -\n", place.Words(),
-                       outage, seed);
+            fmt::print(stderr, "cut in {} on road {}: FAILED: {}\n{}", place.Words(), place.road, failure.what(),
+                       FlowGraph::Report());
+            fmt::print(stderr, "  again: {}\n", Again(place, outage, seed));
             failures.push_back(place.Words());
+            // Errors that the failed run left are reported by the restart, which then has to be done again.
+            try {
+                restart();
+            } catch (const StepFailure&) {
+                restart();
+            }
         }
     }
     if (!failures.empty())
