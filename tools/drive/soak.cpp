@@ -169,6 +169,11 @@ public:
     void End() {
         for (auto& words : std::exchange(undo_, {})) Control(std::move(words));
     }
+    /// Ends the lasting fault, and makes no more.
+    void Stop() {
+        End();
+        stopped_ = true;
+    }
 
 private:
     double Gap() { return meanGap_ * random_.Range(0.2f, 1.8f); }
@@ -179,6 +184,7 @@ private:
     }
 
     void Tick() {
+        if (stopped_) return;
         const double now = Time::RealNow();
         if (!undo_.empty() && now >= ends_) {
             End();
@@ -212,6 +218,7 @@ private:
     Random random_;
     double meanGap_;
     double next_ = 0, ends_ = 0;
+    bool stopped_ = false;
     std::vector<std::vector<std::string>> undo_;
 };
 
@@ -329,23 +336,27 @@ std::string Title(std::string_view screen) {
     return title;
 }
 
-/// The balance that the main menu shows, once it has stopped counting, against the server's account.
+/// The balance that the main menu shows, once it has stopped counting and the game has found the server again, against
+/// the server's account. A notice that comes meanwhile, such as a failed reconnection's, is accepted.
 void CheckBalance(Driver& driver) {
+    constexpr double kPatience = 120;
     auto& accounts = driver.LocalServer().GetWorld().accounts.All();
     if (accounts.size() != 1) throw StepFailure(fmt::format("the server holds {} accounts, not one", accounts.size()));
     const int64_t chips = accounts.begin()->second.player->playerChips;
-    driver.Await([&] {
-        std::string shown;
-        for (const Ref<Node>& node : FindVisible("Main Menu Header Screen/[Chip Balance]")) {
-            for (const std::string& text : TextsOf(*node)) shown += text;
-        }
-        std::string digits;
-        std::copy_if(shown.begin(), shown.end(), std::back_inserter(digits),
-                     [](char c) { return c >= '0' && c <= '9'; });
-        return digits == std::to_string(chips)
-                   ? std::string()
-                   : fmt::format("the main menu shows a balance of \"{}\"; the server's is {}", shown, chips);
-    });
+    driver.Await(
+        [&] {
+            std::string shown;
+            for (const Ref<Node>& node : FindVisible("Main Menu Header Screen/[Chip Balance]")) {
+                for (const std::string& text : TextsOf(*node)) shown += text;
+            }
+            std::string digits;
+            std::copy_if(shown.begin(), shown.end(), std::back_inserter(digits),
+                         [](char c) { return c >= '0' && c <= '9'; });
+            if (digits == std::to_string(chips)) return std::string();
+            driver.TryTap("Confirm Screen/[Ok btn]");
+            return fmt::format("the main menu shows a balance of \"{}\"; the server's is {}", shown, chips);
+        },
+        kPatience);
 }
 
 /// From wherever the game is to the main menu after a match's result or after a notice that ended the way to one.
@@ -377,7 +388,6 @@ void TakeRoad(Driver& driver, double limit, uint64_t seed) {
     if (!journey.resulted && journey.notices.empty())
         throw StepFailure("the game went back to the main menu with neither a result nor a notice");
     for (const std::string& notice : journey.notices) fmt::print("notice: {}\n", notice);
-    CheckBalance(driver);
 }
 
 // ---- The steps ------------------------------------------------------------------------------------------------------
@@ -395,6 +405,9 @@ void Road(Soak& soak, Driver& driver, const Step& step) {
     const double start = Time::RealNow();
     try {
         TakeRoad(driver, step.NumberOr(0, kLongestRoad), driver.options.seed);
+        // The server behaves from now on, and the game has the time to find it again.
+        if (soak.faults) soak.faults->Stop();
+        CheckBalance(driver);
     } catch (const StepFailure&) {
         if (soak.faults) {
             for (const std::string& line : soak.faults->done) fmt::print(stderr, "{}\n", line);
@@ -454,7 +467,10 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
     const int64_t date = Time::UnixMilliseconds();
     const std::string profile = driver.options.game.profile;
     const double outage = step.NumberOr(1, 0);
-    const auto road = [&] { TakeRoad(driver, kLongestRoad, driver.options.seed); };
+    const auto road = [&] {
+        TakeRoad(driver, kLongestRoad, driver.options.seed);
+        CheckBalance(driver);
+    };
     const auto restart = [&] {
         soak = {};
         driver.Restart();
