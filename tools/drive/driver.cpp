@@ -33,7 +33,7 @@ constexpr int kFramesPerDrawList = 10;
 }  // namespace
 
 Driver::Driver(DriveOptions givenOptions, StepTable steps)
-    : options(std::move(givenOptions)), steps_(std::move(steps)), dateAtStart_(kFirstDate) {
+    : options(std::move(givenOptions)), firstSeed(options.seed), steps_(std::move(steps)), dateAtStart_(kFirstDate) {
     Graphics::EnsureStarted();
     if (options.game.profile.empty()) options.game.profile = temporaryProfile_.Path();
     Log::AddSink(&logOwner_, [this](LogLevel level, std::string_view line) {
@@ -98,8 +98,11 @@ void Driver::CheckLog() {
     if (!message.empty()) throw StepFailure("the game logged an error:" + message);
 }
 
+bool Driver::Closed() const { return started_ && Loop::QuitRequested(); }
+
 void Driver::Frame() {
     EnsureStarted();
+    if (Closed()) return;
     if (options.game.server.empty()) {
         Loop::Step(kFrameSeconds);
     } else {

@@ -47,8 +47,12 @@ public:
     DriveOptions options;
     /// Errors that contain one of these are no failure.
     std::vector<std::string> allowedErrors;
+    /// The seed that the options gave, which repeats the whole run.
+    const uint64_t firstSeed;
 
+    /// Does nothing once the game has closed itself, as its window would have, until `Restart`.
     void Frame();
+    [[nodiscard]] bool Closed() const;
     void Sleep(double seconds);
     /// Runs frames until `obstacle` answers nothing; fails with its last answer when the time runs out.
     void Await(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
@@ -102,5 +106,7 @@ enum class TableTurn { None, Tapped, Moved };
 TableTurn TakeTableTurn(Driver& driver);
 /// The match has announced its end, or the game has left the table.
 [[nodiscard]] bool TableEnded();
+/// `monkey ACTIONS [EVERY]`: random input over the whole game, proving at intervals that the main menu is reachable.
+void AddMonkeyStep(StepTable& steps);
 
 }  // namespace Vantrel::Drive

@@ -1,0 +1,393 @@
+// The `monkey` step: random taps, drags, Escapes, typing and pauses over the whole game. At intervals, and at the end,
+// it proves that the main menu can still be reached from where the game stands, by the way a player would find home,
+// and goes on from there. A crash, a logged error or a place with no way home fails it, with what repeats it.
+#include <deque>
+#include <set>
+#include <span>
+
+#include "driver.h"
+#include "platform/base/random.h"
+#include "platform/base/time.h"
+#include "platform/graph/flow_graph.h"
+#include "platform/render/display.h"
+#include "platform/scene/world.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/event_trigger.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/selectable.h"
+#include "sight.h"
+
+namespace Vantrel::Drive {
+namespace {
+
+using Type = InputEvent::Type;
+
+/// The main menu with nothing over it: its mode buttons take taps.
+constexpr std::string_view kHome = "Main Menu Screen/[*P Mode]";
+constexpr std::string_view kHint = "Match Overlay Screen/[Btn Hint]";
+constexpr std::string_view kPlay = "Match Overlay Screen/[Btn Play]";
+
+/// What a player looking for the main menu taps first, best first: the way out of a result, the first run's answers
+/// that keep what is suggested, and then whatever closes, goes back, says no or turns the last page.
+constexpr std::string_view kWaysHome[] = {
+    "Match Result Screen/[Btn Exit]",
+    "Language Selection Screen/[Confirm Btn]",
+    "Login Screen/[Guest Login Btn]",
+    "Guest Register Screen/[Cancel Btn]",
+    "Tiles Or Cards Prompt Screen/[Confirm Btn]",
+    "[Close Btn]",
+    "[Back Btn]",
+    "[Decline Btn]",
+    "[Cancel Btn]",
+    "[Cancel btn]",
+    "[No Btn]",
+    "[Ok btn]",
+    "[Ok Other btn]",
+    "[Next Btn]",
+    "[Cancel Autoplay Btn]",
+    // Panels that close on a tap anywhere on them.
+    "Info Panel Screen",
+    "Player Profile Mini/[Screen Container]",
+    "*Popup/Dimmer",
+};
+
+/// Out of a running match, best first.
+constexpr std::string_view kLeaveMatch[] = {
+    "Leave Game Screen/[Btn Confirm Leave]",
+    "Player Out Screen/[Leave Btn]",
+    "Leave Game Screen/[Btn Leave]",
+};
+
+/// Game time that a way home may take: leaving a match is quick, but a refusal may mean playing it to its end.
+constexpr double kLongestWayHome = 15 * 60;
+
+struct Target {
+    Ref<Node> node;
+    Vec2 point;
+};
+
+/// Whether it would take a tap or a press, as a control or a thing on the table.
+bool TakesTaps(const Node& node) {
+    if (const Ref<Selectable> control = node.GetComponent<Selectable>(); control && control->IsUsable()) return true;
+    const Ref<BoxCollider> collider = node.GetComponent<BoxCollider>();
+    const Ref<EventTrigger> trigger = node.GetComponent<EventTrigger>();
+    return (collider && collider->Enabled()) || (trigger && trigger->Enabled());
+}
+
+/// What would take a tap now: those that a tap at their middle reaches, and things on the table that are covered
+/// there, such as the cards of a fan, which may show a corner.
+struct Targets {
+    std::vector<Target> reached;
+    std::vector<Ref<Node>> overlapped;
+};
+
+void CollectTargets(Node& node, Targets& targets) {
+    if (!node.ActiveSelf() || !IsVisible(node)) return;
+    if (TakesTaps(node)) {
+        const Vec2 middle = Pointer::ScreenPointOf(node);
+        const std::string obstacle = Pointer::WhyNotUsable(node, middle);
+        if (obstacle.empty()) {
+            targets.reached.push_back({&node, middle});
+        } else if (obstacle.starts_with("is covered") && node.GetComponent<BoxCollider>()) {
+            targets.overlapped.emplace_back(&node);
+        }
+    }
+    for (const auto& child : node.ChildList()) CollectTargets(*child, targets);
+}
+
+Targets FindTargets() {
+    Targets targets;
+    for (const auto& root : World::Current().Roots()) CollectTargets(*root, targets);
+    return targets;
+}
+
+/// Any one of them, about as likely as the others; none when nothing takes a tap.
+std::optional<Target> PickTarget(Random& random) {
+    const Targets targets = FindTargets();
+    const size_t reached = targets.reached.size(), count = reached + targets.overlapped.size();
+    if (count == 0) return std::nullopt;
+    const size_t pick = random.Range(0, static_cast<int>(count));
+    if (pick < reached) return targets.reached[pick];
+    if (const Aim aim = AimAt(*targets.overlapped[pick - reached]); aim.obstacle.empty())
+        return Target{targets.overlapped[pick - reached], aim.point};
+    if (reached == 0) return std::nullopt;
+    return targets.reached[random.Range(0, static_cast<int>(reached))];
+}
+
+std::optional<Target> Reachable(std::string_view path) {
+    for (const Ref<Node>& node : FindVisible(path)) {
+        if (const Aim aim = AimAt(*node); aim.obstacle.empty()) return Target{node, aim.point};
+    }
+    return std::nullopt;
+}
+
+/// The screens shown now, for the summary: the roots and the screens on the stack.
+void CollectScreens(std::set<std::string>& seen) {
+    const auto note = [&](const Node& node) {
+        constexpr std::string_view kClone = "(Clone)";
+        std::string name = node.Name();
+        while (name.ends_with(kClone)) name.resize(name.size() - kClone.size());
+        if (IsVisible(node) && (name.ends_with("Screen") || name.ends_with("Sheet") || name.ends_with("Popup") ||
+                                name.ends_with("Mini") || name.ends_with("Overlay") || name.ends_with("NEW")))
+            seen.insert(name);
+    };
+    for (const auto& root : World::Current().Roots()) {
+        note(*root);
+        for (const auto& child : root->ChildList()) note(*child);
+    }
+}
+
+class Monkey {
+public:
+    Monkey(Driver& driver, uint64_t seed) : driver_(driver), random_(seed), seed_(seed) {}
+
+    void Run(int actions, int homeEvery) {
+        try {
+            driver_.Frame();
+            int nextHome = homeEvery;
+            for (action_ = 1; action_ <= actions; ++action_) {
+                Act();
+                if (action_ == actions || action_ == nextHome) {
+                    GoHome();
+                    // Random taps seldom find the way to a table by themselves: now and then they start at one.
+                    if (action_ < actions && random_.Value() < 0.4f) WalkToATable();
+                    // Not always at the same moments of what follows the menu.
+                    nextHome = action_ + homeEvery / 2 + random_.Range(0, homeEvery + 1);
+                }
+            }
+        } catch (const std::exception& failure) {
+            std::string recent;
+            for (const std::string& what : recent_) recent += "\n    " + what;
+            throw StepFailure(fmt::format("{}\n  at action {} of the monkey with --seed {}; its last actions:{}",
+                                          failure.what(), action_, seed_, recent));
+        }
+        CollectScreens(screens_);
+        std::string screens;
+        for (const std::string& name : screens_) screens += (screens.empty() ? "" : ", ") + name;
+        fmt::print(
+            "monkey: {} actions ({} taps on controls, {} hinted moves, {} blind taps, {} drags, {} Escapes), {} "
+            "ways home, {} walks to a table, {} restarts after the game closed itself; screens seen: {}\n",
+            actions, taps_, moves_, blindTaps_, drags_, escapes_, waysHome_, tables_, closes_, screens);
+    }
+
+private:
+    void Note(std::string what) {
+        constexpr size_t kRemembered = 24;
+        if (driver_.options.game.verbose) fmt::print("monkey {}: {}\n", action_, what);
+        recent_.push_back(fmt::format("{}: {}", action_, what));
+        if (recent_.size() > kRemembered) recent_.pop_front();
+    }
+
+    /// A screen point, from the lower left, as a fraction of the display.
+    Vec2 Anywhere() { return Display::Size().Times({random_.Value(), random_.Value()}); }
+
+    void Act() {
+        CollectScreens(screens_);
+        // On the player's turn a share of the actions follows the hint, so that matches also end under random input.
+        if (random_.Value() < 0.25f && Reachable(kHint)) {
+            PlayAMove();
+        } else if (const float roll = random_.Value(); roll < 0.55f) {
+            TapSomething();
+        } else if (roll < 0.67f) {
+            const Vec2 point = Anywhere();
+            Note(fmt::format("tap at ({:.0f}, {:.0f})", point.x, point.y));
+            driver_.TapAt(point);
+            ++blindTaps_;
+        } else if (roll < 0.77f) {
+            DragSomething();
+        } else if (roll < 0.84f) {
+            Note("Escape");
+            driver_.Press(Key::Escape);
+            ++escapes_;
+        } else if (roll < 0.87f) {
+            const Vec2 point = Anywhere();
+            const float notches = random_.Range(-3.f, 3.f);
+            Note(fmt::format("wheel {:.1f} at ({:.0f}, {:.0f})", notches, point.x, point.y));
+            Input::Push({Type::PointerMove, point});
+            Input::Push({.type = Type::Wheel, .position = point, .wheel = {0, notches}});
+            driver_.Frame();
+        } else if (roll < 0.90f && Input::TextWanted()) {
+            TypeSomething();
+        } else {
+            // Mostly a moment, sometimes long enough for a turn, a time-out or a notice to pass.
+            const double seconds = random_.Value() < 0.8f ? random_.Range(0.1f, 2.f) : random_.Range(2.f, 30.f);
+            Note(fmt::format("wait {:.1f} s", seconds));
+            Pause(seconds);
+        }
+        // A player's taps come at different paces: some land in the middle of a transition.
+        if (random_.Value() < 0.5f) Pause(random_.Range(0.f, 1.f));
+        RestartIfClosed();
+    }
+
+    /// As a player who follows the hint.
+    void PlayAMove() {
+        Note("play the hint");
+        driver_.TapAt(Reachable(kHint)->point);
+        Pause(0.3);
+        if (const auto play = Reachable(kPlay)) driver_.TapAt(play->point);
+        ++moves_;
+    }
+
+    void TapSomething() {
+        const std::optional<Target> target = PickTarget(random_);
+        if (!target) {
+            Note("nothing to tap: wait 0.5 s");
+            Pause(0.5);
+            return;
+        }
+        Note(fmt::format("tap {}", target->node->Path()));
+        driver_.TapAt(target->point);
+        ++taps_;
+    }
+
+    void DragSomething() {
+        const std::optional<Target> target = random_.Value() < 0.7f ? PickTarget(random_) : std::nullopt;
+        const Vec2 from = target ? target->point : Anywhere();
+        const Vec2 by = Display::Size().Times({random_.Range(-0.4f, 0.4f), random_.Range(-0.4f, 0.4f)});
+        Note(fmt::format("drag from ({:.0f}, {:.0f}) by ({:.0f}, {:.0f})", from.x, from.y, by.x, by.y));
+        driver_.Drag(from, from + by);
+        ++drags_;
+    }
+
+    void TypeSomething() {
+        static constexpr std::string_view kTexts[] = {
+            "a", "Player 7", "  ", "ผู้เล่น", "玩家", "🙂🙂", "x\ny", "0123456789012345678901234567890123456789",
+        };
+        const std::string_view text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];
+        Note(fmt::format("type \"{}\"", text));
+        Input::Push({.type = Type::Text, .text = std::string(text)});
+        driver_.Frame();
+        if (random_.Value() < 0.3f) driver_.Press(random_.Value() < 0.5f ? Key::Backspace : Key::Enter);
+    }
+
+    void Pause(double seconds) {
+        const int frames = std::max(1, static_cast<int>(seconds / Driver::kFrameSeconds));
+        for (int frame = 0; frame < frames && !driver_.Closed(); ++frame) driver_.Frame();
+    }
+
+    /// Signing out closes the game; the player starts it again.
+    void RestartIfClosed() {
+        if (!driver_.Closed()) return;
+        Note("the game closed itself: start it again");
+        driver_.Restart();
+        driver_.Frame();
+        ++closes_;
+    }
+
+    static bool AtHome() { return Reachable(kHome).has_value(); }
+
+    /// From the main menu by the free lobby to a table, as far as it goes: without energy, say, it stops on the way.
+    void WalkToATable() {
+        const std::string mode = random_.Value() < 0.5f ? "Main Menu Screen/[4P Mode]" : "Main Menu Screen/[3P Mode]";
+        const std::string_view path[] = {mode, "Lobby Screen/Stone", "Chip Boost Screen/[Start Btn]"};
+        Note("walk to a table");
+        constexpr int kLongestWalk = 60;
+        const auto seated = [] { return !FindVisible("Melds Screen").empty(); };
+        for (int step = 0; step < kLongestWalk && !seated() && !driver_.Closed(); ++step) {
+            if (!FindVisible("Queue Screen").empty() || !TapFirstOf(path)) Pause(0.5);
+        }
+        if (seated()) ++tables_;
+    }
+
+    /// Taps, presses and waits as a player who wants the main menu would, and fails if it cannot be reached. A
+    /// running match is left, or, half of the times, played to its end.
+    void GoHome() {
+        playOut_ = random_.Value() < 0.5f;
+        Note(playOut_ ? "way home, playing a match out" : "way home");
+        ++waysHome_;
+        const double end = Time::RealNow() + kLongestWayHome;
+        for (int attempt = 0; !AtHome(); ++attempt) {
+            if (Time::RealNow() >= end) {
+                throw StepFailure(
+                    fmt::format("the main menu cannot be reached: after {} tries in {:.0f} s, these "
+                                "take a tap:{}",
+                                attempt, kLongestWayHome, DescribeTargets()));
+            }
+            RestartIfClosed();
+            CollectScreens(screens_);
+            WayHomeStep(attempt);
+        }
+        Note("home");
+    }
+
+    bool TapFirstOf(std::span<const std::string_view> paths) {
+        for (const std::string_view path : paths) {
+            if (const auto target = Reachable(path)) {
+                Note(fmt::format("tap {}", target->node->Path()));
+                driver_.TapAt(target->point);
+                Pause(0.5);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void WayHomeStep(int attempt) {
+        // The menu may be there with its mode buttons scrolled away.
+        if (const auto menu = FindVisible("Main Menu Screen/[4P Mode]"); !menu.empty()) {
+            if (const Ref<ScrollView> modes = menu.front()->GetComponentInParent<ScrollView>();
+                modes && AimAt(*menu.front()).obstacle == "is off the screen") {
+                Note("way home: scroll the modes back");
+                modes->ScrollTo(*menu.front());
+            }
+        }
+        // Every other try presses back, and one in six only waits, in case a tap leads round in a circle.
+        const int turn = attempt % 6;
+        if (turn < 4) {
+            if (TapFirstOf(kWaysHome)) return;
+            // A match that is to be played out is left all the same when that does not work.
+            constexpr int kTriesBeforeLeaving = 60;
+            if (playOut_ && attempt < kTriesBeforeLeaving) {
+                constexpr std::string_view kStay[] = {"Leave Game Screen/[Btn Cancel Leave]"};
+                if (TapFirstOf(kStay)) return;
+                if (!FindVisible(kPlay).empty()) {
+                    Note("way home: play the match out");
+                    driver_.Do(Step{.name = "play", .arguments = {"300"}});
+                    return;
+                }
+            } else if (TapFirstOf(kLeaveMatch)) {
+                return;
+            }
+        }
+        if (turn % 2 == 1) {
+            Note("way home: Escape");
+            driver_.Press(Key::Escape);
+            Pause(0.5);
+            return;
+        }
+        Note("way home: wait 1 s");
+        Pause(1);
+    }
+
+    static std::string DescribeTargets() {
+        std::string out;
+        const Targets targets = FindTargets();
+        for (const Target& target : targets.reached) out += "\n    " + target.node->Path();
+        for (const Ref<Node>& node : targets.overlapped) out += "\n    " + node->Path() + " (in part)";
+        return out.empty() ? " nothing" : out;
+    }
+
+    Driver& driver_;
+    Random random_;
+    uint64_t seed_;
+    int action_ = 0;
+    std::deque<std::string> recent_;
+    std::set<std::string> screens_;
+    bool playOut_ = false;
+    int tables_ = 0, taps_ = 0, moves_ = 0, blindTaps_ = 0, drags_ = 0, escapes_ = 0, waysHome_ = 0, closes_ = 0;
+};
+
+/// `monkey ACTIONS [EVERY]`: so many random actions, with a way home after about every EVERY of them and at the end.
+void RunMonkey(Driver& driver, const Step& step) {
+    constexpr int kHomeEvery = 400;
+    const int actions = static_cast<int>(step.Number(0));
+    const int every = std::max(1, static_cast<int>(step.NumberOr(1, kHomeEvery)));
+    Monkey(driver, driver.firstSeed).Run(actions, every);
+}
+
+}  // namespace
+
+void AddMonkeyStep(StepTable& steps) { steps["monkey"] = RunMonkey; }
+
+}  // namespace Vantrel::Drive
