@@ -419,19 +419,24 @@ void Road(Soak& soak, Driver& driver, const Step& step) {
                soak.agreement->checks, soak.faults ? fmt::format(", through {} faults", soak.faults->done.size()) : "");
 }
 
+/// What the game reports of a server that is gone or silent; the road must go on all the same.
+void AllowServerFaults(Driver& driver) {
+    for (const char* expected : {"Connection refused", "Failed to reach any server", "Failed to request for"})
+        driver.allowedErrors.emplace_back(expected);
+}
+
 void SetFaults(Soak& soak, Driver& driver, const Step& step) {
     if (soak.faults) soak.faults->End();
     soak.faults.reset();
     if (!step.arguments.empty() && step.Text(0) == "off") return;
-    // What the game reports of a server that is gone or silent; the road must go on all the same.
-    for (const char* expected : {"Connection refused", "Failed to reach any server", "Failed to request for"})
-        driver.allowedErrors.emplace_back(expected);
+    AllowServerFaults(driver);
     soak.faults = std::make_unique<Faults>(driver, driver.options.seed, step.NumberOr(0, 20));
 }
 
 void ArmCut(Soak& soak, Driver& driver, const Step& step) {
     StatePlace place{step.Text(0), step.Text(1), static_cast<int>(step.NumberOr(2, 1))};
     soak.cut = std::make_unique<Cut>(driver, std::move(place), step.NumberOr(3, 0));
+    if (step.NumberOr(3, 0) > 0) AllowServerFaults(driver);
 }
 
 /// The states in which to cut: all, a sample of so many drawn by the seed, or a share "K/N" of all.
@@ -467,6 +472,7 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
     const int64_t date = Time::UnixMilliseconds();
     const std::string profile = driver.options.game.profile;
     const double outage = step.NumberOr(1, 0);
+    if (outage > 0) AllowServerFaults(driver);
     const auto road = [&] {
         TakeRoad(driver, kLongestRoad, driver.options.seed);
         CheckBalance(driver);
