@@ -1,156 +1,16 @@
-// The whole road through the game as a player takes it, whatever the server does on the way: from the first start
-// through a match and its result, or a notice, back to the main menu. The server in memory can fail at random moments,
-// or cut the connection once as a flow graph enters a state; meanwhile the hand and melds on screen are held against
-// the server's.
+// The steps that make the server in memory fail on the road through the game: at random moments, or once as a flow
+// graph enters a state; and the run that cuts the connection in every state of the road in turn.
 #include <filesystem>
-#include <set>
 
-#include "core/net/game_socket.h"
-#include "driver.h"
-#include "localserver/lounge.h"
-#include "localserver/world.h"
-#include "match/base_match_controller.h"
-#include "match/rules/card_notation.h"
-#include "platform/base/log.h"
+#include "localserver/server.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/base/time.h"
 #include "platform/graph/flow_graph.h"
-#include "sight.h"
-#include "ui/match/table/card.h"
-#include "ui/match/table/card_rows_controller.h"
-#include "ui/match/table/meld_screen.h"
+#include "road.h"
 
 namespace Vantrel::Drive {
 namespace {
-
-using Kestova::GameSocket;
-using Kestova::Match::AbBaseMatchController;
-using Kestova::Match::CardCollection;
-using Kestova::Match::CardController;
-using Kestova::Match::UI::CardRow;
-using Kestova::Match::UI::CardRowsController;
-using Kestova::Match::UI::MeldScreenController;
-
-constexpr double kLongestRoad = 1800;
-
-/// Shown, and a tap would reach it now.
-bool Tappable(std::string_view path) {
-    const auto nodes = FindVisible(path);
-    return std::ranges::any_of(nodes, [](const Ref<Node>& node) { return AimAt(*node).obstacle.empty(); });
-}
-
-std::string Face(const CardController& card) {
-    const CardController cards[] = {card};
-    return fmt::format("{}#{}", Kestova::Match::WriteCards(CardCollection::Create(cards)), card.Id);
-}
-
-/// Cards as words with their ids, in the order of the ids.
-using Faces = std::set<std::pair<int, std::string>>;
-
-Faces FacesOf(const model::CardList& cards) {
-    Faces faces;
-    for (const auto& card : cards) {
-        if (card) faces.emplace(card->cardID, Face(CardController::Create(card)));
-    }
-    return faces;
-}
-
-Faces FacesOf(const CardRow& row) {
-    Faces faces;
-    for (const Ref<Kestova::Match::UI::Card>& card : row.Cards) {
-        if (card && card->GetNode()->ActiveSelf()) faces.emplace(card->GUID, Face(card->GetCardController()));
-    }
-    return faces;
-}
-
-std::string Words(const Faces& faces) {
-    return faces.empty() ? "nothing" : Strings::Join(faces, " ", [](const auto& face) { return face.second; });
-}
-
-// ---- The check: the table on screen against the server's -----------------------------------------------------------
-
-/// Whenever the client has applied every action of the server's match, and a few seconds have passed for the table to
-/// show it, the hand and melds on screen must be the server's. A difference is logged as an error, which fails the run.
-class Agreement final : public Object {
-public:
-    static constexpr double kSettleSeconds = 2.5;
-
-    explicit Agreement(Driver& driver) : driver_(driver) { Loop::On(Phase::Layout).Add(this, &Agreement::Check); }
-
-    int checks = 0;
-
-private:
-    /// What the client has caught up with, or nothing while it has not.
-    [[nodiscard]] std::optional<std::string> CaughtUp(const model::Match*& record, int& seat) const {
-        const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
-        if (!match || !match->IsOnline() || match->GameEnded() || !match->HumanPlayer || !match->PlayableOptions ||
-            match->TileSwapPrompt || !GameSocket::Current || !GameSocket::Current->Connected())
-            return std::nullopt;
-        const auto table = driver_.LocalServer().GetLounge().TableOf(match->HumanPlayer->Id);
-        if (!table || !table->IsPlaying() || !table->Match()) return std::nullopt;
-        record = &table->Match()->Record();
-        if (std::string_view(record->_id) != match->Id) return std::nullopt;
-        const auto last = [](const auto& actions) {
-            for (auto action = actions.rbegin(); action != actions.rend(); ++action) {
-                if (*action) return (*action)->responseSequence;
-            }
-            return 0;
-        };
-        const int sequence = last(record->matchActions);
-        if (sequence != last(match->MatchHistory)) return std::nullopt;
-        const auto place = record->matchPlayerSeats.find(match->HumanPlayer->Id);
-        if (place == record->matchPlayerSeats.end()) return std::nullopt;
-        seat = place->second;
-        return fmt::format("{}/{}", match->Id, sequence);
-    }
-
-    void Check() {
-        const model::Match* record = nullptr;
-        int seat = -1;
-        const auto moment = CaughtUp(record, seat);
-        if (moment != moment_) since_ = Time::RealNow();
-        moment_ = moment;
-        if (!moment || checked_ == *moment || Time::RealNow() - since_ < kSettleSeconds) return;
-        const Ref<MeldScreenController> screen = MeldScreenController::Current;
-        const Ref<CardRowsController> grid = CardRowsController::instance;
-        if (!screen || !screen->PlayerHand || !grid) return;
-        checked_ = *moment;
-        ++checks;
-
-        std::string differences;
-        const auto player = record->matchPlayers.find(seat);
-        const Faces hand = player == record->matchPlayers.end() ? Faces() : FacesOf(player->second->matchPlayerCards);
-        if (const Faces shown = FacesOf(*screen->PlayerHand); shown != hand)
-            differences += fmt::format("\n  the hand shows {}; the server's is {}", Words(shown), Words(hand));
-        std::map<int, Faces> melds, shownMelds;
-        for (const auto& [index, meld] : record->matchMelds) {
-            if (meld && !meld->meldCards.empty()) melds[index] = FacesOf(meld->meldCards);
-        }
-        for (const Ref<CardRow>& row : grid->TableMeldList) {
-            if (row && row->index >= 0 && row->GetNode()->ActiveInHierarchy()) {
-                if (Faces faces = FacesOf(*row); !faces.empty()) shownMelds[row->index] = std::move(faces);
-            }
-        }
-        for (const auto& [index, faces] : melds) {
-            const auto shown = shownMelds.find(index);
-            if (shown == shownMelds.end() || shown->second != faces)
-                differences += fmt::format("\n  meld {} shows {}; the server's is {}", index,
-                                           shown == shownMelds.end() ? "nothing" : Words(shown->second), Words(faces));
-        }
-        for (const auto& [index, faces] : shownMelds) {
-            if (!melds.contains(index))
-                differences += fmt::format("\n  meld {} shows {}; the server has none", index, Words(faces));
-        }
-        if (!differences.empty())
-            Log::Error("The table differs from the server's after action {}:{}", *moment, differences);
-    }
-
-    Driver& driver_;
-    std::optional<std::string> moment_;
-    std::string checked_;
-    double since_ = 0;
-};
 
 // ---- Faults at random moments ---------------------------------------------------------------------------------------
 
@@ -162,6 +22,7 @@ public:
         next_ = Time::RealNow() + Gap();
         Loop::On(Phase::Update).Add(this, &Faults::Tick);
     }
+
     /// What was done, one line each, for the report of a failure.
     std::vector<std::string> done;
 
@@ -287,121 +148,18 @@ private:
     std::map<std::pair<std::string, std::string>, int> entries_;
 };
 
-// ---- The road -------------------------------------------------------------------------------------------------------
-
-/// The main menu, with the player's way to a table.
-constexpr std::string_view kMenu = "Main Menu Screen/[4P Mode]";
-
-/// What a player meets on the way, and what the player does about it, in the order in which they are looked at.
-struct Stop {
-    std::string_view path;
-    enum Mark { None, Notice, Tiles, Join, Result, Mode } mark = None;
-};
-constexpr Stop kStops[] = {
-    {"Confirm Screen/[Ok btn]", Stop::Notice},
-    {"Level Up Popup/Dimmer"},
-    {"Rank Up Down Popup/Dimmer"},
-    {"Lobby Up Down Popup/Dimmer"},
-    {"Match Result Screen/[Btn Exit]", Stop::Result},
-    {"Language Selection Screen/[Confirm Btn]"},
-    {"Login Screen/[Guest Login Btn]"},
-    {"Guest Register Screen/[Cancel Btn]"},
-    {"Tiles Or Cards Prompt Screen/[Tiles Toggle]", Stop::Tiles},
-    {"Tiles Or Cards Prompt Screen/[Confirm Btn]"},
-    {"Chip Boost Screen/[Start Btn]", Stop::Join},
-    {"Lobby Screen/Stone"},
-    {"", Stop::Mode},
-};
-
-struct Journey {
-    /// The seed chooses tiles or cards on the first run, and a table of three or four.
-    explicit Journey(uint64_t seed) {
-        Random dice(seed);
-        tiles = dice.Range(0, 2) == 1;
-        mode = dice.Range(0, 2) == 1 ? "Main Menu Screen/[3P Mode]" : kMenu;
-    }
-
-    bool tiles;
-    std::string_view mode;
-    bool joined = false, resulted = false;
-    /// The titles of the notices since the player asked for a table.
-    std::vector<std::string> notices;
-};
-
-std::string Title(std::string_view screen) {
-    std::string title;
-    for (const Ref<Node>& node : FindVisible(fmt::format("{}/[Title]", screen))) {
-        for (const std::string& text : TextsOf(*node)) title += (title.empty() ? "" : " / ") + text;
-    }
-    return title;
-}
-
-/// The balance that the main menu shows, once it has stopped counting and the game has found the server again, against
-/// the server's account. A notice that comes meanwhile, such as a failed reconnection's, is accepted.
-void CheckBalance(Driver& driver) {
-    constexpr double kPatience = 120;
-    auto& accounts = driver.LocalServer().GetWorld().accounts.All();
-    if (accounts.size() != 1) throw StepFailure(fmt::format("the server holds {} accounts, not one", accounts.size()));
-    const int64_t chips = accounts.begin()->second.player->playerChips;
-    driver.Await(
-        [&] {
-            std::string shown;
-            for (const Ref<Node>& node : FindVisible("Main Menu Header Screen/[Chip Balance]")) {
-                for (const std::string& text : TextsOf(*node)) shown += text;
-            }
-            std::string digits;
-            std::copy_if(shown.begin(), shown.end(), std::back_inserter(digits),
-                         [](char c) { return c >= '0' && c <= '9'; });
-            if (digits == std::to_string(chips)) return std::string();
-            driver.TryTap("Confirm Screen/[Ok btn]");
-            return fmt::format("the main menu shows a balance of \"{}\"; the server's is {}", shown, chips);
-        },
-        kPatience);
-}
-
-/// From wherever the game is to the main menu after a match's result or after a notice that ended the way to one.
-void TakeRoad(Driver& driver, double limit, uint64_t seed) {
-    Journey journey(seed);
-    fmt::print("The road goes to a table of {}{}.\n", journey.mode == kMenu ? "four" : "three",
-               journey.tiles ? ", with tiles if it is the first run" : "");
-    const double end = Time::RealNow() + limit;
-    while (!(journey.joined && Tappable(kMenu))) {
-        if (Time::RealNow() >= end)
-            throw StepFailure(fmt::format("the road has not led back to the main menu after {} s", limit));
-        if (TakeTableTurn(driver) != TableTurn::None) continue;
-        const auto stop = std::ranges::find_if(kStops, [&](const Stop& each) {
-            if (each.mark == Stop::Tiles && !journey.tiles) return false;
-            const std::string title = each.mark == Stop::Notice ? Title("Confirm Screen") : "";
-            if (!driver.TryTap(each.mark == Stop::Mode ? journey.mode : each.path)) return false;
-            if (each.mark == Stop::Tiles) journey.tiles = false;
-            if (each.mark == Stop::Notice && journey.joined) journey.notices.push_back(title);
-            return true;
-        });
-        if (stop == std::end(kStops)) {
-            driver.Sleep(0.5);
-        } else if (stop->mark == Stop::Join) {
-            journey.joined = true;
-        } else if (stop->mark == Stop::Result) {
-            journey.resulted = true;
-        }
-    }
-    if (!journey.resulted && journey.notices.empty())
-        throw StepFailure("the game went back to the main menu with neither a result nor a notice");
-    for (const std::string& notice : journey.notices) fmt::print("notice: {}\n", notice);
-}
-
 // ---- The steps ------------------------------------------------------------------------------------------------------
 
 /// What the steps have set going; it is made anew for each start of the game.
 struct Soak {
-    std::unique_ptr<Agreement> agreement;
+    std::unique_ptr<TableAgreement> agreement;
     std::unique_ptr<Faults> faults;
     std::unique_ptr<Cut> cut;
 };
 
 void Road(Soak& soak, Driver& driver, const Step& step) {
     // A restart has ended what the last road listened to.
-    soak.agreement = std::make_unique<Agreement>(driver);
+    soak.agreement = std::make_unique<TableAgreement>(driver);
     const double start = Time::RealNow();
     try {
         TakeRoad(driver, step.NumberOr(0, kLongestRoad), driver.options.seed);
@@ -480,13 +238,13 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
     const auto restart = [&] {
         soak = {};
         driver.Restart();
-        soak.agreement = std::make_unique<Agreement>(driver);
+        soak.agreement = std::make_unique<TableAgreement>(driver);
     };
 
     std::vector<StatePlace> places;
     for (int pass = 1; pass <= 2; ++pass) {
         if (pass == 2) restart();
-        if (!soak.agreement) soak.agreement = std::make_unique<Agreement>(driver);
+        if (!soak.agreement) soak.agreement = std::make_unique<TableAgreement>(driver);
         StateRecord record;
         road();
         for (StatePlace& place : record.places) {

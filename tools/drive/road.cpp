@@ -1,0 +1,117 @@
+// The road: what a player meets from the first start to the main menu after a match, and what the player does.
+#include "road.h"
+#include "localserver/world.h"
+#include "platform/base/random.h"
+#include "platform/base/time.h"
+#include "sight.h"
+
+namespace Vantrel::Drive {
+namespace {
+
+/// Shown, and a tap would reach it now.
+bool Tappable(std::string_view path) {
+    const auto nodes = FindVisible(path);
+    return std::ranges::any_of(nodes, [](const Ref<Node>& node) { return AimAt(*node).obstacle.empty(); });
+}
+
+/// The main menu, with the player's way to a table.
+constexpr std::string_view kMenu = "Main Menu Screen/[4P Mode]";
+
+/// What a player meets on the way, and what the player does about it, in the order in which they are looked at.
+struct Stop {
+    std::string_view path;
+    enum Mark { None, Notice, Tiles, Join, Result, Mode } mark = None;
+};
+constexpr Stop kStops[] = {
+    {"Confirm Screen/[Ok btn]", Stop::Notice},
+    {"Level Up Popup/Dimmer"},
+    {"Rank Up Down Popup/Dimmer"},
+    {"Lobby Up Down Popup/Dimmer"},
+    {"Match Result Screen/[Btn Exit]", Stop::Result},
+    {"Language Selection Screen/[Confirm Btn]"},
+    {"Login Screen/[Guest Login Btn]"},
+    {"Guest Register Screen/[Cancel Btn]"},
+    {"Tiles Or Cards Prompt Screen/[Tiles Toggle]", Stop::Tiles},
+    {"Tiles Or Cards Prompt Screen/[Confirm Btn]"},
+    {"Chip Boost Screen/[Start Btn]", Stop::Join},
+    {"Lobby Screen/Stone"},
+    {"", Stop::Mode},
+};
+
+struct Journey {
+    /// The seed chooses tiles or cards on the first run, and a table of three or four.
+    explicit Journey(uint64_t seed) {
+        Random dice(seed);
+        tiles = dice.Range(0, 2) == 1;
+        mode = dice.Range(0, 2) == 1 ? "Main Menu Screen/[3P Mode]" : kMenu;
+    }
+
+    bool tiles;
+    std::string_view mode;
+    bool joined = false, resulted = false;
+    /// The titles of the notices since the player asked for a table.
+    std::vector<std::string> notices;
+};
+
+std::string Title(std::string_view screen) {
+    std::string title;
+    for (const Ref<Node>& node : FindVisible(fmt::format("{}/[Title]", screen))) {
+        for (const std::string& text : TextsOf(*node)) title += (title.empty() ? "" : " / ") + text;
+    }
+    return title;
+}
+
+}  // namespace
+
+void CheckBalance(Driver& driver) {
+    constexpr double kPatience = 120;
+    auto& accounts = driver.LocalServer().GetWorld().accounts.All();
+    if (accounts.size() != 1) throw StepFailure(fmt::format("the server holds {} accounts, not one", accounts.size()));
+    const int64_t chips = accounts.begin()->second.player->playerChips;
+    driver.Await(
+        [&] {
+            std::string shown;
+            for (const Ref<Node>& node : FindVisible("Main Menu Header Screen/[Chip Balance]")) {
+                for (const std::string& text : TextsOf(*node)) shown += text;
+            }
+            std::string digits;
+            std::copy_if(shown.begin(), shown.end(), std::back_inserter(digits),
+                         [](char c) { return c >= '0' && c <= '9'; });
+            if (digits == std::to_string(chips)) return std::string();
+            driver.TryTap("Confirm Screen/[Ok btn]");
+            return fmt::format("the main menu shows a balance of \"{}\"; the server's is {}", shown, chips);
+        },
+        kPatience);
+}
+
+void TakeRoad(Driver& driver, double limit, uint64_t seed) {
+    Journey journey(seed);
+    fmt::print("The road goes to a table of {}{}.\n", journey.mode == kMenu ? "four" : "three",
+               journey.tiles ? ", with tiles if it is the first run" : "");
+    const double end = Time::RealNow() + limit;
+    while (!(journey.joined && Tappable(kMenu))) {
+        if (Time::RealNow() >= end)
+            throw StepFailure(fmt::format("the road has not led back to the main menu after {} s", limit));
+        if (TakeTableTurn(driver) != TableTurn::None) continue;
+        const auto stop = std::ranges::find_if(kStops, [&](const Stop& each) {
+            if (each.mark == Stop::Tiles && !journey.tiles) return false;
+            const std::string title = each.mark == Stop::Notice ? Title("Confirm Screen") : "";
+            if (!driver.TryTap(each.mark == Stop::Mode ? journey.mode : each.path)) return false;
+            if (each.mark == Stop::Tiles) journey.tiles = false;
+            if (each.mark == Stop::Notice && journey.joined) journey.notices.push_back(title);
+            return true;
+        });
+        if (stop == std::end(kStops)) {
+            driver.Sleep(0.5);
+        } else if (stop->mark == Stop::Join) {
+            journey.joined = true;
+        } else if (stop->mark == Stop::Result) {
+            journey.resulted = true;
+        }
+    }
+    if (!journey.resulted && journey.notices.empty())
+        throw StepFailure("the game went back to the main menu with neither a result nor a notice");
+    for (const std::string& notice : journey.notices) fmt::print("notice: {}\n", notice);
+}
+
+}  // namespace Vantrel::Drive

@@ -1,0 +1,46 @@
+// The whole road through the game as a player takes it, from any screen through a match and its result, or a notice,
+// back to the main menu; and the check that holds the table on screen against the server's meanwhile.
+#pragma once
+
+#include <optional>
+
+#include "driver.h"
+
+namespace Vantrel::model {
+struct Match;
+}
+
+namespace Vantrel::Drive {
+
+/// Whenever the game has applied every action of the server's match, and a few seconds have passed for the table to
+/// show it, the hand and melds on screen must be the server's. A difference is logged as an error, which fails the run.
+class TableAgreement final : public Object {
+public:
+    explicit TableAgreement(Driver& driver);
+
+    /// How many times the table was found caught up and compared.
+    int checks = 0;
+
+private:
+    /// The match and action that the game has caught up with, or nothing while it has not.
+    [[nodiscard]] std::optional<std::string> CaughtUp(const model::Match*& record, int& seat) const;
+    void Check();
+
+    Driver& driver_;
+    std::optional<std::string> moment_;
+    std::string checked_;
+    double since_ = 0;
+};
+
+/// The longest road, in seconds of game time.
+constexpr double kLongestRoad = 1800;
+
+/// From wherever the game is to the main menu, once the player has asked for a table and seen a result or a notice
+/// since. The seed draws cards or tiles for a first run, and a table of three or four. Fails after `limit` seconds.
+void TakeRoad(Driver& driver, double limit, uint64_t seed);
+
+/// The balance that the main menu shows, once it has stopped counting and the game has found the server again, against
+/// the server's account. A notice that comes meanwhile, such as a failed reconnection's, is accepted.
+void CheckBalance(Driver& driver);
+
+}  // namespace Vantrel::Drive
