@@ -25,6 +25,8 @@ using Type = InputEvent::Type;
 
 /// The main menu with nothing over it: its mode buttons take taps.
 constexpr std::string_view kHome = "Main Menu Screen/[*P Mode]";
+/// On the menu, and only when nothing covers it.
+constexpr std::string_view kMenuButton = "Main Menu Header Screen/[Settings Btn]";
 constexpr std::string_view kHint = "Match Overlay Screen/[Btn Hint]";
 constexpr std::string_view kPlay = "Match Overlay Screen/[Btn Play]";
 
@@ -324,12 +326,15 @@ private:
     }
 
     void WayHomeStep(int attempt) {
-        // The menu may be there with its mode buttons scrolled away.
-        if (const auto menu = FindVisible("Main Menu Screen/[4P Mode]"); !menu.empty()) {
-            if (const Ref<ScrollView> modes = menu.front()->GetComponentInParent<ScrollView>();
-                modes && AimAt(*menu.front()).obstacle == "is off the screen") {
-                Note("way home: scroll the modes back");
-                modes->ScrollTo(*menu.front());
+        // The menu may be there with its mode buttons scrolled away: the player swipes them back.
+        if (const auto menu = FindVisible("Main Menu Screen/[4P Mode]"); !menu.empty() && attempt % 3 == 2) {
+            const Ref<ScrollView> modes = menu.front()->GetComponentInParent<ScrollView>();
+            if (modes && !AimAt(*menu.front()).obstacle.empty() && Reachable(kMenuButton)) {
+                const Vec2 from = Pointer::ScreenPointOf(*modes->GetNode());
+                Note("way home: swipe the modes back");
+                driver_.Drag(from, from + Vec2{Display::Size().x * 0.6f, 0});
+                Pause(0.5);
+                return;
             }
         }
         // Every other try presses back, and one in six only waits, in case a tap leads round in a circle.
