@@ -121,9 +121,12 @@ void LeaveGameScreenController::OnLeavePrompt() {
     SetActive(Item("[Background]"), true);
     const Ref<Node> confirmation = Item("[Confirmation]");
     if (!RequireNode(confirmation, "OnLeavePrompt")) return;
+    const Ref<CanvasGroup> group = confirmation->GetOrAddComponent<CanvasGroup>();
+    // A cancel that is still shrinking the question would hide it when it ends.
+    Tweens::Kill(confirmation);
+    Tweens::Kill(group);
     confirmation->SetActive(true);
     confirmation->SetLocalScale(0);
-    const Ref<CanvasGroup> group = confirmation->GetOrAddComponent<CanvasGroup>();
     group->SetAlpha(0);
     Tweens::Scale(confirmation, 1, kConfirmationSeconds).SetRealTime();
     Tweens::Fade(group, 1, kConfirmationSeconds).SetRealTime();
@@ -134,6 +137,8 @@ void LeaveGameScreenController::OnCancelClick() {
     const Ref<Node> confirmation = Item("[Confirmation]");
     if (!RequireNode(confirmation, "OnCancelClick")) return;
     const Ref<CanvasGroup> group = confirmation->GetOrAddComponent<CanvasGroup>();
+    Tweens::Kill(confirmation);
+    Tweens::Kill(group);
     Tweens::Scale(confirmation, 0, kConfirmationSeconds).SetRealTime().OnComplete(this, [confirmation] {
         if (confirmation) confirmation->SetActive(false);
     });

@@ -315,6 +315,35 @@ TEST_F(Hud, OnlyTheLoggedInPlayersLeaveCounts) {
     EXPECT_EQ(heard, "LEL");
 }
 
+TEST_F(Hud, TheLeaveQuestionAskedAgainWhileItShrinksAwayStaysWhole) {
+    StartMatch(4, 0);
+    LeaveGameScreenController::Open({});
+    Step(3);
+    const auto dialog = LeaveGameScreenController::Current;
+    ASSERT_TRUE(dialog);
+    const Ref<Node> question = dialog->Item("[Confirmation]");
+    ASSERT_TRUE(question);
+    dialog->OnLeavePrompt();
+    RunFor(1);
+    dialog->OnCancelClick();
+    Step(2);
+    dialog->OnLeavePrompt();
+    RunFor(1);
+    EXPECT_TRUE(question->ActiveSelf());
+    EXPECT_FLOAT_EQ(question->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(question->GetComponent<CanvasGroup>()->Alpha(), 1);
+
+    // And the other way round: cancelled while it grows, it ends hidden.
+    dialog->OnCancelClick();
+    RunFor(1);
+    dialog->OnLeavePrompt();
+    Step(2);
+    dialog->OnCancelClick();
+    RunFor(1);
+    EXPECT_FALSE(question->ActiveSelf());
+    EXPECT_FALSE(dialog->Item("[Background]")->ActiveSelf());
+}
+
 TEST_F(Hud, AFailedOrUnansweredCancelFreesTheAutoplayButton) {
     StartMatch(4, 0);
     AutoplayScreenController::Open();
