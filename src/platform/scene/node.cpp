@@ -10,13 +10,20 @@ namespace Vantrel {
 namespace {
 
 EngineLocal<int> lastInstanceId;
-uint64_t changeCount = 0;
+uint64_t changeCount = 0, arrangementCount = 0;
 
 }  // namespace
 
 uint64_t Node::ChangeCount() { return changeCount; }
 
-void Node::MarkChanged() { ++changeCount; }
+void Node::MarkChanged() {
+    ++changeCount;
+    ++arrangementCount;
+}
+
+uint64_t Node::ArrangementCount() { return arrangementCount; }
+
+void Node::MarkRestyled() { ++changeCount; }
 
 Node::Node(std::string name) : name_(std::move(name)), instanceId_(++*lastInstanceId) {}
 

@@ -163,6 +163,11 @@ public:
     /// how it looks calls `MarkChanged`, so that a frame with the same count needs neither layout nor painting.
     [[nodiscard]] static uint64_t ChangeCount();
     static void MarkChanged();
+    /// Rises with every change but those that only turn, scale or colour something, which take no other room: a frame
+    /// with the same count needs no layout.
+    [[nodiscard]] static uint64_t ArrangementCount();
+    /// Raises only `ChangeCount`, for a change of that kind.
+    static void MarkRestyled();
 
 private:
     friend class World;
@@ -201,7 +206,7 @@ private:
     void SpreadActivity(bool parentActive, std::vector<Ref<Component>>& affected);
 
     template <class T>
-    void Change(T& field, const T& value);
+    void Change(T& field, const T& value, bool takesRoom = true);
     void InvalidateTransform();
     void UpdateTransform() const;
     Vec2 AnchorPoint() const;

@@ -4,10 +4,10 @@
 namespace Vantrel {
 
 template <class T>
-void Node::Change(T& field, const T& value) {
+void Node::Change(T& field, const T& value, bool takesRoom) {
     if (field == value) return;
     field = value;
-    MarkChanged();
+    takesRoom ? MarkChanged() : MarkRestyled();
     InvalidateTransform();
 }
 
@@ -34,9 +34,10 @@ Vec2 Node::AnchorPoint() const {
 
 Vec3 Node::LocalPosition() const { return placement_.position + Vec3::From(AnchorPoint()); }
 void Node::SetLocalPosition(Vec3 position) { SetAnchoredPosition3D(position - Vec3::From(AnchorPoint())); }
-void Node::SetLocalRotation(Quaternion rotation) { Change(placement_.rotation, rotation); }
-void Node::SetLocalScale(Vec3 scale) { Change(placement_.scale, scale); }
-void Node::SetAnchoredPosition3D(Vec3 position) { Change(placement_.position, position); }
+// A row or a grid places its children by their size alone, and a move takes no room of its own.
+void Node::SetLocalRotation(Quaternion rotation) { Change(placement_.rotation, rotation, false); }
+void Node::SetLocalScale(Vec3 scale) { Change(placement_.scale, scale, false); }
+void Node::SetAnchoredPosition3D(Vec3 position) { Change(placement_.position, position, false); }
 void Node::SetPivot(Vec2 pivot) { Change(placement_.pivot, pivot); }
 void Node::SetSizeDelta(Vec2 sizeDelta) { Change(placement_.sizeDelta, sizeDelta); }
 

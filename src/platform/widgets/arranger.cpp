@@ -39,9 +39,18 @@ private:
     void RunIfChanged() {
         for (int round = 0; round < kMostRounds && settledAt_ != Node::ChangeCount(); ++round) {
             settledAt_ = Node::ChangeCount();
-            if (std::exchange(listChanged_, false)) Tidy();
+            const bool listChanged = std::exchange(listChanged_, false);
+            if (listChanged) Tidy();
+            // A canvas fits itself to its parent's scale, which may be what changed.
             Canvas::FitAll();
-            Run(all_, false);
+            const bool rearranged = std::exchange(arrangedAt_, Node::ArrangementCount()) != Node::ArrangementCount();
+            if (listChanged || rearranged) {
+                Run(all_, false);
+            } else {
+                // Only moves and looks changed, which leave every size and place as it was; what was scrolled by a
+                // move still learns of it.
+                for (const Ref<Arranger>& arranger : all_) arranger->Settle();
+            }
         }
     }
 
@@ -62,7 +71,7 @@ private:
 
     std::vector<Ref<Arranger>> all_;
     bool listChanged_ = false;
-    uint64_t settledAt_ = 0;
+    uint64_t settledAt_ = 0, arrangedAt_ = 0;
 };
 
 namespace {

@@ -11,7 +11,7 @@ public:
     bool raycastTarget = true;
 
     [[nodiscard]] virtual Color GetColor() const { return color_; }
-    virtual void SetColor(Color color) { Change(color_, color); }
+    virtual void SetColor(Color color) { Restyle(color_, color); }
     [[nodiscard]] float Alpha() const { return GetColor().a; }
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
 

@@ -23,7 +23,7 @@ public:
     void SetMargins(Edges margins) { Change(margins_, margins); }
 
     Color GetColor() const override { return style_.color; }
-    void SetColor(Color color) override { Change(style_.color, color); }
+    void SetColor(Color color) override { Restyle(style_.color, color); }
 
     /// The rectangle less the margins, and the text as it is shaped for that now.
     [[nodiscard]] Rect Box() const { return margins_.Inside(GetNode()->LocalRect()); }

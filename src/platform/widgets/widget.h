@@ -56,6 +56,14 @@ protected:
         Node::MarkChanged();
         return true;
     }
+    /// The same for a field that changes only how something looks, such as a colour, and not the room that it takes.
+    template <class T>
+    static bool Restyle(T& field, const T& value) {
+        if (field == value) return false;
+        field = value;
+        Node::MarkRestyled();
+        return true;
+    }
 };
 
 /// Opacity and usability for a whole tree. Layout key `group`.
@@ -67,7 +75,7 @@ public:
     bool blocksRaycasts = true;
 
     [[nodiscard]] float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { Change(alpha_, Clamp01(alpha)); }
+    void SetAlpha(float alpha) { Restyle(alpha_, Clamp01(alpha)); }
 
     void Describe(Fields& f) override;
     void Affect(Inherited& inherited) const override;

@@ -203,11 +203,10 @@ Ref<Node> MainScreenController::GetSpawnedLobby(std::string_view lobbyName) cons
 }
 
 void MainScreenController::BringBaseButtonsToFront() {
-    for (const std::string_view name : {"[3P Mode]", "[4P Mode]"}) {
-        if (const Ref<Node> button = GetSpawnedLobby(name); button && button->SiblingIndex() != 0) {
-            button->SetAsFirstSibling();
-        }
-    }
+    // The four-seat button, then the three-seat one. Moving only what is out of place keeps a settled menu still.
+    const Ref<Node> four = GetSpawnedLobby("[4P Mode]"), three = GetSpawnedLobby("[3P Mode]");
+    if (four) four->SetSiblingIndex(0);
+    if (three) three->SetSiblingIndex(four && four->Parent() == three->Parent() ? 1 : 0);
 }
 
 void MainScreenController::GameModeSelected(model::Lobby::LobbyType lobbyType) {

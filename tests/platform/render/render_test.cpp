@@ -111,6 +111,20 @@ TEST_F(Render, OnlyWhatChangedIsPainted) {
     EXPECT_LT(painted, 70 * 70);
 }
 
+TEST_F(Render, WhatAScreenHidesPaintsNothingAsItMovesAndShowsWhenTheScreenGoes) {
+    const Ref<Node> square = Square("color: gold");
+    const Ref<Node> screen = Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: 1 }");
+    EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+    square->SetPosition({20, 0, 0});
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    screen->SetActive(false);
+    EXPECT_GT(Renderer::PaintFrame(), 0);
+    const Screenshot shown(Renderer::Frame());
+    const Vec2 middle = Camera::Main().WorldToScreen({20, 0, 0}).XY();
+    EXPECT_EQ(shown.At(middle), Renderer::Capture().At(middle));
+    EXPECT_NE(shown.At(middle), shown.At({5, 5}));
+}
+
 TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
     std::vector<Ref<Node>> nodes;
     for (int i = 0; i < 12; ++i) nodes.push_back(Build(i % 3 ? "sprite: kit/button_main" : "worldText: Rummy"));

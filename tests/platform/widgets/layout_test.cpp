@@ -1,6 +1,7 @@
 // Canvases, drawing order, and rows, columns and grids.
 #include "platform/render/display.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/text.h"
@@ -125,6 +126,25 @@ children:
     Step(10);
     EXPECT_EQ(Node::ChangeCount(), changes);
     EXPECT_EQ(first->AnchoredPosition().x, 77);
+}
+
+TEST_F(Layout, TurningScalingAndTintingArrangeNothingAndAResizeStillDoes) {
+    const Ref<Node> row = Build("{ size: [300, 100], row: 10, children: [{ size: 40, image: {} }, { size: 40 }] }");
+    Step();
+    const Ref<Node> first = row->Child(0), second = row->Child(1);
+    const std::string places = Places(row);
+    const float secondX = second->LocalPosition().x;
+    const uint64_t arranged = Node::ArrangementCount();
+    first->SetLocalScale(Vec3::All(2));
+    first->SetLocalEulerAngles({0, 0, 30});
+    first->GetComponent<Image>()->SetColor({1, 0, 0});
+    Step(2);
+    EXPECT_EQ(Node::ArrangementCount(), arranged);
+    EXPECT_EQ(Places(row), places);
+    first->SetSize({60, 40});
+    Step();
+    // The row stays centred: half of the new width pushes the second child on.
+    EXPECT_NEAR(second->LocalPosition().x, secondX + 10, 0.01f);
 }
 
 }  // namespace

@@ -239,6 +239,10 @@ TEST_F(HomeScreens, NewPlayersSeeTheFourPlayerTablesFirstAndOthersTheConfiguredO
         Step(3);
         const Ref<Node> modes = MainScreenController::Current->Item("[Player Modes]");
         EXPECT_EQ(modes->Child(0)->Name(), level == 2 ? "[4P Mode]" : "[3P Mode]") << level;
+        // Once in order the buttons stay put, and nothing needs arranging again.
+        const uint64_t arranged = Node::ArrangementCount();
+        Step(10);
+        EXPECT_EQ(Node::ArrangementCount(), arranged) << level;
         TestFlow lookup(
             "[GetMainScreenLobbyButton: { lobbyName: '[3P Mode]', result: $found },"
             " GetMainScreenLobbyButton: { lobbyName: '3P Mode', result: $missing }]",

@@ -88,7 +88,7 @@ bool HasShapedClip(const DrawItem& item) {
 }
 
 /// How many items to skip in `list` to reach `wanted`; 0 when it is not near.
-size_t DistanceTo(const std::vector<DrawItem>& list, size_t from, const DrawItem& wanted) {
+size_t DistanceTo(std::span<const DrawItem> list, size_t from, const DrawItem& wanted) {
     for (size_t i = from + 1; i < std::min(list.size(), from + kLookAhead); ++i) {
         if (list[i] == wanted) return i - from;
     }
@@ -97,7 +97,15 @@ size_t DistanceTo(const std::vector<DrawItem>& list, size_t from, const DrawItem
 
 }  // namespace
 
-QRegion FramePainter::Compare(const std::vector<DrawItem>& items) {
+std::span<const DrawItem> FramePainter::Visible(std::span<const DrawItem> items, QSize size, bool sharp) {
+    const QRect whole({0, 0}, size);
+    for (size_t i = items.size(); i-- > 0;) {
+        if (PixelBounds(items[i]).contains(whole) && Hides(items[i], whole, sharp)) return items.subspan(i);
+    }
+    return items;
+}
+
+QRegion FramePainter::Compare(std::span<const DrawItem> items) {
     QRegion dirty;
     const auto soil = [&](const DrawItem& item) {
         dirty += PixelBounds(item);
@@ -126,7 +134,9 @@ QRegion FramePainter::Compare(const std::vector<DrawItem>& items) {
     return dirty;
 }
 
-QRegion FramePainter::Paint(const std::vector<DrawItem>& items, QSize size, bool sharp) {
+QRegion FramePainter::Paint(const std::vector<DrawItem>& all, QSize size, bool sharp) {
+    // A screen that hides all that is below it stays still while what it hides moves on.
+    const std::span<const DrawItem> items = Visible(all, size, sharp);
     QRegion dirty = Compare(items) + std::exchange(blurred_, {});
     if (frame_.size() != size) {
         frame_ = QImage(size, QImage::Format_RGB32);
@@ -145,7 +155,7 @@ QRegion FramePainter::Paint(const std::vector<DrawItem>& items, QSize size, bool
     for (size_t i = hiding > 0 ? hiding - 1 : 0; i < items.size(); ++i) {
         if (dirty.intersects(PixelBounds(items[i]))) PaintItem(painter, items[i], dirty, exact(i));
     }
-    previous_ = items;
+    previous_.assign(items.begin(), items.end());
     cache_.EndFrame(std::max(kLeastCacheBytes, kCachedScreens * frame_.sizeInBytes()));
     return dirty;
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <span>
 
 #include "platform/render/paint/raster_cache.h"
 
@@ -17,8 +18,10 @@ public:
     [[nodiscard]] const QImage& Frame() const { return frame_; }
 
 private:
+    /// The items from the last one that hides the whole frame on, as nothing below it can be seen.
+    [[nodiscard]] std::span<const DrawItem> Visible(std::span<const DrawItem> items, QSize size, bool sharp);
     /// Marks in `changed_` the items that are new, and answers where the two frames differ.
-    [[nodiscard]] QRegion Compare(const std::vector<DrawItem>& items);
+    [[nodiscard]] QRegion Compare(std::span<const DrawItem> items);
     [[nodiscard]] bool Hides(const DrawItem& item, const QRect& area, bool exact);
     void PaintItem(QPainter& painter, const DrawItem& item, const QRegion& visible, bool exact);
 
