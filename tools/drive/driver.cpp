@@ -102,7 +102,7 @@ bool Driver::Closed() const { return started_ && Loop::QuitRequested(); }
 
 void Driver::Frame() {
     EnsureStarted();
-    if (Closed()) return;
+    if (Closed()) throw GameClosed();
     if (options.game.server.empty()) {
         Loop::Step(kFrameSeconds);
     } else {

@@ -18,6 +18,13 @@ namespace Vantrel::Drive {
 
 class Driver;
 class FolderLock;
+
+/// A frame was asked of a game that has closed itself.
+class GameClosed : public StepFailure {
+public:
+    GameClosed() : StepFailure("the game has closed itself") {}
+};
+
 using StepTable = std::map<std::string, std::function<void(Driver&, const Step&)>, std::less<>>;
 
 struct DriveOptions {
@@ -50,7 +57,7 @@ public:
     /// The seed that the options gave, which repeats the whole run.
     const uint64_t firstSeed;
 
-    /// Does nothing once the game has closed itself, as its window would have, until `Restart`.
+    /// Throws a `GameClosed` once the game has closed itself, as its window would have, until `Restart`.
     void Frame();
     [[nodiscard]] bool Closed() const;
     void Sleep(double seconds);

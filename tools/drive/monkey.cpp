@@ -40,6 +40,7 @@ constexpr std::string_view kWaysHome[] = {
     "Tiles Or Cards Prompt Screen/[Confirm Btn]",
     "[Close Btn]",
     "[Back Btn]",
+    "[Return Btn]",
     "[Decline Btn]",
     "[Cancel Btn]",
     "[Cancel btn]",
@@ -149,11 +150,11 @@ public:
             driver_.Frame();
             int nextHome = homeEvery;
             for (action_ = 1; action_ <= actions; ++action_) {
-                Act();
+                Closable([this] { Act(); });
                 if (action_ == actions || action_ == nextHome) {
                     GoHome();
                     // Random taps seldom find the way to a table by themselves: now and then they start at one.
-                    if (action_ < actions && random_.Value() < 0.4f) WalkToATable();
+                    if (action_ < actions && random_.Value() < 0.4f) Closable([this] { WalkToATable(); });
                     // Not always at the same moments of what follows the menu.
                     nextHome = action_ + homeEvery / 2 + random_.Range(0, homeEvery + 1);
                 }
@@ -219,7 +220,6 @@ private:
         }
         // A player's taps come at different paces: some land in the middle of a transition.
         if (random_.Value() < 0.5f) Pause(random_.Range(0.f, 1.f));
-        RestartIfClosed();
     }
 
     /// As a player who follows the hint.
@@ -265,11 +265,16 @@ private:
 
     void Pause(double seconds) {
         const int frames = std::max(1, static_cast<int>(seconds / Driver::kFrameSeconds));
-        for (int frame = 0; frame < frames && !driver_.Closed(); ++frame) driver_.Frame();
+        for (int frame = 0; frame < frames; ++frame) driver_.Frame();
     }
 
     /// Signing out closes the game; the player starts it again.
-    void RestartIfClosed() {
+    template <class Input>
+    void Closable(const Input& input) {
+        try {
+            input();
+        } catch (const GameClosed&) {
+        }
         if (!driver_.Closed()) return;
         Note("the game closed itself: start it again");
         driver_.Restart();
@@ -286,7 +291,7 @@ private:
         Note("walk to a table");
         constexpr int kLongestWalk = 60;
         const auto seated = [] { return !FindVisible("Melds Screen").empty(); };
-        for (int step = 0; step < kLongestWalk && !seated() && !driver_.Closed(); ++step) {
+        for (int step = 0; step < kLongestWalk && !seated(); ++step) {
             if (!FindVisible("Queue Screen").empty() || !TapFirstOf(path)) Pause(0.5);
         }
         if (seated()) ++tables_;
@@ -306,9 +311,8 @@ private:
                                 "take a tap:{}",
                                 attempt, kLongestWayHome, DescribeTargets()));
             }
-            RestartIfClosed();
             CollectScreens(screens_);
-            WayHomeStep(attempt);
+            Closable([&] { WayHomeStep(attempt); });
         }
         Note("home");
     }
