@@ -207,7 +207,7 @@ private:
                 const auto positions = glyphs.positions();
                 run.shape.setFillRule(Qt::WindingFill);
                 for (int i = 0; i < indexes.size(); ++i)
-                    run.shape.addPath(font.pathForGlyph(indexes[i]).translated(origin + positions[i]));
+                    run.shape.addPath(Fonts::GlyphPath(font, indexes[i]).translated(origin + positions[i]));
             }
         }
     }

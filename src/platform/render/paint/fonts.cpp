@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
+#include <mutex>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
@@ -17,6 +19,15 @@ constexpr const char* kColorFamily = "Noto Color Emoji";
 constexpr int kPictogramFontSize = 128, kPictogramSide = 136, kPictogramBaseline = 105;
 
 EngineLocal<QHash<QString, QImage>> pictograms;
+
+/// Every text is shaped at one size, so a letter has one outline wherever it is written. Making it runs the font's
+/// hinting program, which costs more than filling it.
+struct GlyphOutlines {
+    static constexpr qsizetype kMost = 20000;
+    std::mutex mutex;
+    QHash<std::pair<QRawFont, quint32>, QPainterPath> paths;
+};
+EngineLocal<GlyphOutlines> outlines;
 
 }  // namespace
 
@@ -33,6 +44,15 @@ QFont Fonts::ForText(std::string_view preferred, int weight) {
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QPainterPath Fonts::GlyphPath(const QRawFont& font, quint32 glyph) {
+    GlyphOutlines& known = *outlines;
+    const std::scoped_lock lock(known.mutex);
+    const auto key = std::pair(font, glyph);
+    if (const auto found = known.paths.constFind(key); found != known.paths.cend()) return *found;
+    if (known.paths.size() >= GlyphOutlines::kMost) known.paths.clear();
+    return *known.paths.insert(key, font.pathForGlyph(glyph));
 }
 
 bool Fonts::IsColorFont(const QRawFont& font) { return font.familyName() == kColorFamily; }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QPainter;
+class QPainterPath;
 class QRawFont;
 
 namespace Vantrel::Fonts {
@@ -17,6 +18,8 @@ inline constexpr float kShapingSize = 64;
 [[nodiscard]] QFont ForText(std::string_view preferred, int weight);
 
 [[nodiscard]] bool IsColorFont(const QRawFont& font);
+/// The outline of a glyph, kept for the next text that uses it.
+[[nodiscard]] QPainterPath GlyphPath(const QRawFont& font, quint32 glyph);
 /// A square picture; one that the font lacks goes to `ContentCheck`.
 [[nodiscard]] QImage Pictogram(const QString& characters);
 
