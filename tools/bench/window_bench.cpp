@@ -2,7 +2,13 @@
 // returning player, a main menu on which nothing moves, and the frames that open each screen. Taps are real pointer
 // events, aimed as the journeys aim them.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <map>
 #include <optional>
@@ -187,14 +193,15 @@ void Report(benchmark::State& state, const std::string& name, const Stillness& s
     state.counters[name + "_frame_mean_ms"] = still.work.MeanMs();
 }
 
-/// A returning player's start: from the engine's start to the first frame shown, and the work up to the main menu;
-/// then the main menu, left alone for five seconds. Times in milliseconds.
+/// A returning player's start: from the engine's start to the first frame shown, and the work up to the main menu.
+/// Then the main menu, left alone for five seconds, which its mode buttons' sheen and the open events' pulse keep
+/// moving; and the settings, on which nothing moves, for ten while the menu below them goes on. Times in milliseconds.
 void ReturningStart(benchmark::State& state) {
     state.SetLabel(std::string(Bench::StartGraphics()));
     const TemporaryFolder profile;
     MakeReturningProfile(profile.Path());
     Bench::Samples firstFrame, menuWork, menuCpu, menuWall;
-    Stillness menu;
+    Stillness menu, settings;
     for (auto _ : state) {
         const double cpuAtStart = ProcessCpuSeconds();
         WindowRun run(profile.Path());
@@ -213,15 +220,66 @@ void ReturningStart(benchmark::State& state) {
             menuWall.Add(Bench::Seconds() - run.startedAt);
             return true;
         };
-        run.Run({{"the main menu", toMenu}, {"settling", Sleep(3)}, {"idle", Watch(menu, 5)}});
+        run.Run({{"the main menu", toMenu},
+                 {"settling", Sleep(3)},
+                 {"the menu", Watch(menu, 5)},
+                 {"settings", Tap("Main Menu Header Screen/[Settings Btn]")},
+                 {"opened", Settled("Setting Screen/[Close Btn]")},
+                 {"settling", Sleep(1)},
+                 {"still", Watch(settings, 10)}});
     }
     state.counters["first_frame_ms"] = firstFrame.MeanMs();
     state.counters["to_menu_work_ms"] = menuWork.MeanMs();
     state.counters["to_menu_cpu_ms"] = menuCpu.MeanMs();
     state.counters["to_menu_wall_ms"] = menuWall.MeanMs();
     Report(state, "menu", menu);
+    Report(state, "settings", settings);
 }
 BENCHMARK(ReturningStart)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The game's own program on a returning player's profile, from its start to the log's line for the first frame shown,
+/// on the same display. In milliseconds.
+void ProcessStart(benchmark::State& state) {
+    state.SetLabel(std::string(Bench::StartGraphics()));
+    const TemporaryFolder profile;
+    MakeReturningProfile(profile.Path());
+    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kestova").string();
+    Bench::Samples firstFrame;
+    for (auto _ : state) {
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        const std::string profileArgument = profile.Path();
+        const char* arguments[] = {program.c_str(), "--verbose", "--profile", profileArgument.c_str(), nullptr};
+        const double start = Bench::Seconds();
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ) != 0)
+            throw std::runtime_error("cannot start " + program);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        std::string log;
+        char buffer[4096];
+        bool shown = false;
+        for (ssize_t got; !shown && (got = read(output[0], buffer, sizeof buffer)) > 0;) {
+            log.append(buffer, got);
+            shown = log.find("The first frame is shown") != std::string::npos;
+        }
+        if (shown) firstFrame.Add(Bench::Seconds() - start);
+        kill(child, SIGTERM);
+        while (read(output[0], buffer, sizeof buffer) > 0) {
+        }
+        close(output[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!shown) throw std::runtime_error("the game showed no frame:\n" + log);
+    }
+    state.counters["first_frame_ms"] = firstFrame.MeanMs();
+    state.counters["first_frame_max_ms"] = firstFrame.PercentileMs(100);
+}
+BENCHMARK(ProcessStart)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// The longest frame while each screen opens: from the tap until it has stood still for a second. In milliseconds.
 void OpeningScreens(benchmark::State& state) {

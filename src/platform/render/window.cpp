@@ -97,6 +97,7 @@ private:
         if (isExposed()) LogIfThrows("painting", [&] { shown.paintedPixels = Present(); });
         if (std::exchange(textWanted_, Input::TextWanted()) != textWanted_) OfferInputMethod();
         shown.workSeconds = sinceLastFrame_.nsecsElapsed() / 1e9;
+        if (shown.paintedPixels > 0 && !std::exchange(firstShown_, true)) Log::Info("The first frame is shown");
         frameShown->Raise(shown);
         if (Loop::QuitRequested() || interrupted) QCoreApplication::exit();
         stepping_ = false;
@@ -176,7 +177,7 @@ private:
     QBackingStore store_;
     QElapsedTimer sinceLastFrame_;
     QPointF lastPress_;
-    bool uncovered_ = true, textWanted_ = false, stepping_ = false;
+    bool uncovered_ = true, textWanted_ = false, stepping_ = false, firstShown_ = false;
 };
 
 }  // namespace
