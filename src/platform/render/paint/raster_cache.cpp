@@ -1,5 +1,9 @@
 #include "platform/render/paint/raster_cache.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/render/display.h"
 #include "platform/render/paint/pixels.h"
 
@@ -9,6 +13,8 @@ namespace {
 /// A raster stands in for sizes between these multiples of its own.
 constexpr float kMostEnlarged = 1.35f, kMostReduced = 0.45f;
 constexpr int64_t kFramesBetweenSweeps = 120;
+/// Once this much has been let go, the allocator is asked to give its free pages back.
+constexpr qsizetype kBytesBetweenTrims = 16 << 20;
 
 /// The size at the display's own scale, doubled or halved until it can stand in for `pixels`. A zoom that ends at
 /// scale 1 then ends on the raster that it has been using.
@@ -86,6 +92,14 @@ void RasterCache::EndFrame(qsizetype budgetBytes) {
         const int64_t oldest = std::min(uses[uses.size() / 3], frame_ - 1);
         Evict([oldest](const Family&, const Entry& entry) { return entry.lastUsed <= oldest; });
     }
+    // Rasters of every size come and go, and the allocator would otherwise keep the pages that they leave between
+    // those still in use: the process would grow match after match while the cache stays within its budget.
+    if (released_ >= kBytesBetweenTrims) {
+        released_ = 0;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     ++frame_;
 }
 
@@ -94,7 +108,10 @@ void RasterCache::Evict(const std::function<bool(const Family&, const Entry&)>& 
         Family& family = next->second;
         std::erase_if(family.entries, [&](const Entry& entry) {
             const bool goes = unwanted(family, entry);
-            if (goes) bytes_ -= entry.raster.image.sizeInBytes();
+            if (goes) {
+                bytes_ -= entry.raster.image.sizeInBytes();
+                released_ += entry.raster.image.sizeInBytes();
+            }
             return goes;
         });
         next = family.entries.empty() ? families_.erase(next) : std::next(next);

@@ -42,6 +42,8 @@ private:
 
     std::map<std::tuple<const Picture*, float, float>, Family> families_;
     qsizetype bytes_ = 0;
+    /// Let go since the allocator last gave its free pages back.
+    qsizetype released_ = 0;
     int64_t frame_ = 0;
 };
 
