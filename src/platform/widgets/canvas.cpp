@@ -5,6 +5,7 @@
 #include "platform/base/engine_local.h"
 #include "platform/render/display.h"
 #include "platform/widgets/arranger.h"
+#include "platform/widgets/component_class.h"
 #include "platform/widgets/pointer.h"
 
 namespace Vantrel {
@@ -17,10 +18,11 @@ struct Parts {
     explicit Parts(const Node& node) {
         for (const auto& owned : node.ComponentList()) {
             Component* const component = owned.get();
-            if (auto* widget = dynamic_cast<Widget*>(component)) {
+            if (IsOfClass<Widget>(*component)) {
+                auto* widget = static_cast<Widget*>(component);
                 if (widget->ActiveAndEnabled() && count < std::size(widgets)) widgets[count++] = widget;
-            } else if (auto* found = dynamic_cast<Canvas*>(component)) {
-                canvas = found;
+            } else if (IsOfClass<Canvas>(*component)) {
+                canvas = static_cast<Canvas*>(component);
             }
         }
     }

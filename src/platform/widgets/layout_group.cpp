@@ -1,13 +1,16 @@
 #include "platform/widgets/layout_group.h"
 
+#include "platform/widgets/component_class.h"
+
 namespace Vantrel {
 namespace {
 
 /// The widget that gives a node its length on an axis, if any.
 Arranger* FitterOf(const Node& node, Axis axis) {
     for (const auto& component : node.ComponentList()) {
-        auto* arranger = dynamic_cast<Arranger*>(component.get());
-        if (arranger && arranger->Enabled() && arranger->Fits(axis)) return arranger;
+        if (!IsOfClass<Arranger>(*component)) continue;
+        auto* arranger = static_cast<Arranger*>(component.get());
+        if (arranger->Enabled() && arranger->Fits(axis)) return arranger;
     }
     return nullptr;
 }
