@@ -104,6 +104,7 @@ void EventButtonViewController::BindChildren() {
 }
 
 void EventButtonViewController::UpdateDisplay() {
+    language_ = Localizable::Language();
     if (!controller_ || !controller_->Event()) return;
     if (const Ref<Node> title = Item("[Event Title]"); title && controller_->LobbyData()) {
         SetText(title,
@@ -240,6 +241,7 @@ void EventButtonViewController::SetDate(const std::string& text) {
 void EventButtonViewController::SetOpened(bool opened) { SetAnimatorFlag(eventIcon_, "TournamentIsOpened", opened); }
 
 void EventButtonViewController::SlowUpdate() {
+    if (language_ != Localizable::Language()) UpdateDisplay();
     if (!controller_ || !controller_->NextEventUpdateTime()) return;
     const DateTime now = GameSocket::ServerTime();
     const DateTime next = *controller_->NextEventUpdateTime();

@@ -48,6 +48,8 @@ private:
     void SetOpened(bool opened);
 
     std::string eventModeName_;
+    /// Of the texts shown: they are drawn again when the player picks another.
+    std::string language_;
     Ref<Button> eventBtn_;
     Ref<Node> eventBanner_, eventDate_, eventIcon_, eventLock_, eventTagline_;
     Ref<Logic::EventModeController> controller_;
