@@ -151,6 +151,7 @@ TEST_F(Hud, BadgesFollowTheSeatsFromTheHumansOn) {
     EXPECT_EQ(CardsLeft(overlay->badges[1]), "20");
     EXPECT_EQ(overlay->GetPlayerBadgeDirection(1), 3);
     EXPECT_FALSE(overlay->GetBadge(7));
+    EXPECT_EQ(Logged("Duplicate child"), 0) << "each view finds each of its children by one name";
 }
 
 TEST_F(Hud, ABadgeShowsTheRankAndTheChampionsTitleUnlessMasked) {
