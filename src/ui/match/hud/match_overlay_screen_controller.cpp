@@ -243,6 +243,16 @@ void MatchOverlayScreenController::PlaceQuickActions(float line, bool tiles) {
         button->SetLocalPosition({box.x + box.width - size.x / 2, y + size.y / 2, button->LocalPosition().z});
         y += size.y + kQuickActionGap;
     }
+    // The upper row starts right beside the human's badge, where the emote button stands over cards: over tiles it
+    // stands under Play, at its right end, clear of the hand's lower row. It stays the badge's child, whose toggle
+    // answers to the badge.
+    const Ref<PlayerBadgeViewController> human = HumanBadge();
+    const Ref<Node> emote = human ? human->Item("[Emoji Function Btn]") : nullptr;
+    if (!emote || !play) return;
+    const std::array<Vec3, 4> under = play->WorldCorners(), own = emote->WorldCorners();
+    const Vec3 half = (own[2] - own[0]) * 0.5f;
+    const float gap = (under[1].y - under[0].y) * kQuickActionGap / play->Size().y;
+    emote->SetPosition({under[3].x - half.x, under[3].y - gap - half.y, emote->Position().z});
 }
 
 bool MatchOverlayScreenController::PlayBtnInteractable() const {
