@@ -27,6 +27,12 @@ Rect Grown(const Rect& rect, Vec2 by) { return Rect::Between(rect.Min() - by, re
 
 }  // namespace
 
+bool DrawsBelow(const SortKey& a, const SortKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth != b.depth ? a.depth > b.depth : a.tieBreak < b.tieBreak;
+}
+
 void DrawList::Reset() {
     items_.clear();
     groups_.assign(1, {});
@@ -105,17 +111,22 @@ void DrawList::PopClip() {
 void DrawList::Sort() {
     for (size_t i = 0; i < groups_.size(); ++i)
         groups_[i].end = i + 1 < groups_.size() ? groups_[i + 1].begin : items_.size();
-    std::stable_sort(groups_.begin(), groups_.end(), [](const Group& first, const Group& second) {
-        const SortKey &a = first.key, &b = second.key;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.depth != b.depth ? a.depth > b.depth : a.tieBreak < b.tieBreak;
-    });
+    std::stable_sort(groups_.begin(), groups_.end(),
+                     [](const Group& first, const Group& second) { return DrawsBelow(first.key, second.key); });
     sorted_.clear();
-    for (const Group& group : groups_) {
+    for (Group& group : groups_) {
+        const size_t begin = sorted_.size();
         for (size_t i = group.begin; i < group.end; ++i) sorted_.push_back(std::move(items_[i]));
+        group.begin = begin;
+        group.end = sorted_.size();
     }
     items_.swap(sorted_);
+}
+
+const SortKey& DrawList::KeyOf(size_t item) const {
+    const auto group = std::upper_bound(groups_.begin(), groups_.end(), item,
+                                        [](size_t index, const Group& next) { return index < next.end; });
+    return group != groups_.end() ? group->key : groups_.back().key;
 }
 
 }  // namespace Vantrel

@@ -20,6 +20,9 @@ struct SortKey {
     int64_t tieBreak = 0;  ///< the greater is on top
 };
 
+/// Whether a group with key `a` is painted below one with key `b`.
+[[nodiscard]] bool DrawsBelow(const SortKey& a, const SortKey& b);
+
 struct Look {
     /// A sprite's tint or a text's colour, with the opacity.
     Color color;
@@ -98,6 +101,8 @@ public:
     /// Puts the groups in order. Call it once, after the last item.
     void Sort();
     [[nodiscard]] const std::vector<DrawItem>& Items() const { return items_; }
+    /// The key of the group that holds a sorted item.
+    [[nodiscard]] const SortKey& KeyOf(size_t item) const;
 
 private:
     struct Group {
@@ -109,6 +114,7 @@ private:
     [[nodiscard]] ScreenArea AreaOf(const Matrix& toWorld, const Rect& rect, float cornerRadius) const;
 
     std::vector<DrawItem> items_, sorted_;
+    /// Once sorted, in their new order and with their new ranges.
     std::vector<Group> groups_;
     std::vector<Clip> clips_;
     Vec3 eye_;

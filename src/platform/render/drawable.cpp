@@ -28,12 +28,13 @@ void Drawable::OnEnable() { Node::MarkChanged(); }
 
 void Drawable::OnDisable() { Node::MarkChanged(); }
 
-void Drawable::DrawAll(DrawList& list) {
+void Drawable::DrawAll(DrawList& list, const SortKey* cover) {
     // By index: loading a template while drawing adds to the list.
     const std::vector<Ref<Drawable>>& all = drawables->all;
     for (size_t i = 0; i < all.size(); ++i) {
         Drawable* drawable = all[i].Get();
-        if (drawable && drawable->ActiveAndEnabled()) LogIfThrows("drawing", [&] { drawable->Draw(list); });
+        if (!drawable || !drawable->ActiveAndEnabled() || (cover && drawable->DrawsBelow(*cover))) continue;
+        LogIfThrows("drawing", [&] { drawable->Draw(list); });
     }
 }
 

@@ -14,8 +14,12 @@ public:
     /// Begins a group and adds its items. It must not change the scene.
     virtual void Draw(DrawList& list) = 0;
 
-    /// Draws every one that is running, oldest first.
-    static void DrawAll(DrawList& list);
+    /// Whether every group that it would begin is painted below a group with this key, so that a picture in that group
+    /// which hides the whole frame hides all of it. False when it cannot tell without drawing.
+    [[nodiscard]] virtual bool DrawsBelow(const SortKey& /*cover*/) const { return false; }
+
+    /// Draws every one that is running, oldest first; with `cover`, none that draws below it.
+    static void DrawAll(DrawList& list, const SortKey* cover = nullptr);
 
 protected:
     void OnEnable() override;

@@ -31,13 +31,37 @@ struct State {
     SceneStamp builtFor;
     /// The painter has seen the list, and has nothing left to sharpen.
     bool settled = false;
+    /// The group of the picture that hid the whole of the last frame painted. What draws below it is left out of the
+    /// next list, which is built again in whole should the picture no longer hide everything.
+    std::optional<SortKey> cover;
+    /// The list was built without what draws below `cover`.
+    bool culled = false;
 };
 EngineLocal<State> state;
+
+void Build(const SortKey* cover) {
+    state->builtFor = SceneStamp::Now();
+    state->settled = false;
+    state->culled = cover != nullptr;
+    state->list.Reset();
+    Drawable::DrawAll(state->list, cover);
+    state->list.Sort();
+}
 
 int64_t Paint(bool sharp) {
     Graphics::EnsureStarted();
     const Vec2 size = Display::Size();
-    const QRegion region = state->painter.Paint(state->list.Items(), QSize(size.x, size.y), sharp);
+    const QSize frameSize(size.x, size.y);
+    // A screen that hides all that is below it stays still while what it hides moves on.
+    std::optional<size_t> cover = state->painter.Cover(state->list.Items(), frameSize, sharp);
+    if (state->culled && (!cover || DrawsBelow(state->list.KeyOf(*cover), *state->cover))) {
+        Build(nullptr);
+        cover = state->painter.Cover(state->list.Items(), frameSize, sharp);
+    }
+    state->cover.reset();
+    if (cover) state->cover = state->list.KeyOf(*cover);
+    const QRegion region =
+        state->painter.Paint(std::span(state->list.Items()).subspan(cover.value_or(0)), frameSize, sharp);
     state->painted += region;
     state->settled = region.isEmpty();
     int64_t pixels = 0;
@@ -66,16 +90,12 @@ std::string Screenshot::Encode(ImageFormat format) const {
 bool Screenshot::SavePng(const std::string& path) const { return image_->save(QString::fromStdString(path), "png"); }
 
 const DrawList& Renderer::BuildFrame() {
-    state->builtFor = SceneStamp::Now();
-    state->settled = false;
-    state->list.Reset();
-    Drawable::DrawAll(state->list);
-    state->list.Sort();
+    Build(nullptr);
     return state->list;
 }
 
 int64_t Renderer::PaintFrame() {
-    if (state->builtFor != SceneStamp::Now()) BuildFrame();
+    if (state->builtFor != SceneStamp::Now()) Build(state->cover ? &*state->cover : nullptr);
     return state->settled ? 0 : Paint(false);
 }
 

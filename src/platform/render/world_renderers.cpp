@@ -23,10 +23,15 @@ void WorldRenderer::NoteChange() { Node::MarkChanged(); }
 
 void WorldRenderer::Describe(Fields& f) { f("layer", layer_)("order", order_)("oneSided", oneSided_); }
 
+SortKey WorldRenderer::Key() const {
+    return {layer_, order_, GetNode()->LocalToWorld().origin.z, GetNode()->InstanceId()};
+}
+
+bool WorldRenderer::DrawsBelow(const SortKey& cover) const { return Vantrel::DrawsBelow(Key(), cover); }
+
 bool WorldRenderer::Begin(DrawList& list) const {
-    const Matrix& toWorld = GetNode()->LocalToWorld();
-    if (oneSided_ && !FacesCamera(toWorld)) return false;
-    list.BeginGroup({layer_, order_, toWorld.origin.z, GetNode()->InstanceId()});
+    if (oneSided_ && !FacesCamera(GetNode()->LocalToWorld())) return false;
+    list.BeginGroup(Key());
     return true;
 }
 

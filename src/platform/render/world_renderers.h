@@ -21,6 +21,7 @@ public:
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
 
     void Describe(Fields& f) override;
+    [[nodiscard]] bool DrawsBelow(const SortKey& cover) const override;
 
 protected:
     /// Begins the group; false when a one-sided renderer has its back to the camera.
@@ -37,6 +38,8 @@ protected:
     Color color_;
 
 private:
+    [[nodiscard]] SortKey Key() const;
+
     SortingLayer layer_ = SortingLayer::Default;
     int order_ = 0;
     bool oneSided_ = false;

@@ -130,6 +130,20 @@ void Canvas::Draw(DrawList& list) {
     DrawTree(*GetNode(), list, {}, key);
 }
 
+bool Canvas::DrawsBelow(const SortKey& cover) const {
+    if (!IsRoot()) return true;
+    if (!Vantrel::DrawsBelow(Sorting(), cover)) return false;
+    // A canvas inside it with an order or a layer of its own begins a group of its own; any other draws nothing.
+    for (const Ref<Canvas>& inner : *enabledCanvases) {
+        if (inner.Get() == this || (!inner->order_ && !inner->layer_) || Vantrel::DrawsBelow(inner->Sorting(), cover))
+            continue;
+        for (Ref<Canvas> outer = inner->Outer(); outer; outer = outer->Outer()) {
+            if (outer.Get() == this) return false;
+        }
+    }
+    return true;
+}
+
 void Canvas::DrawTree(const Node& node, DrawList& list, Inherited inherited, const SortKey& outer) {
     const Parts parts(node);
     if (parts.Hidden()) return;

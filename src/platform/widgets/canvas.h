@@ -35,6 +35,7 @@ public:
 
     void Describe(Fields& f) override;
     void Draw(DrawList& list) override;
+    [[nodiscard]] bool DrawsBelow(const SortKey& cover) const override;
 
 protected:
     void OnEnable() override;

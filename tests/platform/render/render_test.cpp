@@ -117,10 +117,24 @@ TEST_F(Render, WhatAScreenHidesPaintsNothingAsItMovesAndShowsWhenTheScreenGoes) 
     EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
     square->SetPosition({20, 0, 0});
     EXPECT_EQ(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+
+    // What was left out of the list while hidden shows once it is put above the screen.
+    const Vec2 middle = Camera::Main().WorldToScreen({20, 0, 0}).XY();
+    const Color screenColor = Screenshot(Renderer::Frame()).At(middle);
+    square->GetComponent<SpriteRenderer>()->SetOrder(2);
+    EXPECT_GT(Renderer::PaintFrame(), 0);
+    const Screenshot above(Renderer::Frame());
+    EXPECT_NE(above.At(middle), screenColor);
+    EXPECT_EQ(above.At(middle), Renderer::Capture().At(middle));
+    square->GetComponent<SpriteRenderer>()->SetOrder(0);
+    EXPECT_GT(Renderer::PaintFrame(), 0);
+    square->SetPosition({30, 0, 0});
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    square->SetPosition({20, 0, 0});
     screen->SetActive(false);
     EXPECT_GT(Renderer::PaintFrame(), 0);
     const Screenshot shown(Renderer::Frame());
-    const Vec2 middle = Camera::Main().WorldToScreen({20, 0, 0}).XY();
     EXPECT_EQ(shown.At(middle), Renderer::Capture().At(middle));
     EXPECT_NE(shown.At(middle), shown.At({5, 5}));
 }

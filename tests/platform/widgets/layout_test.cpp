@@ -1,5 +1,6 @@
 // Canvases, drawing order, and rows, columns and grids.
 #include "platform/render/display.h"
+#include "platform/render/renderer.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/layout_group.h"
@@ -59,6 +60,28 @@ children:
     EXPECT_EQ(Pointer::HitAt({960, 540}).node, first->Find("raised"));
     first->Find("raised")->SetActive(false);
     EXPECT_EQ(Pointer::HitAt({960, 540}).node, second->Child(0));
+}
+
+TEST_F(Layout, WhatAScreenHidesShowsWhenAnInnerCanvasRisesAboveIt) {
+    const Ref<Node> below =
+        Build("{ canvas: 1, children: [{ name: inner, size: 200, canvas: {}, image: { color: '#ff0000' } }] }");
+    const Ref<Node> screen = Build("{ canvas: 5, children: [{ anchor: fill, image: { color: '#0000ff' } }] }");
+    Step();
+    const Vec2 middle{960, 540};
+    const auto shown = [&] {
+        Renderer::PaintFrame();
+        return Screenshot(Renderer::Frame()).At(middle);
+    };
+    EXPECT_EQ(shown(), (Color{0, 0, 1}));
+    const Ref<Node> inner = below->Find("inner");
+    inner->SetAnchoredPosition({10, 0});
+    EXPECT_EQ(shown(), (Color{0, 0, 1}));
+    inner->GetComponent<Canvas>()->SetSortingOrder(9);
+    EXPECT_EQ(shown(), (Color{1, 0, 0}));
+    inner->GetComponent<Canvas>()->SetSortingOrder(2);
+    EXPECT_EQ(shown(), (Color{0, 0, 1}));
+    screen->SetActive(false);
+    EXPECT_EQ(shown(), (Color{1, 0, 0}));
 }
 
 TEST_F(Layout, GroupsPlaceTheirChildren) {

@@ -97,12 +97,12 @@ size_t DistanceTo(std::span<const DrawItem> list, size_t from, const DrawItem& w
 
 }  // namespace
 
-std::span<const DrawItem> FramePainter::Visible(std::span<const DrawItem> items, QSize size, bool sharp) {
+std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize size, bool sharp) {
     const QRect whole({0, 0}, size);
     for (size_t i = items.size(); i-- > 0;) {
-        if (PixelBounds(items[i]).contains(whole) && Hides(items[i], whole, sharp)) return items.subspan(i);
+        if (PixelBounds(items[i]).contains(whole) && Hides(items[i], whole, sharp)) return i;
     }
-    return items;
+    return std::nullopt;
 }
 
 QRegion FramePainter::Compare(std::span<const DrawItem> items) {
@@ -134,9 +134,7 @@ QRegion FramePainter::Compare(std::span<const DrawItem> items) {
     return dirty;
 }
 
-QRegion FramePainter::Paint(const std::vector<DrawItem>& all, QSize size, bool sharp) {
-    // A screen that hides all that is below it stays still while what it hides moves on.
-    const std::span<const DrawItem> items = Visible(all, size, sharp);
+QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sharp) {
     QRegion dirty = Compare(items) + std::exchange(blurred_, {});
     if (frame_.size() != size) {
         frame_ = QImage(size, QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <optional>
 #include <span>
 
 #include "platform/render/paint/raster_cache.h"
@@ -11,15 +12,17 @@ namespace Vantrel {
 
 class FramePainter {
 public:
-    /// Answers the region that it painted, which is empty when nothing changed. What moves may be drawn from a raster
-    /// of a nearby size, and is made sharp in the first frame that it rests; with `sharp`, at once.
-    QRegion Paint(const std::vector<DrawItem>& items, QSize size, bool sharp);
+    /// Paints the items that can be seen. Answers the region that it painted, which is empty when nothing changed. What
+    /// moves may be drawn from a raster of a nearby size, and is made sharp in the first frame that it rests; with
+    /// `sharp`, at once.
+    QRegion Paint(std::span<const DrawItem> items, QSize size, bool sharp);
+
+    /// The last item that hides the whole frame, below which nothing can be seen.
+    [[nodiscard]] std::optional<size_t> Cover(std::span<const DrawItem> items, QSize size, bool sharp);
 
     [[nodiscard]] const QImage& Frame() const { return frame_; }
 
 private:
-    /// The items from the last one that hides the whole frame on, as nothing below it can be seen.
-    [[nodiscard]] std::span<const DrawItem> Visible(std::span<const DrawItem> items, QSize size, bool sharp);
     /// Marks in `changed_` the items that are new, and answers where the two frames differ.
     [[nodiscard]] QRegion Compare(std::span<const DrawItem> items);
     [[nodiscard]] bool Hides(const DrawItem& item, const QRect& area, bool exact);
