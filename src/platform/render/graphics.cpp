@@ -1,7 +1,6 @@
 #include "platform/render/graphics.h"
 
 #include <QGuiApplication>
-#include <QThreadPool>
 #include <cstdio>
 #include <stdexcept>
 
@@ -31,10 +30,6 @@ void Start() {
     static char* arguments[] = {name, nullptr};
     // Kept until the process ends: the toolkit does not survive being started twice.
     new QGuiApplication(argumentCount, arguments);
-    // The toolkit's painting cuts a large fill or copy into slices and wakes a thread of the shared pool for each. On a
-    // busy machine the waking costs more than the slices save (a fifth of the main thread's time while screens open),
-    // so one thread takes them all in turn.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 }  // namespace
