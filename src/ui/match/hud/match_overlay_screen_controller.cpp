@@ -38,6 +38,8 @@ constexpr double kZibPoll = 0.03;
 constexpr int kZibLooks = 500;
 constexpr double kPingPeriod = 5;
 constexpr float kQuickActionGap = 24;
+// Over tiles, the room kept between the human's rank line and the lower row.
+constexpr float kRankLineGap = 10;
 
 Ref<AbBaseMatchController> TheMatch() { return AbBaseMatchController::Current; }
 
@@ -179,14 +181,21 @@ Routine MatchOverlayScreenController::DelayedLayout() {
     const Ref<Node> play = Item("[Btn Play]");
     const std::optional<Vec3> holder = IHudTable::Plugged ? IHudTable::Plugged->HandHolderTop() : std::nullopt;
     if (holder && play && play->Parent()) {
-        if (const Ref<Node> buttons = play->Parent(); buttons->Parent()) {
-            PlaceQuickActions(buttons->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f), tiles);
-        }
+        // The badge is placed first: over tiles the emote button is set beside Play in the world, and moving its badge
+        // afterwards would carry it off.
         if (const Ref<Node> p1 = Item("[Player Badge P1]"); p1 && p1->Parent()) {
-            // The badge stands on the buttons' line, which is measured again in the badge's own parent.
-            const float line = p1->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
+            // The badge stands on the buttons' line, which is measured again in the badge's own parent. Over tiles
+            // that line is the top of the lower row, which reaches under the badge: the badge stands a rank line
+            // higher, so that its rank shows whole under the name.
+            float line = p1->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
+            if (tiles) {
+                if (const Ref<Node> rank = FindChild(p1, "[Player Rank]")) line += rank->Size().y + kRankLineGap;
+            }
             const Vec3 badge = p1->LocalPosition();
             p1->SetLocalPosition({badge.x, line - 5 - p1->LocalRect().y, badge.z});
+        }
+        if (const Ref<Node> buttons = play->Parent(); buttons->Parent()) {
+            PlaceQuickActions(buttons->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f), tiles);
         }
     }
     if (const Ref<PlayerBadgeViewController> human = HumanBadge()) {
