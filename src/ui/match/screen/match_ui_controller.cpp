@@ -129,6 +129,10 @@ void MatchUIController::OnNextTurnEventHandler(const MatchActionPtr& action) {
     const SeatPtr human = match ? match->HumanPlayer : nullptr;
     if (human && human->AutoplayOn && !AutoplayScreenController::Current) {
         if (const Ref<MatchOverlayScreenController> hud = Hud()) RefreshHumanAutoplayMark(*hud);
+        // The notice takes the first-meld hint's place: the hint goes at once rather than fading out under it.
+        if (const Ref<PassportHintScreenController> hint = PassportHintScreenController::Current) {
+            hint->CloseImmediately();
+        }
         AutoplayScreenController::Open();
     }
     // The choice of where the jokers go belongs to the move of a turn that has passed, by a timeout or autoplay: left
@@ -160,6 +164,23 @@ void MatchUIController::OnCancelAutoplayEventHandler() {
     if (!hud) return;
     RefreshHumanAutoplayMark(*hud);
     hud->RefreshButtons();
+    // Back on his own turn, the human sees the first-meld hint that waited for the notice.
+    (void)StartRoutine(ShowPassportHintAfterAutoplay());
+}
+
+void MatchUIController::ShowPassportHint() {
+    const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
+    const SeatPtr human = match ? match->HumanPlayer : nullptr;
+    if (!human || human->HasPlayedPassport || match->GameEnded() || !CheckPlayerTurn()) return;
+    // While the game plays for him the hint has nothing to tell, and the autoplay notice stands where it would.
+    if (human->AutoplayOn || AutoplayScreenController::Current) return;
+    PassportHintScreenController::Open();
+}
+
+Routine MatchUIController::ShowPassportHintAfterAutoplay() {
+    // The notice fades out first, so that the two are never drawn over each other.
+    co_await Until([] { return !AutoplayScreenController::Current; });
+    ShowPassportHint();
 }
 
 void MatchUIController::OnTileSwapEventHandler() {
@@ -459,7 +480,7 @@ Routine MatchUIController::RefreshFoldedPlayers(MatchActionPtr action) {
     if (!hud) co_return;
     hud->RefreshButtons();
     if (Current && Current->CheckPlayerTurn()) {
-        if (match->HumanPlayer && !match->HumanPlayer->HasPlayedPassport) PassportHintScreenController::Open();
+        Current->ShowPassportHint();
         Current->OnSelectedCardsChanged();
     }
     hud->RefreshAllBadges(match->PlayerActionableTime(), match->MaxTimerDuration());

@@ -100,6 +100,10 @@ private:
 
     /// True when the request may go: stamps it.
     bool PassThrottle(const char* kind, const char* log);
+    /// Opens the first-meld hint when it is the human's turn and he has yet to lay his first meld, unless autoplay is
+    /// on.
+    void ShowPassportHint();
+    Routine ShowPassportHintAfterAutoplay();
     void SubscribeTurnAndEnd(AbBaseMatchController& match);
 
     Ref<AbBaseMatchController> match_;

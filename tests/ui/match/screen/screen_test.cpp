@@ -276,6 +276,38 @@ TEST_F(MatchScreen, ASwapOrATurnWithNothingToShowStillGoesOn) {
     EXPECT_EQ(Screen().hintIndex, 0);
 }
 
+TEST_F(MatchScreen, TheFirstMeldHintGivesWayToTheAutoplayNoticeAndComesBackAfterIt) {
+    Deal(kHand);
+    TestFlow flow("states: { Idle: [] }", {}, screenNode);
+    AbBaseMatchController::Current->ActivePlayer = human;
+    human->HasPlayedPassport = false;
+    const auto shown = [](auto* current) { return [current] { return *current && (*current)->Started(); }; };
+    PassportHintScreenController::Open();
+    ASSERT_TRUE(RunUntil(shown(&PassportHintScreenController::Current)));
+
+    // The turn runs out: the notice opens, and the hint goes at once instead of fading out under it.
+    human->AutoplayOn = true;
+    auto action = std::make_shared<MatchActionController>();
+    action->Player = human;
+    AbBaseMatchController::Current->OnNextTurnEvent.Raise(action);
+    Step();
+    EXPECT_FALSE(PassportHintScreenController::Current);
+    ASSERT_TRUE(RunUntil(shown(&AutoplayScreenController::Current)));
+
+    // While the game plays for the human, his turn brings no hint.
+    (void)StartRoutine(screenNode, Screen().RefreshFoldedPlayers(MatchActionPtr()));
+    RunFor(0.5);
+    EXPECT_FALSE(PassportHintScreenController::Current);
+
+    // He is back: the hint waits for the notice to be gone, and then shows.
+    human->AutoplayOn = false;
+    AutoplayScreenController::Current->Close();
+    AbBaseMatchController::Current->OnCancelAutoplayEvent.Raise();
+    ASSERT_TRUE(RunUntil([] { return PassportHintScreenController::Current || !AutoplayScreenController::Current; }));
+    EXPECT_FALSE(AutoplayScreenController::Current);
+    EXPECT_TRUE(RunUntil(shown(&PassportHintScreenController::Current)));
+}
+
 TEST_F(MatchScreen, ASeatWithoutItsSwapHasNothingPickedForIt) {
     Deal(kHand);
     AbBaseMatchController::Current->TileSwapPrompt = true;
