@@ -15,7 +15,9 @@ constexpr size_t kLookAhead = 48;
 /// Beyond this many rectangles, clipping to them costs more than painting the space between.
 constexpr int kMostDirtyRects = 24;
 constexpr int kLargestRaster = 4096;
-constexpr qsizetype kLeastCacheBytes = 48 << 20, kCachedScreens = 8;
+/// The raster cache holds eight screens' worth of pixels, and no less than this in a small window. Over whole matches
+/// a larger budget kept rasters that were not asked for again: it cost memory and saved no time.
+constexpr qsizetype kLeastCacheBytes = 24 << 20, kCachedScreens = 8;
 
 QRect PixelBounds(const DrawItem& item) { return ToQt(item.bounds).toAlignedRect(); }
 
