@@ -55,10 +55,8 @@ public:
         Time::SetUnixMilliseconds(Bench::kFirstDate);
         Random::Shared() = Random(1);
         RegisterEverything(Registry::Current());
-        for (const char* library : {"Card Sprites Classical", "Profile Pictures", "Border Frames", "Sparkles",
-                                    "Emote Icons", "Resource Icons", "Rank Badge Icons"}) {
-            (void)Catalog::Get<Asset>(library);
-        }
+        // Every sprite and template library, as the start-up registers them.
+        for (const std::string& library : Catalog::KeysWithLabel("libraries")) (void)Catalog::Get<Asset>(library);
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage(Localizables::kEnglish);
         Display::SetSize(1280, 720);

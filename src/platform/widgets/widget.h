@@ -51,17 +51,20 @@ protected:
     /// Sets a field that shows; true when that changed it.
     template <class T>
     static bool Change(T& field, const T& value) {
-        if (field == value) return false;
-        field = value;
-        Node::MarkChanged();
-        return true;
+        return Set(field, value, &Node::MarkChanged);
     }
     /// The same for a field that changes only how something looks, such as a colour, and not the room that it takes.
     template <class T>
     static bool Restyle(T& field, const T& value) {
+        return Set(field, value, &Node::MarkRestyled);
+    }
+
+private:
+    template <class T>
+    static bool Set(T& field, const T& value, void (*mark)()) {
         if (field == value) return false;
         field = value;
-        Node::MarkRestyled();
+        mark();
         return true;
     }
 };
