@@ -13,30 +13,10 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { startServer } = require('./server_program');
-const { digest, pack, unpack, sign, connect } = require('./stock_wire');
+const { digest, pack, unpack, ask, connect } = require('./stock_wire');
 
 const CORE = 'com.zdn.game.model.request.';
 const RUMMY = 'com.zdn.rummy.game.model.request.';
-
-// Sends a request on its event and waits for the reply that carries its id.
-function ask(socket, event, request, { signature } = {}) {
-  const requestID = crypto.randomUUID();
-  const requestMessageData = pack({ requestID, ...request });
-  const requestSignature = signature ?? sign(socket.io.engine.id, requestMessageData);
-  const packet = { requestID, requestMessageData, requestSignature };
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no reply to ${request._class}`)), 10000);
-    const hear = (text) => {
-      const reply = unpack(unpack(text).responseMessageData);
-      if (reply.requestID !== requestID) return;
-      clearTimeout(timer);
-      socket.off('responseLogin', hear).off('responseMessage', hear);
-      resolve(reply);
-    };
-    socket.on('responseLogin', hear).on('responseMessage', hear);
-    socket.emit(event, pack(packet));
-  });
-}
 
 const login = (guestId, token = digest('sha1', guestId)) => ({
   _class: CORE + 'RequestLogin',

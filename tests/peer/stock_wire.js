@@ -29,4 +29,24 @@ function connect(address) {
   });
 }
 
-module.exports = { digest, pack, unpack, sign, connect };
+// Sends a request on its event, with a fresh id over any that it holds, and waits for the reply that carries that id.
+function ask(socket, event, request, { signature } = {}) {
+  const requestID = crypto.randomUUID();
+  const requestMessageData = pack({ ...request, requestID });
+  const requestSignature = signature ?? sign(socket.io.engine.id, requestMessageData);
+  const packet = { requestID, requestMessageData, requestSignature };
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no reply to ${request._class}`)), 10000);
+    const hear = (text) => {
+      const reply = unpack(unpack(text).responseMessageData);
+      if (reply.requestID !== requestID) return;
+      clearTimeout(timer);
+      socket.off('responseLogin', hear).off('responseMessage', hear);
+      resolve(reply);
+    };
+    socket.on('responseLogin', hear).on('responseMessage', hear);
+    socket.emit(event, pack(packet));
+  });
+}
+
+module.exports = { digest, pack, unpack, sign, connect, ask };

@@ -7,26 +7,13 @@
 // Each request is the packed record with a fresh id, sent as a `requestMessage`. It prints the times in
 // milliseconds, one a line.
 'use strict';
-const crypto = require('crypto');
-const { pack, unpack, sign, connect } = require('./stock_wire');
+const { unpack, ask, connect } = require('./stock_wire');
 
-function ask(socket, record) {
+// The time from making the request to reading its reply, in milliseconds.
+async function timedAsk(socket, record) {
   const start = process.hrtime.bigint();
-  const requestID = crypto.randomUUID();
-  const requestMessageData = pack({ ...record, requestID });
-  const requestSignature = sign(socket.io.engine.id, requestMessageData);
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no reply to ${record._class}`)), 10000);
-    const hear = (text) => {
-      const reply = unpack(unpack(text).responseMessageData);
-      if (reply.requestID !== requestID) return;
-      clearTimeout(timer);
-      socket.off('responseMessage', hear);
-      resolve(Number(process.hrtime.bigint() - start) / 1e6);
-    };
-    socket.on('responseMessage', hear);
-    socket.emit('requestMessage', pack({ requestID, requestMessageData, requestSignature }));
-  });
+  await ask(socket, 'requestMessage', record);
+  return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
 async function main() {
@@ -35,9 +22,9 @@ async function main() {
   const record = unpack(packed);
   const socket = await connect(address);
   try {
-    for (let i = 0; i < Number(warmUp); ++i) await ask(socket, record);
+    for (let i = 0; i < Number(warmUp); ++i) await timedAsk(socket, record);
     const times = [];
-    for (let i = 0; i < Number(count); ++i) times.push(await ask(socket, record));
+    for (let i = 0; i < Number(count); ++i) times.push(await timedAsk(socket, record));
     console.log(times.join('\n'));
   } finally {
     socket.close();
