@@ -57,6 +57,22 @@ public:
         }
     }
 
+    /// Finds the glyphs of every line, which needs the font engines; painting then only puts their outlines together.
+    void FindGlyphs() {
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QTextLine line = layout_.lineAt(i);
+            const float baseline = Top() + (line.lineNumber() + 0.5f) * LineHeight() + size_ * kBaselineDrop;
+            const QPointF origin(Left(line) / Scale(), baseline / Scale() - line.ascent());
+            for (const Span& span : spans_) {
+                const int from = std::max(span.start, line.textStart());
+                const int to = std::min(span.start + span.length, line.textStart() + line.textLength());
+                if (from >= to) continue;
+                for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from))
+                    glyphs_.push_back({origin, span.color, glyphs, Fonts::IsColorFont(glyphs.rawFont())});
+            }
+        }
+    }
+
     Rect CaretRect(size_t byteIndex) const override {
         const QByteArray bytes = layout_.text().toUtf8();
         const int position = QString::fromUtf8(bytes.first(std::min<size_t>(byteIndex, bytes.size()))).size();
@@ -74,26 +90,38 @@ public:
     }
 
     void Paint(QPainter& painter, Vec2, Color ink) const override {
-        std::vector<Run> runs;
-        for (int i = 0; i < layout_.lineCount(); ++i) CollectRuns(layout_.lineAt(i), runs);
+        std::vector<QPainterPath> shapes;
+        for (const Glyphs& glyphs : glyphs_) {
+            QPainterPath& shape = shapes.emplace_back();
+            if (glyphs.pictograms) continue;
+            const QRawFont font = glyphs.run.rawFont();
+            const auto indexes = glyphs.run.glyphIndexes();
+            const auto positions = glyphs.run.positions();
+            shape.setFillRule(Qt::WindingFill);
+            for (int i = 0; i < indexes.size(); ++i)
+                shape.addPath(Fonts::GlyphPath(font, indexes[i]).translated(glyphs.origin + positions[i]));
+        }
         painter.scale(Scale(), Scale());
         // Outlines and shadows shrink with the text, so they are measured against its full size.
         const float unit = kShapingSize / style_.size;
         const auto edge = [&](Color color) {
             return QPen(ToQt(color), 2 * style_.outline * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         };
-        for (const Run& run : runs) {
-            if (style_.shadow <= 0) break;
-            const QPainterPath dropped = run.shape.translated(0, style_.shadow * unit);
-            if (style_.outline > 0) painter.strokePath(dropped, edge(style_.shadowColor));
-            painter.fillPath(dropped, ToQt(style_.shadowColor));
+        if (style_.shadow > 0) {
+            for (const QPainterPath& shape : shapes) {
+                const QPainterPath dropped = shape.translated(0, style_.shadow * unit);
+                if (style_.outline > 0) painter.strokePath(dropped, edge(style_.shadowColor));
+                painter.fillPath(dropped, ToQt(style_.shadowColor));
+            }
         }
-        for (const Run& run : runs) {
-            if (style_.outline > 0) painter.strokePath(run.shape, edge(style_.outlineColor));
+        if (style_.outline > 0) {
+            for (const QPainterPath& shape : shapes) painter.strokePath(shape, edge(style_.outlineColor));
         }
-        for (const Run& run : runs) {
-            painter.fillPath(run.shape, ToQt(run.color.value_or(ink)));
-            if (!run.pictograms.isEmpty()) painter.drawGlyphRun(run.origin, run.pictograms);
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            painter.fillPath(shapes[i], ToQt(glyphs_[i].color.value_or(ink)));
+            if (!glyphs_[i].pictograms) continue;
+            const auto lock = Fonts::LockEngines();
+            painter.drawGlyphRun(glyphs_[i].origin, glyphs_[i].run);
         }
     }
 
@@ -103,11 +131,12 @@ private:
         std::optional<Color> color;
     };
     /// Glyphs of one colour and font, at the shaping size.
-    struct Run {
+    struct Glyphs {
         QPointF origin;
         std::optional<Color> color;
-        QPainterPath shape;
-        QGlyphRun pictograms;
+        QGlyphRun run;
+        /// In the colour font, whose glyphs are drawn rather than filled.
+        bool pictograms = false;
     };
 
     float Scale() const { return size_ / kShapingSize; }
@@ -189,35 +218,13 @@ private:
         fitsCutAt(fits);
     }
 
-    void CollectRuns(const QTextLine& line, std::vector<Run>& runs) const {
-        const float baseline = Top() + (line.lineNumber() + 0.5f) * LineHeight() + size_ * kBaselineDrop;
-        const QPointF origin(Left(line) / Scale(), baseline / Scale() - line.ascent());
-        for (const Span& span : spans_) {
-            const int from = std::max(span.start, line.textStart());
-            const int to = std::min(span.start + span.length, line.textStart() + line.textLength());
-            if (from >= to) continue;
-            for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from)) {
-                Run& run = runs.emplace_back(origin, span.color);
-                const QRawFont font = glyphs.rawFont();
-                if (Fonts::IsColorFont(font)) {
-                    run.pictograms = glyphs;
-                    continue;
-                }
-                const auto indexes = glyphs.glyphIndexes();
-                const auto positions = glyphs.positions();
-                run.shape.setFillRule(Qt::WindingFill);
-                for (int i = 0; i < indexes.size(); ++i)
-                    run.shape.addPath(Fonts::GlyphPath(font, indexes[i]).translated(origin + positions[i]));
-            }
-        }
-    }
-
     TextStyle style_;
     Vec2 box_, content_;
     float size_ = 0;
     bool overflows_ = false;
     std::vector<Span> spans_;
     QTextLayout layout_;
+    std::vector<Glyphs> glyphs_;
 };
 
 }  // namespace
@@ -226,6 +233,7 @@ std::shared_ptr<const TextLayout> TextLayout::Make(std::string_view text, const 
     Graphics::EnsureStarted();
     auto layout = std::make_shared<ShapedText>(text, style, box);
     layout->ReportMissingGlyphs();
+    layout->FindGlyphs();
     return layout;
 }
 

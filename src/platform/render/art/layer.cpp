@@ -16,6 +16,15 @@ float ScaleOf(const QPainter& painter) { return std::sqrt(std::abs(painter.trans
 
 QRectF Grown(const QRectF& box, qreal by) { return box.adjusted(-by, -by, by, by); }
 
+/// A path keeps what painting learns of it, and one picture may be painted on several threads at once: each takes a
+/// copy of its own.
+QPainterPath OwnCopy(const QPainterPath& path) {
+    QPainterPath copy;
+    copy.setFillRule(path.fillRule());
+    copy.addPath(path);
+    return copy;
+}
+
 /// One radius, or four from the top left clockwise.
 QPainterPath RoundedBox(const QRectF& box, const std::vector<float>& radii) {
     const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
@@ -95,13 +104,14 @@ QPainterPath ArtLayer::Outline(const QRectF& box) const {
     if (star_ > 0) return Star(inside, 2 * star_, inner_);
     if (polygon_ > 0) return Star(inside, polygon_, 1);
     if (rays_ > 0) return Rays(box, rays_);
+    const QPainterPath path = OwnCopy(path_);
     if (!text_.empty()) {
         const qreal scale = (fontSize_ > 0 ? fontSize_ : box.height()) / Fonts::kShapingSize;
-        const qreal squeezed = std::min(scale, box.width() / path_.boundingRect().width());
-        return QTransform(squeezed, 0, 0, scale, box.center().x(), box.center().y()).map(path_);
+        const qreal squeezed = std::min(scale, box.width() / path.boundingRect().width());
+        return QTransform(squeezed, 0, 0, scale, box.center().x(), box.center().y()).map(path);
     }
-    if (!view_) return path_;
-    return QTransform(box.width() / view_->x, 0, 0, box.height() / view_->y, box.x(), box.y()).map(path_);
+    if (!view_) return path;
+    return QTransform(box.width() / view_->x, 0, 0, box.height() / view_->y, box.x(), box.y()).map(path);
 }
 
 QRectF ArtLayer::Extent(const QRectF& box) const {

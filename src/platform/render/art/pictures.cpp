@@ -25,17 +25,17 @@ private:
     QImage image_;
 };
 
+/// Drawn from the colour font when it is made, as the font's engines belong to the thread that uses them first.
 class PictogramPicture final : public Picture {
 public:
-    explicit PictogramPicture(const std::string& characters) : characters_(QString::fromStdString(characters)) {
+    explicit PictogramPicture(const std::string& characters)
+        : image_(Fonts::Pictogram(QString::fromStdString(characters))) {
         naturalSize_ = kIconSize;
     }
-    void Paint(QPainter& painter, Vec2 size, Color) const override {
-        Fonts::DrawReduced(painter, BoxOf(size), Fonts::Pictogram(characters_));
-    }
+    void Paint(QPainter& painter, Vec2 size, Color) const override { Fonts::DrawReduced(painter, BoxOf(size), image_); }
 
 private:
-    QString characters_;
+    QImage image_;
 };
 
 class SvgPicture final : public Picture {
@@ -45,7 +45,10 @@ public:
         naturalSize_ = {static_cast<float>(svg_.defaultSize().width()),
                         static_cast<float>(svg_.defaultSize().height())};
     }
-    void Paint(QPainter& painter, Vec2 size, Color) const override { svg_.render(&painter, BoxOf(size)); }
+    void Paint(QPainter& painter, Vec2 size, Color) const override {
+        const auto lock = Fonts::LockEngines();
+        svg_.render(&painter, BoxOf(size));
+    }
 
 private:
     mutable QSvgRenderer svg_;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
-#include <mutex>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
@@ -18,16 +17,13 @@ constexpr const char* kColorFamily = "Noto Color Emoji";
 /// The colour font holds bitmaps of this one size, each in a cell of 136 by 128 pixels.
 constexpr int kPictogramFontSize = 128, kPictogramSide = 136, kPictogramBaseline = 105;
 
+std::mutex engines;
 EngineLocal<QHash<QString, QImage>> pictograms;
 
 /// Every text is shaped at one size, so a letter has one outline wherever it is written. Making it runs the font's
 /// hinting program, which costs more than filling it.
-struct GlyphOutlines {
-    static constexpr qsizetype kMost = 20000;
-    std::mutex mutex;
-    QHash<std::pair<QRawFont, quint32>, QPainterPath> paths;
-};
-EngineLocal<GlyphOutlines> outlines;
+constexpr qsizetype kMostOutlines = 20000;
+EngineLocal<QHash<std::pair<QRawFont, quint32>, QPainterPath>> outlines;
 
 }  // namespace
 
@@ -46,18 +42,21 @@ QFont Fonts::ForText(std::string_view preferred, int weight) {
     return font;
 }
 
+std::unique_lock<std::mutex> Fonts::LockEngines() { return std::unique_lock(engines); }
+
 QPainterPath Fonts::GlyphPath(const QRawFont& font, quint32 glyph) {
-    GlyphOutlines& known = *outlines;
-    const std::scoped_lock lock(known.mutex);
+    const auto lock = LockEngines();
+    auto& known = *outlines;
     const auto key = std::pair(font, glyph);
-    if (const auto found = known.paths.constFind(key); found != known.paths.cend()) return *found;
-    if (known.paths.size() >= GlyphOutlines::kMost) known.paths.clear();
-    return *known.paths.insert(key, font.pathForGlyph(glyph));
+    if (const auto found = known.constFind(key); found != known.cend()) return *found;
+    if (known.size() >= kMostOutlines) known.clear();
+    return *known.insert(key, font.pathForGlyph(glyph));
 }
 
 bool Fonts::IsColorFont(const QRawFont& font) { return font.familyName() == kColorFamily; }
 
 QImage Fonts::Pictogram(const QString& characters) {
+    const auto lock = LockEngines();
     QImage& image = (*pictograms)[characters];
     if (!image.isNull()) return image;
     Graphics::EnsureStarted();

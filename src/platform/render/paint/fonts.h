@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <mutex>
 #include <string_view>
 
 class QPainter;
@@ -16,6 +17,10 @@ inline constexpr float kShapingSize = 64;
 
 /// `preferred` lists families, separated by commas, to try before the usual ones.
 [[nodiscard]] QFont ForText(std::string_view preferred, int weight);
+
+/// Held by whatever uses the toolkit's font engines while pictures are being painted on several threads: shaping and
+/// laying out, outlines, colour glyphs and SVG pictures. Painting what they made needs no lock.
+[[nodiscard]] std::unique_lock<std::mutex> LockEngines();
 
 [[nodiscard]] bool IsColorFont(const QRawFont& font);
 /// The outline of a glyph, kept for the next text that uses it.

@@ -148,12 +148,23 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
     size_t hiding = items.size();
     while (hiding > 0 && !Hides(items[hiding - 1], dirty.boundingRect(), exact(hiding - 1))) --hiding;
 
+    std::vector<size_t> shown;
+    std::vector<RasterRequest> wanted;
+    for (size_t i = hiding > 0 ? hiding - 1 : 0; i < items.size(); ++i) {
+        if (!dirty.intersects(PixelBounds(items[i]))) continue;
+        shown.push_back(i);
+        if (items[i].picture) wanted.push_back({&items[i], RasterSize(items[i]), exact(i)});
+    }
+    const std::vector<Raster> rasters = cache_.GetAll(wanted, threads_);
+
     QPainter painter(&frame_);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setClipRegion(dirty);
     if (hiding == 0) painter.fillRect(frame_.rect(), kBackdrop);
-    for (size_t i = hiding > 0 ? hiding - 1 : 0; i < items.size(); ++i) {
-        if (dirty.intersects(PixelBounds(items[i]))) PaintItem(painter, items[i], dirty, exact(i));
+    auto raster = rasters.begin();
+    for (const size_t i : shown) {
+        const DrawItem& item = items[i];
+        PaintItem(painter, item, item.picture ? *raster++ : Raster{{}, RasterSize(item), {0, 0}}, dirty);
     }
     previous_.assign(items.begin(), items.end());
     cache_.EndFrame(std::max(kLeastCacheBytes, kCachedScreens * frame_.sizeInBytes()));
@@ -171,10 +182,8 @@ bool FramePainter::Hides(const DrawItem& item, const QRect& area, bool exact) {
     return raster.pixels == Snapped(item).size() && !raster.image.hasAlphaChannel();
 }
 
-void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const QRegion& visible, bool exact) {
-    const QSize wanted = RasterSize(item);
-    const Raster raster = item.picture ? cache_.Get(item, wanted, exact) : Raster{{}, wanted, {0, 0}};
-    if (raster.pixels != wanted) blurred_ += PixelBounds(item);
+void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible) {
+    if (raster.pixels != RasterSize(item)) blurred_ += PixelBounds(item);
 
     const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
     const QPoint corner = Snapped(item).topLeft();

@@ -26,10 +26,11 @@ private:
     /// Marks in `changed_` the items that are new, and answers where the two frames differ.
     [[nodiscard]] QRegion Compare(std::span<const DrawItem> items);
     [[nodiscard]] bool Hides(const DrawItem& item, const QRect& area, bool exact);
-    void PaintItem(QPainter& painter, const DrawItem& item, const QRegion& visible, bool exact);
+    void PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible);
 
     QImage frame_;
     RasterCache cache_;
+    PaintingThreads threads_;
     std::vector<DrawItem> previous_;
     std::vector<bool> changed_;
     /// Where stand-in rasters were used.

@@ -25,19 +25,99 @@ QSize ZoomStep(Vec2 size, QSize pixels) {
     return QSizeF(step.x, step.y).toSize().expandedTo({1, 1});
 }
 
+/// The look of the raster that a tinted one is made from.
+Look UntintedFor(const Picture& picture, const Look& look) { return {picture.TakesInk() ? look.color : Color()}; }
+
+Raster Untinted(const Picture& picture, Vec2 size, QSize pixels, Color ink) {
+    const QSize margin = Pixels::MarginFor(picture, size, pixels);
+    Raster raster{Pixels::Rasterise(picture, size, pixels, margin, ink), pixels, margin};
+    // An opaque image is copied rather than blended, and hides what lies behind it.
+    if (Pixels::IsOpaque(raster.image)) raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+    return raster;
+}
+
+Raster Tinted(const Picture& picture, Raster raster, const Look& look) {
+    Pixels::Tint(raster.image, {picture.TakesInk() ? Color() : look.color, look.brightness, look.saturation});
+    return raster;
+}
+
 }  // namespace
 
 Raster RasterCache::Get(const DrawItem& item, QSize pixels, bool exact) {
+    const Choice choice = Choose(item, pixels, exact);
+    return Exact(*choice.family, item.size, choice.pixels, choice.look);
+}
+
+RasterCache::Choice RasterCache::Choose(const DrawItem& item, QSize pixels, bool exact) {
     Family& family = families_[{item.picture.get(), item.size.x, item.size.y}];
     family.picture = item.picture;
     Look look = item.look;
     look.color.a = 1;
-    if (exact || family.entries.empty()) return Exact(family, item.size, pixels, look);
-    if (const Entry* nearby = Nearby(family, pixels, look))
-        return Exact(family, item.size, nearby->raster.pixels, look);
+    if (exact || family.entries.empty()) return {&family, pixels, look};
+    if (const Entry* nearby = Nearby(family, pixels, look)) return {&family, nearby->raster.pixels, look};
     const bool onlyTintIsNew = std::any_of(family.entries.begin(), family.entries.end(),
                                            [&](const Entry& entry) { return entry.raster.pixels == pixels; });
-    return Exact(family, item.size, onlyTintIsNew ? pixels : ZoomStep(item.size, pixels), look);
+    return {&family, onlyTintIsNew ? pixels : ZoomStep(item.size, pixels), look};
+}
+
+std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads) {
+    /// The rasters of one family at one size: the untinted one, unless it is known, and the tints made from it.
+    struct Job {
+        Family* family;
+        Vec2 size;
+        QSize pixels;
+        Look untinted;
+        bool makesUntinted;
+        Raster raster;
+        std::vector<std::pair<Look, Raster>> tints;
+    };
+    std::vector<Job> jobs;
+    std::vector<Choice> choices;
+    for (const RasterRequest& request : requests) {
+        const auto [family, pixels, look] = choices.emplace_back(Choose(*request.item, request.pixels, request.exact));
+        if (Find(*family, pixels, look)) continue;
+        const Look untinted = UntintedFor(*family->picture, look);
+        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const Job& job) {
+            return job.family == family && job.pixels == pixels && job.untinted == untinted;
+        });
+        if (job == jobs.end()) {
+            const Entry* known = Find(*family, pixels, untinted);
+            job = jobs.insert(jobs.end(), {family, request.item->size, pixels, untinted, !known});
+            // The requests that follow must find in the family what this one would have left there.
+            if (known)
+                job->raster = known->raster;
+            else
+                family->entries.push_back({{{}, pixels, {}}, untinted});
+        }
+        if (look != untinted) {
+            job->tints.emplace_back(look, Raster{});
+            family->entries.push_back({{{}, pixels, {}}, look});
+        }
+    }
+    threads.ForEach(jobs.size(), [&](size_t i) {
+        Job& job = jobs[i];
+        const Picture& picture = *job.family->picture;
+        if (job.makesUntinted) job.raster = Untinted(picture, job.size, job.pixels, job.untinted.color);
+        for (auto& [look, raster] : job.tints) raster = Tinted(picture, job.raster, look);
+    });
+    for (const Job& job : jobs) {
+        if (job.makesUntinted) Keep(*Find(*job.family, job.pixels, job.untinted), job.raster);
+        for (const auto& [look, raster] : job.tints) Keep(*Find(*job.family, job.pixels, look), raster);
+    }
+    std::vector<Raster> answers;
+    for (const auto& [family, pixels, look] : choices) {
+        Entry& entry = *Find(*family, pixels, look);
+        entry.lastUsed = frame_;
+        answers.push_back(entry.raster);
+    }
+    return answers;
+}
+
+RasterCache::Entry* RasterCache::Find(Family& family, QSize pixels, const Look& look) {
+    for (Entry& entry : family.entries) {
+        if (entry.raster.pixels == pixels && entry.look == look) return &entry;
+    }
+    return nullptr;
 }
 
 RasterCache::Entry* RasterCache::Nearby(Family& family, QSize pixels, const Look& look) {
@@ -56,26 +136,22 @@ RasterCache::Entry* RasterCache::Nearby(Family& family, QSize pixels, const Look
 }
 
 Raster RasterCache::Exact(Family& family, Vec2 size, QSize pixels, const Look& look) {
-    for (Entry& entry : family.entries) {
-        if (entry.raster.pixels != pixels || entry.look != look) continue;
-        entry.lastUsed = frame_;
-        return entry.raster;
+    if (Entry* known = Find(family, pixels, look)) {
+        known->lastUsed = frame_;
+        return known->raster;
     }
     const Picture& picture = *family.picture;
-    const Look untinted{picture.TakesInk() ? look.color : Color()};
-    Raster raster;
-    if (look == untinted) {
-        const QSize margin = Pixels::MarginFor(picture, size, pixels);
-        raster = {Pixels::Rasterise(picture, size, pixels, margin, look.color), pixels, margin};
-        // An opaque image is copied rather than blended, and hides what lies behind it.
-        if (Pixels::IsOpaque(raster.image)) raster.image.reinterpretAsFormat(QImage::Format_RGB32);
-    } else {
-        raster = Exact(family, size, pixels, untinted);
-        Pixels::Tint(raster.image, {picture.TakesInk() ? Color() : look.color, look.brightness, look.saturation});
-    }
-    bytes_ += raster.image.sizeInBytes();
-    family.entries.push_back({raster, look, frame_});
+    const Look untinted = UntintedFor(picture, look);
+    const Raster raster = look == untinted ? Untinted(picture, size, pixels, look.color)
+                                           : Tinted(picture, Exact(family, size, pixels, untinted), look);
+    Keep(family.entries.emplace_back(Entry{{{}, pixels, {}}, look}), raster);
     return raster;
+}
+
+void RasterCache::Keep(Entry& entry, const Raster& raster) {
+    entry.raster = raster;
+    entry.lastUsed = frame_;
+    bytes_ += raster.image.sizeInBytes();
 }
 
 void RasterCache::EndFrame(qsizetype budgetBytes) {

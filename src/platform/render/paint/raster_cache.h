@@ -3,9 +3,11 @@
 
 #include <QImage>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/paint/painting_threads.h"
 
 namespace Vantrel {
 
@@ -15,11 +17,22 @@ struct Raster {
     QSize pixels, margin;
 };
 
+/// A call of `RasterCache::Get` to come.
+struct RasterRequest {
+    const DrawItem* item;
+    QSize pixels;
+    bool exact;
+};
+
 class RasterCache {
 public:
     /// The item's picture at that size. Unless `exact`, one of a nearby size will do: something that is being zoomed
     /// has a new size in every frame.
     [[nodiscard]] Raster Get(const DrawItem& item, QSize pixels, bool exact);
+
+    /// What those calls of `Get`, one after the other, would answer; the rasters that they would make are made side
+    /// by side on the threads.
+    [[nodiscard]] std::vector<Raster> GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads);
 
     /// Forgets what has gone unused longest, once there is more than `budgetBytes`.
     void EndFrame(qsizetype budgetBytes);
@@ -36,8 +49,18 @@ private:
         std::vector<Entry> entries;
     };
 
+    /// What `Get` answers with: the raster of that family with that size and look.
+    struct Choice {
+        Family* family;
+        QSize pixels;
+        Look look;
+    };
+
+    [[nodiscard]] Choice Choose(const DrawItem& item, QSize pixels, bool exact);
     [[nodiscard]] Raster Exact(Family& family, Vec2 size, QSize pixels, const Look& look);
+    [[nodiscard]] static Entry* Find(Family& family, QSize pixels, const Look& look);
     [[nodiscard]] Entry* Nearby(Family& family, QSize pixels, const Look& look);
+    void Keep(Entry& entry, const Raster& raster);
     void Evict(const std::function<bool(const Family&, const Entry&)>& unwanted);
 
     std::map<std::tuple<const Picture*, float, float>, Family> families_;

@@ -1,0 +1,74 @@
+#include "platform/render/paint/raster_cache.h"
+
+#include "platform/render/register.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_layout.h"
+#include "support/engine_test.h"
+
+namespace Vantrel {
+namespace {
+
+class Rasters : public EngineTest {
+protected:
+    Rasters() { RegisterRender(Registry::Current()); }
+
+    static DrawItem Item(SharedPicture picture, Vec2 size, Look look = {}) {
+        return {.picture = std::move(picture), .size = size, .look = look};
+    }
+};
+
+TEST_F(Rasters, ThreadsMakeWhatOneAfterTheOtherWouldHaveMade) {
+    const SharedPicture button = Sprite::Find("kit/button_main")->Art();
+    TextStyle glowing;
+    glowing.outline = 2;
+    glowing.shadow = 3;
+    const SharedPicture text = TextLayout::Make("Rummy <color=#ff0>night</color> 😀", glowing, {});
+    const Look red{{1, 0, 0}}, dim{{1, 1, 1}, 0.6f, 0.2f};
+    // Zooms that reuse or outgrow a nearby size, tints of a new and of a known raster, the same text in two colours.
+    const std::vector<DrawItem> items = {
+        Item(button, {200, 80}),    Item(button, {200, 80}, red),  Item(button, {200, 80}, dim), Item(text, {300, 60}),
+        Item(text, {300, 60}, red), Item(button, {120, 120}, red), Item(button, {120, 120}, red)};
+    const std::vector<RasterRequest> requests = {
+        {&items[0], {200, 80}, true},  {&items[0], {230, 92}, false}, {&items[0], {400, 160}, false},
+        {&items[1], {230, 92}, false}, {&items[2], {200, 80}, true},  {&items[3], {300, 60}, true},
+        {&items[4], {300, 60}, true},  {&items[5], {60, 60}, false},  {&items[6], {66, 66}, false},
+        {&items[1], {90, 36}, false},  {&items[0], {200, 80}, true}};
+
+    RasterCache alone, together;
+    PaintingThreads threads;
+    // Something known before: its tint is made from it.
+    (void)alone.Get(items[0], {90, 36}, true);
+    (void)together.Get(items[0], {90, 36}, true);
+    const std::vector<Raster> all = together.GetAll(requests, threads);
+    ASSERT_EQ(all.size(), requests.size());
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const auto& [item, pixels, exact] = requests[i];
+        const Raster expected = alone.Get(*item, pixels, exact);
+        SCOPED_TRACE(testing::Message() << "request " << i);
+        EXPECT_EQ(all[i].pixels, expected.pixels);
+        EXPECT_EQ(all[i].margin, expected.margin);
+        EXPECT_FALSE(all[i].image.isNull());
+        EXPECT_TRUE(all[i].image == expected.image);
+    }
+}
+
+TEST_F(Rasters, EveryJobRunsOnceAndAFailureReachesTheCaller) {
+    PaintingThreads threads;
+    for (const size_t count : {0, 1, 2, 7, 300}) {
+        std::vector<std::atomic<int>> runs(count);
+        threads.ForEach(count, [&](size_t i) { ++runs[i]; });
+        for (size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
+    }
+    std::atomic<int> done = 0;
+    EXPECT_THROW(threads.ForEach(50,
+                                 [&](size_t i) {
+                                     if (i == 20) throw std::runtime_error("no");
+                                     ++done;
+                                 }),
+                 std::runtime_error);
+    EXPECT_LT(done, 50);
+    threads.ForEach(3, [&](size_t) { ++done; });
+}
+
+}  // namespace
+}  // namespace Vantrel
