@@ -38,14 +38,19 @@ QSize Pixels::MarginFor(const Picture& picture, Vec2 size, QSize pixels) {
 }
 
 QImage Pixels::Rasterise(const Picture& picture, Vec2 size, QSize pixels, QSize margin, Color ink) {
-    QImage image = Blank(pixels + margin * 2);
+    QImage image((pixels + margin * 2).expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    RasteriseInto(image, picture, size, pixels, margin, ink);
+    return image;
+}
+
+void Pixels::RasteriseInto(QImage& image, const Picture& picture, Vec2 size, QSize pixels, QSize margin, Color ink) {
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(margin.width(), margin.height());
     painter.scale(pixels.width() / double{size.x}, pixels.height() / double{size.y});
     picture.Paint(painter, size, ink);
     painter.end();
-    return image;
 }
 
 void Pixels::Tint(QImage& image, const Look& look) {

@@ -10,6 +10,8 @@ namespace Vantrel::Pixels {
 [[nodiscard]] QImage Blank(QSize size);
 /// The picture alone, stretched over `pixels`, with `margin` pixels around it for what bleeds out.
 [[nodiscard]] QImage Rasterise(const Picture& picture, Vec2 size, QSize pixels, QSize margin, Color ink = {});
+/// The same into an image of that size, premultiplied, whatever it held.
+void RasteriseInto(QImage& image, const Picture& picture, Vec2 size, QSize pixels, QSize margin, Color ink = {});
 [[nodiscard]] QSize MarginFor(const Picture& picture, Vec2 size, QSize pixels);
 
 /// Applies a look's colour, brightness and saturation, but not its opacity.

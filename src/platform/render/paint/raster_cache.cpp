@@ -1,5 +1,7 @@
 #include "platform/render/paint/raster_cache.h"
 
+#include <cstring>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -28,17 +30,27 @@ QSize ZoomStep(Vec2 size, QSize pixels) {
 /// The look of the raster that a tinted one is made from.
 Look UntintedFor(const Picture& picture, const Look& look) { return {picture.TakesInk() ? look.color : Color()}; }
 
-Raster Untinted(const Picture& picture, Vec2 size, QSize pixels, Color ink) {
+/// The image that a raster of the picture is made in.
+QImage ImageFor(const Picture& picture, Vec2 size, QSize pixels) {
+    return QImage((pixels + Pixels::MarginFor(picture, size, pixels) * 2).expandedTo({1, 1}),
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+Raster Untinted(const Picture& picture, Vec2 size, QSize pixels, Color ink, QImage image) {
     const QSize margin = Pixels::MarginFor(picture, size, pixels);
-    Raster raster{Pixels::Rasterise(picture, size, pixels, margin, ink), pixels, margin};
+    Pixels::RasteriseInto(image, picture, size, pixels, margin, ink);
+    Raster raster{std::move(image), pixels, margin};
     // An opaque image is copied rather than blended, and hides what lies behind it.
     if (Pixels::IsOpaque(raster.image)) raster.image.reinterpretAsFormat(QImage::Format_RGB32);
     return raster;
 }
 
-Raster Tinted(const Picture& picture, Raster raster, const Look& look) {
-    Pixels::Tint(raster.image, {picture.TakesInk() ? Color() : look.color, look.brightness, look.saturation});
-    return raster;
+/// `image` has the size of the untinted raster's.
+Raster Tinted(const Picture& picture, const Raster& untinted, const Look& look, QImage image) {
+    image.reinterpretAsFormat(untinted.image.format());
+    std::memcpy(image.bits(), untinted.image.constBits(), untinted.image.sizeInBytes());
+    Pixels::Tint(image, {picture.TakesInk() ? Color() : look.color, look.brightness, look.saturation});
+    return {std::move(image), untinted.pixels, untinted.margin};
 }
 
 }  // namespace
@@ -94,11 +106,21 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
             family->entries.push_back({{{}, pixels, {}}, look});
         }
     }
+    // What lasts is made in images made here, on the main thread, which is where the cache frees them: the allocator
+    // of another thread would keep what is freed, for that thread alone.
+    std::vector<std::vector<QImage>> images;
+    for (const Job& job : jobs) {
+        std::vector<QImage>& of = images.emplace_back();
+        for (size_t i = 0; i < job.tints.size() + (job.makesUntinted ? 1 : 0); ++i)
+            of.push_back(ImageFor(*job.family->picture, job.size, job.pixels));
+    }
     threads.ForEach(jobs.size(), [&](size_t i) {
         Job& job = jobs[i];
         const Picture& picture = *job.family->picture;
-        if (job.makesUntinted) job.raster = Untinted(picture, job.size, job.pixels, job.untinted.color);
-        for (auto& [look, raster] : job.tints) raster = Tinted(picture, job.raster, look);
+        auto image = images[i].begin();
+        if (job.makesUntinted)
+            job.raster = Untinted(picture, job.size, job.pixels, job.untinted.color, std::move(*image++));
+        for (auto& [look, raster] : job.tints) raster = Tinted(picture, job.raster, look, std::move(*image++));
     });
     for (const Job& job : jobs) {
         if (job.makesUntinted) Keep(*Find(*job.family, job.pixels, job.untinted), job.raster);
@@ -142,8 +164,10 @@ Raster RasterCache::Exact(Family& family, Vec2 size, QSize pixels, const Look& l
     }
     const Picture& picture = *family.picture;
     const Look untinted = UntintedFor(picture, look);
-    const Raster raster = look == untinted ? Untinted(picture, size, pixels, look.color)
-                                           : Tinted(picture, Exact(family, size, pixels, untinted), look);
+    const Raster raster =
+        look == untinted
+            ? Untinted(picture, size, pixels, look.color, ImageFor(picture, size, pixels))
+            : Tinted(picture, Exact(family, size, pixels, untinted), look, ImageFor(picture, size, pixels));
     Keep(family.entries.emplace_back(Entry{{{}, pixels, {}}, look}), raster);
     return raster;
 }
