@@ -14,8 +14,12 @@ class Picture {
 public:
     virtual ~Picture() = default;
 
-    /// Paints into the box from (0, 0) to `size`, with y down. `ink` is white unless the picture `TakesInk`.
+    /// Paints into the box from (0, 0) to `size`, with y down. `ink` is white unless the picture `TakesInk`. It may be
+    /// called on any thread, on several at once, once `Ready` has been called, and changes nothing.
     virtual void Paint(QPainter& painter, Vec2 size, Color ink) const = 0;
+    /// Makes, on the main thread, what painting needs of the toolkit's font engines, which belong to the thread that
+    /// uses them first. The painter calls it before a picture is painted on another thread.
+    virtual void Ready() const {}
 
     /// The size it was designed at, in units.
     [[nodiscard]] Vec2 NaturalSize() const { return naturalSize_; }

@@ -57,8 +57,9 @@ public:
         }
     }
 
-    /// Finds the glyphs of every line, which needs the font engines; painting then only puts their outlines together.
-    void FindGlyphs() {
+    /// Finds the glyphs of every line; painting then only puts their outlines together.
+    void Ready() const override {
+        if (std::exchange(ready_, true)) return;
         for (int i = 0; i < layout_.lineCount(); ++i) {
             const QTextLine line = layout_.lineAt(i);
             const float baseline = Top() + (line.lineNumber() + 0.5f) * LineHeight() + size_ * kBaselineDrop;
@@ -90,6 +91,7 @@ public:
     }
 
     void Paint(QPainter& painter, Vec2, Color ink) const override {
+        Ready();
         std::vector<QPainterPath> shapes;
         for (const Glyphs& glyphs : glyphs_) {
             QPainterPath& shape = shapes.emplace_back();
@@ -224,7 +226,8 @@ private:
     bool overflows_ = false;
     std::vector<Span> spans_;
     QTextLayout layout_;
-    std::vector<Glyphs> glyphs_;
+    mutable std::vector<Glyphs> glyphs_;
+    mutable bool ready_ = false;
 };
 
 }  // namespace
@@ -233,7 +236,6 @@ std::shared_ptr<const TextLayout> TextLayout::Make(std::string_view text, const 
     Graphics::EnsureStarted();
     auto layout = std::make_shared<ShapedText>(text, style, box);
     layout->ReportMissingGlyphs();
-    layout->FindGlyphs();
     return layout;
 }
 

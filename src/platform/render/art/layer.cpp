@@ -142,6 +142,10 @@ void ArtLayer::Paint(QPainter& painter, Vec2 spriteSize) const {
     painter.restore();
 }
 
+void ArtLayer::Ready() const {
+    if (picture_) picture_->Ready();
+}
+
 void ArtLayer::PaintContent(QPainter& painter, const QRectF& box) const {
     if (!pattern_.IsNull()) return PaintPattern(painter, box);
     painter.setTransform(Turn(box), true);

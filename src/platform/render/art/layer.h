@@ -47,6 +47,8 @@ public:
     ArtLayer(const Data& data, const PictureLookup& lookup);
 
     void Paint(QPainter& painter, Vec2 spriteSize) const;
+    /// Readies the picture that it paints, if any.
+    void Ready() const;
     /// How far the layer reaches outside the sprite, in units.
     [[nodiscard]] float Bleed(Vec2 spriteSize) const;
     /// Whether it works on what is painted already, so that its sprite needs a surface of its own.

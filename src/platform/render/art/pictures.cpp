@@ -25,17 +25,22 @@ private:
     QImage image_;
 };
 
-/// Drawn from the colour font when it is made, as the font's engines belong to the thread that uses them first.
 class PictogramPicture final : public Picture {
 public:
-    explicit PictogramPicture(const std::string& characters)
-        : image_(Fonts::Pictogram(QString::fromStdString(characters))) {
+    explicit PictogramPicture(const std::string& characters) : characters_(QString::fromStdString(characters)) {
         naturalSize_ = kIconSize;
     }
-    void Paint(QPainter& painter, Vec2 size, Color) const override { Fonts::DrawReduced(painter, BoxOf(size), image_); }
+    void Paint(QPainter& painter, Vec2 size, Color) const override {
+        Ready();
+        Fonts::DrawReduced(painter, BoxOf(size), image_);
+    }
+    void Ready() const override {
+        if (image_.isNull()) image_ = Fonts::Pictogram(characters_);
+    }
 
 private:
-    QImage image_;
+    QString characters_;
+    mutable QImage image_;
 };
 
 class SvgPicture final : public Picture {
@@ -64,6 +69,10 @@ public:
             bleed_ = std::max(bleed_, layer.Bleed(size));
             composites_ = composites_ || layer.Composites();
         }
+    }
+
+    void Ready() const override {
+        for (const ArtLayer& layer : layers_) layer.Ready();
     }
 
     void Paint(QPainter& painter, Vec2 size, Color) const override {
@@ -100,6 +109,8 @@ public:
         bleed_ = whole_->Bleed();
         stretches_ = true;
     }
+
+    void Ready() const override { whole_->Ready(); }
 
     void Paint(QPainter& painter, Vec2 size, Color) const override {
         const auto border = [&](size_t side) { return borders_[side % borders_.size()]; };

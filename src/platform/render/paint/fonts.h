@@ -18,8 +18,8 @@ inline constexpr float kShapingSize = 64;
 /// `preferred` lists families, separated by commas, to try before the usual ones.
 [[nodiscard]] QFont ForText(std::string_view preferred, int weight);
 
-/// Held by whatever uses the toolkit's font engines while pictures are being painted on several threads: shaping and
-/// laying out, outlines, colour glyphs and SVG pictures. Painting what they made needs no lock.
+/// Held by whatever uses the toolkit's font engines while pictures may be being painted on several threads: the
+/// outlines of glyphs, colour glyphs and SVG pictures. Painting what they made needs no lock.
 [[nodiscard]] std::unique_lock<std::mutex> LockEngines();
 
 [[nodiscard]] bool IsColorFont(const QRawFont& font);

@@ -110,6 +110,7 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
     // of another thread would keep what is freed, for that thread alone.
     std::vector<std::vector<QImage>> images;
     for (const Job& job : jobs) {
+        job.family->picture->Ready();
         std::vector<QImage>& of = images.emplace_back();
         for (size_t i = 0; i < job.tints.size() + (job.makesUntinted ? 1 : 0); ++i)
             of.push_back(ImageFor(*job.family->picture, job.size, job.pixels));
