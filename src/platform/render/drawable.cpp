@@ -1,5 +1,7 @@
 #include "platform/render/drawable.h"
 
+#include <optional>
+
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/scene/node.h"
@@ -13,8 +15,25 @@ constexpr size_t kAddedBetweenSweeps = 256;
 struct Drawables {
     std::vector<Ref<Drawable>> all;
     size_t added = 0;
+    /// Those of `all` that ran when `Component::RunningChanges` last stood at `runningAt`, in the same order. Most
+    /// drawables lie in templates or in trees that are switched off, and a frame need not visit them.
+    std::vector<Ref<Drawable>> running;
+    std::optional<uint64_t> runningAt;
 };
 EngineLocal<Drawables> drawables;
+
+/// Every drawable that is running, oldest first.
+const std::vector<Ref<Drawable>>& Running() {
+    Drawables& known = *drawables;
+    if (known.runningAt != Component::RunningChanges()) {
+        known.runningAt = Component::RunningChanges();
+        known.running.clear();
+        for (const Ref<Drawable>& drawable : known.all) {
+            if (drawable && drawable->ActiveAndEnabled()) known.running.push_back(drawable);
+        }
+    }
+    return known.running;
+}
 
 }  // namespace
 
@@ -29,10 +48,9 @@ void Drawable::OnEnable() { Node::MarkChanged(); }
 void Drawable::OnDisable() { Node::MarkChanged(); }
 
 void Drawable::DrawAll(DrawList& list, const SortKey* cover) {
-    // By index: loading a template while drawing adds to the list.
-    const std::vector<Ref<Drawable>>& all = drawables->all;
-    for (size_t i = 0; i < all.size(); ++i) {
-        Drawable* drawable = all[i].Get();
+    // Drawing may load a template, which adds to `all` but starts nothing.
+    for (const Ref<Drawable>& ref : Running()) {
+        Drawable* drawable = ref.Get();
         if (!drawable || !drawable->ActiveAndEnabled() || (cover && drawable->DrawsBelow(*cover))) continue;
         LogIfThrows("drawing", [&] { drawable->Draw(list); });
     }

@@ -5,6 +5,13 @@
 #include "platform/scene/world.h"
 
 namespace Vantrel {
+namespace {
+
+uint64_t runningChanges = 0;
+
+}  // namespace
+
+uint64_t Component::RunningChanges() { return runningChanges; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -41,9 +48,11 @@ void Component::Refresh() {
     }
     if (running_ && !(active() && enabled_)) {
         running_ = false;
+        ++runningChanges;
         LogIfThrows("OnDisable", [&] { OnDisable(); });
     } else if (!running_ && active() && enabled_) {
         running_ = true;
+        ++runningChanges;
         World::Current().Enlist(*this);
         LogIfThrows("OnEnable", [&] { OnEnable(); });
     }

@@ -25,6 +25,9 @@ public:
     void SetEnabled(bool enabled);
     /// True from `OnEnable` to `OnDisable`.
     [[nodiscard]] bool ActiveAndEnabled() const { return running_; }
+    /// Rises whenever any component starts or stops running: while it stays the same, so does every
+    /// `ActiveAndEnabled`.
+    [[nodiscard]] static uint64_t RunningChanges();
 
     /// Removes this component, not its node, at the end of the frame.
     void Destroy();
