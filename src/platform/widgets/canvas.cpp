@@ -60,8 +60,13 @@ void Canvas::SetLayer(SortingLayer layer) {
 }
 
 Ref<Canvas> Canvas::Outer() const {
-    const Ref<Node> parent = GetNode()->Parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    // Asked of every canvas in every changed frame, so by the class of each component rather than by a cast.
+    for (Ref<Node> node = GetNode()->Parent(); node; node = node->Parent()) {
+        for (const auto& component : node->ComponentList()) {
+            if (IsOfClass<Canvas>(*component)) return static_cast<Canvas*>(component.get());
+        }
+    }
+    return nullptr;
 }
 
 SortKey Canvas::Sorting() const {
