@@ -1,5 +1,7 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+
 #include "platform/render/display.h"
 
 namespace Vantrel {
@@ -111,8 +113,14 @@ void DrawList::PopClip() {
 void DrawList::Sort() {
     for (size_t i = 0; i < groups_.size(); ++i)
         groups_[i].end = i + 1 < groups_.size() ? groups_[i + 1].begin : items_.size();
-    std::stable_sort(groups_.begin(), groups_.end(),
-                     [](const Group& first, const Group& second) { return DrawsBelow(first.key, second.key); });
+    // Groups that draw alike keep the order in which they began, which `begin` still tells here: a stable sort, without
+    // the buffer that a stable sort would allocate in every frame.
+    const auto below = [](const Group& first, const Group& second) {
+        if (DrawsBelow(first.key, second.key)) return true;
+        return !DrawsBelow(second.key, first.key) && first.begin < second.begin;
+    };
+    if (std::is_sorted(groups_.begin(), groups_.end(), below)) return;
+    std::sort(groups_.begin(), groups_.end(), below);
     sorted_.clear();
     for (Group& group : groups_) {
         const size_t begin = sorted_.size();
