@@ -1,5 +1,6 @@
 #include "platform/render/drawable.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/base/engine_local.h"
@@ -47,11 +48,21 @@ void Drawable::OnEnable() { Node::MarkChanged(); }
 
 void Drawable::OnDisable() { Node::MarkChanged(); }
 
-void Drawable::DrawAll(DrawList& list, const SortKey* cover) {
+void Drawable::DrawAll(DrawList& list, const SortKey* cover, std::vector<Ref<Node>>* watched) {
+    const auto watch = [watched](Drawable& drawable) {
+        if (!watched) return;
+        const Ref<Node>& node = drawable.GetNode();
+        if (std::find(watched->begin(), watched->end(), node) == watched->end()) watched->push_back(node);
+    };
     // Drawing may load a template, which adds to `all` but starts nothing.
     for (const Ref<Drawable>& ref : Running()) {
         Drawable* drawable = ref.Get();
-        if (!drawable || !drawable->ActiveAndEnabled() || (cover && drawable->DrawsBelow(*cover))) continue;
+        if (!drawable || !drawable->ActiveAndEnabled()) continue;
+        if (cover && drawable->DrawsBelow(*cover)) {
+            if (!drawable->StaysBelow(*cover)) watch(*drawable);
+            continue;
+        }
+        watch(*drawable);
         LogIfThrows("drawing", [&] { drawable->Draw(list); });
     }
 }

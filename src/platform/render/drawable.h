@@ -17,9 +17,14 @@ public:
     /// Whether every group that it would begin is painted below a group with this key, so that a picture in that group
     /// which hides the whole frame hides all of it. False when it cannot tell without drawing.
     [[nodiscard]] virtual bool DrawsBelow(const SortKey& /*cover*/) const { return false; }
+    /// Whether it draws below and stays so, whatever its own tree does: only a change that may show anywhere can bring
+    /// it above.
+    [[nodiscard]] virtual bool StaysBelow(const SortKey& cover) const { return DrawsBelow(cover); }
 
-    /// Draws every one that is running, oldest first; with `cover`, none that draws below it.
-    static void DrawAll(DrawList& list, const SortKey* cover = nullptr);
+    /// Draws every one that is running, oldest first; with `cover`, none that draws below it. With `watched`, it also
+    /// gathers the nodes whose changes can change the list: those of what it drew, and of what a move could bring
+    /// above the cover.
+    static void DrawAll(DrawList& list, const SortKey* cover = nullptr, std::vector<Ref<Node>>* watched = nullptr);
 
 protected:
     void OnEnable() override;

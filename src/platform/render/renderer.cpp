@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <QBuffer>
+#include <algorithm>
 
 #include "platform/base/engine_local.h"
 #include "platform/render/display.h"
@@ -36,6 +37,11 @@ struct State {
     std::optional<SortKey> cover;
     /// The list was built without what draws below `cover`.
     bool culled = false;
+    /// For a list built so: the nodes of its drawables, whose changes can change it (and those of what a move could
+    /// bring above the cover), and what the counts of the other changes stood at. The menu below a screen that hides
+    /// it goes on moving, and its changes need not build the list again.
+    std::vector<Ref<Node>> watched;
+    uint64_t unplacedAt = 0, runningAt = 0;
 };
 EngineLocal<State> state;
 
@@ -43,9 +49,22 @@ void Build(const SortKey* cover) {
     state->builtFor = SceneStamp::Now();
     state->settled = false;
     state->culled = cover != nullptr;
+    state->watched.clear();
+    state->unplacedAt = Node::UnplacedChangeCount();
+    state->runningAt = Component::RunningChanges();
     state->list.Reset();
-    Drawable::DrawAll(state->list, cover);
+    Drawable::DrawAll(state->list, cover, cover ? &state->watched : nullptr);
     state->list.Sort();
+}
+
+/// Whether the list, built without what lies below a cover, would be built the same now: nothing moved in the trees
+/// that it watches, nothing started or stopped, and no change came that may show anywhere.
+bool StillHolds(const SceneStamp& now) {
+    if (!state->culled || now.displaySize != state->builtFor.displaySize || now.eye != state->builtFor.eye ||
+        Node::UnplacedChangeCount() != state->unplacedAt || Component::RunningChanges() != state->runningAt)
+        return false;
+    return std::ranges::all_of(
+        state->watched, [](const Ref<Node>& node) { return node && !node->ChangedSince(state->builtFor.changes); });
 }
 
 int64_t Paint(bool sharp) {
@@ -95,7 +114,14 @@ const DrawList& Renderer::BuildFrame() {
 }
 
 int64_t Renderer::PaintFrame() {
-    if (state->builtFor != SceneStamp::Now()) Build(state->cover ? &*state->cover : nullptr);
+    const SceneStamp now = SceneStamp::Now();
+    if (state->builtFor != now) {
+        if (StillHolds(now)) {
+            state->builtFor = now;
+        } else {
+            Build(state->cover ? &*state->cover : nullptr);
+        }
+    }
     return state->settled ? 0 : Paint(false);
 }
 

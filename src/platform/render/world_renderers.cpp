@@ -29,6 +29,10 @@ SortKey WorldRenderer::Key() const {
 
 bool WorldRenderer::DrawsBelow(const SortKey& cover) const { return Vantrel::DrawsBelow(Key(), cover); }
 
+bool WorldRenderer::StaysBelow(const SortKey& cover) const {
+    return layer_ != cover.layer ? layer_ < cover.layer : order_ < cover.order;
+}
+
 bool WorldRenderer::Begin(DrawList& list) const {
     if (oneSided_ && !FacesCamera(GetNode()->LocalToWorld())) return false;
     list.BeginGroup(Key());

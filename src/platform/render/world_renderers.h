@@ -22,6 +22,8 @@ public:
 
     void Describe(Fields& f) override;
     [[nodiscard]] bool DrawsBelow(const SortKey& cover) const override;
+    /// Below by its layer or order: its depth moves with its node.
+    [[nodiscard]] bool StaysBelow(const SortKey& cover) const override;
 
 protected:
     /// Begins the group; false when a one-sided renderer has its back to the camera.

@@ -10,20 +10,52 @@ namespace Vantrel {
 namespace {
 
 EngineLocal<int> lastInstanceId;
-uint64_t changeCount = 0, arrangementCount = 0;
+uint64_t changeCount = 0, arrangementCount = 0, unplacedChangeCount = 0;
 
 }  // namespace
 
 uint64_t Node::ChangeCount() { return changeCount; }
 
 void Node::MarkChanged() {
+    ++unplacedChangeCount;
     ++changeCount;
     ++arrangementCount;
 }
 
 uint64_t Node::ArrangementCount() { return arrangementCount; }
 
-void Node::MarkRestyled() { ++changeCount; }
+void Node::MarkRestyled() {
+    ++unplacedChangeCount;
+    ++changeCount;
+}
+
+void Node::MarkChangedHere() {
+    ++arrangementCount;
+    MarkRestyledHere();
+}
+
+void Node::MarkRestyledHere() {
+    ++changeCount;
+    Node* node = this;
+    bool counted = false;
+    for (;; node = node->parent_) {
+        if (node->tracksChanges_ || node == this) {
+            node->changedAt_ = changeCount;
+            counted |= node->tracksChanges_;
+        }
+        if (!node->parent_) break;
+    }
+    if (!counted) node->changedAt_ = changeCount;
+}
+
+uint64_t Node::UnplacedChangeCount() { return unplacedChangeCount; }
+
+bool Node::ChangedSince(uint64_t count) const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->changedAt_ > count) return true;
+    }
+    return false;
+}
 
 Node::Node(std::string name) : name_(std::move(name)), instanceId_(++*lastInstanceId) {}
 

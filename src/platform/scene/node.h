@@ -168,6 +168,19 @@ public:
     [[nodiscard]] static uint64_t ArrangementCount();
     /// Raises only `ChangeCount`, for a change of that kind.
     static void MarkRestyled();
+    /// The same two for a change that shows nowhere but in this node's own tree. It is counted on the node and on every
+    /// one above it that tracks changes, or on the root when none does. The static ones stand for a change that may
+    /// show anywhere.
+    void MarkChangedHere();
+    void MarkRestyledHere();
+    /// Rises with every change that the static calls mark.
+    [[nodiscard]] static uint64_t UnplacedChangeCount();
+    /// Whether a change counted on this node or on one above it came after `ChangeCount` stood at `count`. Whatever
+    /// nodes track changes, a change that `MarkChangedHere` marks in a tree is seen from every node of that tree that
+    /// it can show in; the more nodes track them, the fewer changes elsewhere are seen too.
+    [[nodiscard]] bool ChangedSince(uint64_t count) const;
+    /// For a node whose tree is drawn on its own, such as a canvas's.
+    void SetTracksChanges(bool tracks) { tracksChanges_ = tracks; }
 
 private:
     friend class World;
@@ -224,6 +237,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 
     Placement placement_;
+    /// The `ChangeCount` of the latest change counted on the node.
+    uint64_t changedAt_ = 0;
+    bool tracksChanges_ = false;
     mutable bool transformStale_ = true;
     mutable Vec2 size_;
     mutable Matrix localToWorld_;

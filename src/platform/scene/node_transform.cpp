@@ -7,7 +7,7 @@ template <class T>
 void Node::Change(T& field, const T& value, bool takesRoom) {
     if (field == value) return;
     field = value;
-    takesRoom ? MarkChanged() : MarkRestyled();
+    takesRoom ? MarkChangedHere() : MarkRestyledHere();
     InvalidateTransform();
 }
 

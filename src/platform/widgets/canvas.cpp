@@ -81,6 +81,8 @@ SortKey Canvas::SortingWithin(const SortKey& outer) const {
 
 void Canvas::OnEnable() {
     Drawable::OnEnable();
+    // What a canvas draws depends only on its own tree and the nodes above it.
+    GetNode()->SetTracksChanges(true);
     enabledCanvases->push_back(this);
     Pointer::EnsureStarted();
     Arranger::EnsureStarted();

@@ -48,23 +48,28 @@ public:
 protected:
     [[nodiscard]] bool Covers(Vec2 point) const { return GetNode()->LocalRect().Contains(point); }
 
-    /// Sets a field that shows; true when that changed it.
+    /// Sets a field that shows in the node's tree; true when that changed it.
     template <class T>
-    static bool Change(T& field, const T& value) {
-        return Set(field, value, &Node::MarkChanged);
+    bool Change(T& field, const T& value) {
+        return Set(field, value, true);
     }
     /// The same for a field that changes only how something looks, such as a colour, and not the room that it takes.
     template <class T>
-    static bool Restyle(T& field, const T& value) {
-        return Set(field, value, &Node::MarkRestyled);
+    bool Restyle(T& field, const T& value) {
+        return Set(field, value, false);
     }
 
 private:
     template <class T>
-    static bool Set(T& field, const T& value, void (*mark)()) {
+    bool Set(T& field, const T& value, bool takesRoom) {
         if (field == value) return false;
         field = value;
-        mark();
+        Node* const node = GetNode().Get();
+        if (!node) {
+            takesRoom ? Node::MarkChanged() : Node::MarkRestyled();
+        } else {
+            takesRoom ? node->MarkChangedHere() : node->MarkRestyledHere();
+        }
         return true;
     }
 };

@@ -139,6 +139,47 @@ TEST_F(Render, WhatAScreenHidesPaintsNothingAsItMovesAndShowsWhenTheScreenGoes) 
     EXPECT_NE(shown.At(middle), shown.At({5, 5}));
 }
 
+TEST_F(Render, BelowAScreenThatHidesAllOnlyWhatCanShowBuildsTheListAgain) {
+    const Ref<Node> below = Square("color: gold");
+    // In the screen's order, so that its depth decides which is in front.
+    const Ref<Node> level = Square("color: red, order: 1", "[100, 0]");
+    (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: 1 }");
+    const Ref<Node> above = Node::Create("Above");
+    int built = 0;
+    above->AddComponent<Sketch>()->draw = [&](DrawList&) { ++built; };
+    EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+    // The first list held everything; the next leaves out what the screen hides.
+    Node::MarkRestyled();
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(built, 2);
+
+    below->SetPosition({20, 0, 0});
+    below->SetLocalScale(1.5f);
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(built, 2);
+
+    // A change that may show anywhere, a drawable that starts, and a move of what is drawn each build it again.
+    Node::MarkRestyled();
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(built, 3);
+    (void)Square("color: blue", "[-100, 0]");
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(built, 4);
+    above->SetPosition({1, 0, 0});
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(built, 5);
+
+    // Moved nearer than the screen, a sprite of its order comes in front of it.
+    const Vec2 middle = Camera::Main().WorldToScreen({100, 0, -50}).XY();
+    const Color screenColor = Screenshot(Renderer::Frame()).At(middle);
+    level->SetPosition({100, 0, -50});
+    EXPECT_GT(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(built, 6);
+    const Screenshot shown(Renderer::Frame());
+    EXPECT_NE(shown.At(middle), screenColor);
+    EXPECT_EQ(shown.At(middle), Renderer::Capture().At(middle));
+}
+
 TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
     std::vector<Ref<Node>> nodes;
     for (int i = 0; i < 12; ++i) nodes.push_back(Build(i % 3 ? "sprite: kit/button_main" : "worldText: Rummy"));
