@@ -11,26 +11,33 @@ namespace Vantrel {
 namespace {
 
 constexpr size_t kAddedBetweenSweeps = 256;
+/// A frame's walk waits mostly on fetching each drawable, so it asks for those a few places ahead early.
+constexpr size_t kFetchedAhead = 4;
+
+/// Rises as any drawable ends. A plain count: the last drawables may end after the engine's own state.
+uint64_t endedDrawables = 0;
 
 /// Joined at construction, so that a class that overrides the hooks cannot forget to.
 struct Drawables {
     std::vector<Ref<Drawable>> all;
     size_t added = 0;
-    /// Those of `all` that ran when `Component::RunningChanges` last stood at `runningAt`, in the same order. Most
-    /// drawables lie in templates or in trees that are switched off, and a frame need not visit them.
-    std::vector<Ref<Drawable>> running;
-    std::optional<uint64_t> runningAt;
+    /// Those of `all` that ran when `Component::RunningChanges` and `endedDrawables` last stood at `runningAt`, in the
+    /// same order: none has ended since. Most drawables lie in templates or in trees that are switched off, and a frame
+    /// need not visit them.
+    std::vector<Drawable*> running;
+    std::optional<std::pair<uint64_t, uint64_t>> runningAt;
 };
 EngineLocal<Drawables> drawables;
 
 /// Every drawable that is running, oldest first.
-const std::vector<Ref<Drawable>>& Running() {
+const std::vector<Drawable*>& Running() {
     Drawables& known = *drawables;
-    if (known.runningAt != Component::RunningChanges()) {
-        known.runningAt = Component::RunningChanges();
+    const std::pair stamp(Component::RunningChanges(), endedDrawables);
+    if (known.runningAt != stamp) {
+        known.runningAt = stamp;
         known.running.clear();
         for (const Ref<Drawable>& drawable : known.all) {
-            if (drawable && drawable->ActiveAndEnabled()) known.running.push_back(drawable);
+            if (drawable && drawable->ActiveAndEnabled()) known.running.push_back(drawable.Get());
         }
     }
     return known.running;
@@ -44,6 +51,8 @@ Drawable::Drawable() {
     drawables->all.push_back(this);
 }
 
+Drawable::~Drawable() { ++endedDrawables; }
+
 void Drawable::OnEnable() { Node::MarkChanged(); }
 
 void Drawable::OnDisable() { Node::MarkChanged(); }
@@ -54,10 +63,12 @@ void Drawable::DrawAll(DrawList& list, const SortKey* cover, std::vector<Ref<Nod
         const Ref<Node>& node = drawable.GetNode();
         if (std::find(watched->begin(), watched->end(), node) == watched->end()) watched->push_back(node);
     };
-    // Drawing may load a template, which adds to `all` but starts nothing.
-    for (const Ref<Drawable>& ref : Running()) {
-        Drawable* drawable = ref.Get();
-        if (!drawable || !drawable->ActiveAndEnabled()) continue;
+    // Drawing may load a template, which adds to `all` but starts or ends nothing.
+    const std::vector<Drawable*>& running = Running();
+    for (size_t i = 0; i < running.size(); ++i) {
+        if (i + kFetchedAhead < running.size()) __builtin_prefetch(running[i + kFetchedAhead]);
+        Drawable* const drawable = running[i];
+        if (!drawable->ActiveAndEnabled()) continue;
         if (cover && drawable->DrawsBelow(*cover)) {
             if (!drawable->StaysBelow(*cover)) watch(*drawable);
             continue;

@@ -10,6 +10,7 @@ namespace Vantrel {
 class Drawable : public Component {
 public:
     Drawable();
+    ~Drawable() override;
 
     /// Begins a group and adds its items. It must not change the scene.
     virtual void Draw(DrawList& list) = 0;
