@@ -15,6 +15,8 @@ constexpr size_t kLookAhead = 48;
 /// Beyond this many rectangles, clipping to them costs more than painting the space between.
 constexpr int kMostDirtyRects = 24;
 constexpr int kLargestRaster = 4096;
+/// A change that covers this share of the frame or more is painted in bands on the painting threads.
+constexpr int kBandedShare = 4;
 /// The raster cache holds eight screens' worth of pixels, and no less than this in a small window. Over whole matches
 /// a larger budget kept rasters that were not asked for again: it cost memory and saved no time.
 constexpr qsizetype kLeastCacheBytes = 24 << 20, kCachedScreens = 8;
@@ -157,15 +159,38 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
     }
     const std::vector<Raster> rasters = cache_.GetAll(wanted, threads_);
 
-    QPainter painter(&frame_);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setClipRegion(dirty);
-    if (hiding == 0) painter.fillRect(frame_.rect(), kBackdrop);
+    std::vector<Raster> used;
     auto raster = rasters.begin();
     for (const size_t i : shown) {
         const DrawItem& item = items[i];
-        PaintItem(painter, item, item.picture ? *raster++ : Raster{{}, RasterSize(item), {0, 0}}, dirty);
+        used.push_back(item.picture ? *raster++ : Raster{{}, RasterSize(item), {0, 0}});
+        if (used.back().pixels != RasterSize(item)) blurred_ += PixelBounds(item);
     }
+
+    // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels.
+    const QRect changed = dirty.boundingRect();
+    const int bands = qsizetype{changed.width()} * changed.height() >= frame_.width() * frame_.height() / kBandedShare
+                          ? std::min(threads_.Width(), changed.height())
+                          : 1;
+    uchar* const pixels = frame_.bits();
+    threads_.ForEach(bands, [&](size_t band) {
+        const int top = changed.top() + changed.height() * static_cast<int>(band) / bands;
+        const int bottom = changed.top() + changed.height() * static_cast<int>(band + 1) / bands;
+        const QRect rows(0, top, frame_.width(), bottom - top);
+        QImage part(pixels + top * frame_.bytesPerLine(), rows.width(), rows.height(), frame_.bytesPerLine(),
+                    frame_.format());
+        const QTransform shift = QTransform::fromTranslate(0, -top);
+        QPainter painter(&part);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(shift);
+        const QRegion visible = dirty & rows;
+        painter.setClipRegion(visible);
+        if (hiding == 0) painter.fillRect(rows, kBackdrop);
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const DrawItem& item = items[shown[k]];
+            if (visible.intersects(PixelBounds(item))) PaintItem(painter, item, used[k], visible, shift);
+        }
+    });
     previous_.assign(items.begin(), items.end());
     cache_.EndFrame(std::max(kLeastCacheBytes, kCachedScreens * frame_.sizeInBytes()));
     return dirty;
@@ -182,9 +207,8 @@ bool FramePainter::Hides(const DrawItem& item, const QRect& area, bool exact) {
     return raster.pixels == Snapped(item).size() && !raster.image.hasAlphaChannel();
 }
 
-void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible) {
-    if (raster.pixels != RasterSize(item)) blurred_ += PixelBounds(item);
-
+void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible,
+                             const QTransform& shift) const {
     const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
     const QPoint corner = Snapped(item).topLeft();
     const auto placement = snaps ? QTransform::fromTranslate(corner.x(), corner.y()) : Placement(item, raster.pixels);
@@ -194,11 +218,11 @@ void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Rast
     const bool clips = clipBox != frame_.rect() || HasShapedClip(item);
     if (clips) {
         painter.save();
-        painter.resetTransform();
+        painter.setTransform(shift);
         painter.setClipRegion(visible & clipBox & PixelBounds(item));
         ClipToShapes(painter, item.clip);
     }
-    painter.setTransform(*placement);
+    painter.setTransform(*placement * shift);
     if (item.fill.method != FillMethod::None) ClipToFill(painter, item.fill, raster.pixels);
     painter.setOpacity(Clamp01(item.look.color.a));
     if (item.picture) {

@@ -26,7 +26,9 @@ private:
     /// Marks in `changed_` the items that are new, and answers where the two frames differ.
     [[nodiscard]] QRegion Compare(std::span<const DrawItem> items);
     [[nodiscard]] bool Hides(const DrawItem& item, const QRect& area, bool exact);
-    void PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible);
+    /// `shift` takes the frame's pixels to the painter's.
+    void PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible,
+                   const QTransform& shift) const;
 
     QImage frame_;
     RasterCache cache_;
