@@ -202,6 +202,24 @@ TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
     EXPECT_LT(worst, 0.05);
 }
 
+TEST_F(Render, ALargeChangeThatReachesBeyondTheFrameIsPaintedInBandsAsAWholeFrameWouldBe) {
+    const Ref<Node> backdrop = Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
+    const Ref<Node> square = Square("color: gold");
+    for (int step = 0; step < 12; ++step) {
+        backdrop->SetPosition({step * 37.f - 200, step * 23.f - 120, 0});
+        square->SetPosition({step * 60.f - 300, 0, 0});
+        backdrop->SetActive(step % 5 != 4);
+        EXPECT_GT(Renderer::PaintFrame(), 0) << step;
+        const Screenshot gradual(Renderer::Frame()), whole = Renderer::Capture();
+        float worst = 0;
+        for (float y = 0; y < 270; y += 3) {
+            for (float x = 0; x < 480; x += 3)
+                worst = std::max(worst, std::abs(gradual.At({x, y}).r - whole.At({x, y}).r));
+        }
+        EXPECT_LT(worst, 0.02) << step;
+    }
+}
+
 TEST_F(Render, SlicedArtKeepsItsBorders) {
     Draw([art = Drawn("a: { slice: 40, layers: [{ rect: 0, fill: '#f00' }, { rect: 0, inset: 32, fill: '#00f' }] }")](
              DrawList& list) {

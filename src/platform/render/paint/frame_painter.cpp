@@ -168,8 +168,11 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
     }
 
     // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels.
-    const QRect changed = dirty.boundingRect();
-    const int bands = qsizetype{changed.width()} * changed.height() >= frame_.width() * frame_.height() / kBandedShare
+    // What changed may reach beyond the frame, whose rows alone the bands may write.
+    const QRect changed = dirty.boundingRect() & frame_.rect();
+    const qsizetype area = qsizetype{changed.width()} * changed.height();
+    const int bands = area == 0 ? 0
+                      : area >= frame_.width() * frame_.height() / kBandedShare
                           ? std::min(threads_.Width(), changed.height())
                           : 1;
     uchar* const pixels = frame_.bits();
