@@ -19,8 +19,6 @@ PaintingThreads::PaintingThreads() {
     pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 0, kMostHelpers));
 }
 
-PaintingThreads::~PaintingThreads() { pool_.waitForDone(); }
-
 void PaintingThreads::ForEach(size_t count, const std::function<void(size_t)>& job) {
     const int helpers = static_cast<int>(std::min<size_t>(pool_.maxThreadCount(), count > 0 ? count - 1 : 0));
     if (helpers == 0) {

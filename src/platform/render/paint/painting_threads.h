@@ -9,9 +9,6 @@ namespace Vantrel {
 class PaintingThreads {
 public:
     PaintingThreads();
-    ~PaintingThreads();
-    PaintingThreads(const PaintingThreads&) = delete;
-    PaintingThreads& operator=(const PaintingThreads&) = delete;
 
     /// How many calls can run at once, this thread's included.
     [[nodiscard]] int Width() const { return pool_.maxThreadCount() + 1; }

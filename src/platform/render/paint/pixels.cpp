@@ -27,9 +27,15 @@ void BlurLine(uchar* line, int count, qsizetype stride, int radius, uchar* copy)
 }  // namespace
 
 QImage Pixels::Blank(QSize size) {
-    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    QImage image = Unset(size);
     image.fill(Qt::transparent);
     return image;
+}
+
+QImage Pixels::Unset(QSize size) { return QImage(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied); }
+
+QSize Pixels::RasterImageSize(const Picture& picture, Vec2 size, QSize pixels) {
+    return pixels + MarginFor(picture, size, pixels) * 2;
 }
 
 QSize Pixels::MarginFor(const Picture& picture, Vec2 size, QSize pixels) {
@@ -38,7 +44,7 @@ QSize Pixels::MarginFor(const Picture& picture, Vec2 size, QSize pixels) {
 }
 
 QImage Pixels::Rasterise(const Picture& picture, Vec2 size, QSize pixels, QSize margin, Color ink) {
-    QImage image((pixels + margin * 2).expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    QImage image = Unset(pixels + margin * 2);
     RasteriseInto(image, picture, size, pixels, margin, ink);
     return image;
 }

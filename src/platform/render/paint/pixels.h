@@ -8,6 +8,10 @@
 namespace Vantrel::Pixels {
 
 [[nodiscard]] QImage Blank(QSize size);
+/// An image of that size, premultiplied, whose pixels are not set yet.
+[[nodiscard]] QImage Unset(QSize size);
+/// The size of the image that a raster of the picture needs, its margin included.
+[[nodiscard]] QSize RasterImageSize(const Picture& picture, Vec2 size, QSize pixels);
 /// The picture alone, stretched over `pixels`, with `margin` pixels around it for what bleeds out.
 [[nodiscard]] QImage Rasterise(const Picture& picture, Vec2 size, QSize pixels, QSize margin, Color ink = {});
 /// The same into an image of that size, premultiplied, whatever it held.

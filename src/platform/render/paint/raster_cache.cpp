@@ -30,12 +30,6 @@ QSize ZoomStep(Vec2 size, QSize pixels) {
 /// The look of the raster that a tinted one is made from.
 Look UntintedFor(const Picture& picture, const Look& look) { return {picture.TakesInk() ? look.color : Color()}; }
 
-/// The image that a raster of the picture is made in.
-QImage ImageFor(const Picture& picture, Vec2 size, QSize pixels) {
-    return QImage((pixels + Pixels::MarginFor(picture, size, pixels) * 2).expandedTo({1, 1}),
-                  QImage::Format_ARGB32_Premultiplied);
-}
-
 Raster Untinted(const Picture& picture, Vec2 size, QSize pixels, Color ink, QImage image) {
     const QSize margin = Pixels::MarginFor(picture, size, pixels);
     Pixels::RasteriseInto(image, picture, size, pixels, margin, ink);
@@ -113,7 +107,7 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
         job.family->picture->Ready();
         std::vector<QImage>& of = images.emplace_back();
         for (size_t i = 0; i < job.tints.size() + (job.makesUntinted ? 1 : 0); ++i)
-            of.push_back(ImageFor(*job.family->picture, job.size, job.pixels));
+            of.push_back(Pixels::Unset(Pixels::RasterImageSize(*job.family->picture, job.size, job.pixels)));
     }
     threads.ForEach(jobs.size(), [&](size_t i) {
         Job& job = jobs[i];
@@ -165,10 +159,10 @@ Raster RasterCache::Exact(Family& family, Vec2 size, QSize pixels, const Look& l
     }
     const Picture& picture = *family.picture;
     const Look untinted = UntintedFor(picture, look);
-    const Raster raster =
-        look == untinted
-            ? Untinted(picture, size, pixels, look.color, ImageFor(picture, size, pixels))
-            : Tinted(picture, Exact(family, size, pixels, untinted), look, ImageFor(picture, size, pixels));
+    QImage image = Pixels::Unset(Pixels::RasterImageSize(picture, size, pixels));
+    const Raster raster = look == untinted
+                              ? Untinted(picture, size, pixels, look.color, std::move(image))
+                              : Tinted(picture, Exact(family, size, pixels, untinted), look, std::move(image));
     Keep(family.entries.emplace_back(Entry{{{}, pixels, {}}, look}), raster);
     return raster;
 }
