@@ -1,9 +1,12 @@
 // The rows of the main menu, the lobby list, the boost picker, the queue, the paged info and the pointing hand.
 #include "flow/actions/screen_actions.h"
 #include "flow/register.h"
+#include "ui/home/background_screen.h"
 #include "ui/home/info_screens.h"
 #include "ui/home/lobby_screens.h"
 #include "ui/home/main_screen.h"
+#include "ui/home/main_screen_footer.h"
+#include "ui/home/main_screen_header.h"
 
 namespace Vantrel::Kestova {
 namespace {

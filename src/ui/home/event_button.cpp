@@ -15,6 +15,7 @@
 #include "platform/widgets/button.h"
 #include "ui/framework/assets/sprite_library.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/home/animator_flags.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {

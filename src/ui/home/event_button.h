@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/date_time.h"
-#include "ui/home/home_widgets.h"
+#include "ui/home/lobby_button.h"
 
 namespace Vantrel {
 class Button;

@@ -15,8 +15,10 @@
 #include "services/analytics/firebase_service.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/transitions.h"
-#include "ui/home/home_widgets.h"
+#include "ui/home/animator_flags.h"
+#include "ui/home/chip_boost_button.h"
 #include "ui/home/info_screens.h"
+#include "ui/home/lobby_info.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {

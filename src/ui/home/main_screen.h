@@ -1,24 +1,18 @@
-// The main menu: the mode buttons and side buttons in the middle, the header with the balances above, the footer
-// below, and the backdrop behind them. Each reports taps through its option record; the graph decides what follows.
+// The main menu's middle: the mode buttons, sorted, the event buttons it makes, and the side buttons with their
+// badges. It reports taps through its option record; the graph decides what follows.
 #pragma once
 
-#include "core/model/game_currency.h"
 #include "core/model/lobby.h"
 #include "ui/framework/screens/screen.h"
 
-namespace Vantrel::Kestova {
-class PlayerController;
-namespace Logic {
+namespace Vantrel::Kestova::Logic {
 class EventModeController;
 }
-}  // namespace Vantrel::Kestova
 
 namespace Vantrel::Kestova::UI {
 
-class CountdownLabel;
 class LobbyButtonViewController;
 class NotifyCounterViewController;
-class PlayerResourceLabelViewController;
 
 struct MainScreenOption {
     using GameModeSelectedHandler = Callback<std::string>;
@@ -74,76 +68,6 @@ private:
     OrderedMap<std::string, Ref<Node>> spawnedByMode_;
     Scope spawning_;
     int64_t playerLevel_ = 0;
-};
-
-struct MainScreenHeaderOption {
-    Callback<> onMailboxBtnClicked, onNewsBtnClicked, onSettingBtnClicked, onPlayerProfileBtnClicked;
-    Callback<> onAddChipsBtnClicked, onAddGemsBtnClicked, onAddStaminaBtnClicked;
-};
-
-/// The top bar: balances that count, the refill countdown, the mail badge and the connection mark.
-class MainScreenHeaderController final : public Screen<MainScreenHeaderController, MainScreenHeaderOption> {
-public:
-    static constexpr ScreenSpec kSpec{"Main Menu Header Screen", ScreenTransition::SlideDown, Reopen::OptionOnly};
-    static constexpr double kPingPeriod = 5;
-    static constexpr int64_t kWeakPing = 300, kBadPing = 600;
-    static constexpr std::string_view kTopRank = "IMMORTAL";
-    static constexpr double kPromptSeconds = 15;
-
-    /// Follow the player's balances on every slow update.
-    bool autoUpdate = true;
-
-    /// The balances follow the player once, at the next slow update.
-    void RequestUpdate() { forceUpdate_ = true; }
-    /// Where a reward of that currency flies to: its icon, or else the player's frame.
-    [[nodiscard]] Ref<Node> ResourceDisplayLabelByCurrencyType(
-        std::optional<model::GameCurrency::CurrencyType> type) const;
-    void UpdatePing();
-    /// Reminds a player of the top rank of the weekly matches still owed.
-    void CheckForImmortalPrompt();
-    void HideImmortalPrompt();
-
-private:
-    void Initialize(const Option& option) override;
-    void Bind() override;
-    void SlowUpdate() override;
-    /// The balances take the player's values; labels that have not started yet show them without counting.
-    void FollowBalances(const PlayerController& player);
-    /// Name, level and portrait, beside the balances.
-    void ShowPlayer(const PlayerController& player);
-
-    Ref<PlayerResourceLabelViewController> chipLabel_, gemLabel_, energyLabel_;
-    Ref<CountdownLabel> energyRegenLabel_;
-    Ref<Node> energyRegenGroup_;
-    Ref<NotifyCounterViewController> mailCounter_;
-    bool forceUpdate_ = false;
-};
-
-struct MainScreenFooterOption {
-    Callback<> onShopBtnClicked, onCollectionBtnClicked, onLeaderboardBtnClicked, onSocialBtnClicked,
-        onGameHistoryBtnClicked;
-};
-
-class MainScreenFooterController final : public Screen<MainScreenFooterController, MainScreenFooterOption> {
-public:
-    static constexpr ScreenSpec kSpec{"Main Menu Footer Screen", ScreenTransition::SlideUp, Reopen::OptionOnly};
-
-    void ShopBtnClicked() { option_.onShopBtnClicked(); }
-    void CollectionBtnClicked() { option_.onCollectionBtnClicked(); }
-    void LeaderboardBtnClicked() { option_.onLeaderboardBtnClicked(); }
-    void SocialBtnClicked() { option_.onSocialBtnClicked(); }
-    void HistoryBtnClicked() { option_.onGameHistoryBtnClicked(); }
-
-private:
-    void Bind() override;
-};
-
-struct BackgroundScreenOption {};
-
-/// The menu's backdrop; its picture is all of it.
-class BackgroundScreenController final : public Screen<BackgroundScreenController, BackgroundScreenOption> {
-public:
-    static constexpr ScreenSpec kSpec{"Main Menu Background Screen", ScreenTransition::None, Reopen::OptionOnly};
 };
 
 }  // namespace Vantrel::Kestova::UI

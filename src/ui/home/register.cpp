@@ -1,8 +1,14 @@
 #include "ui/home/register.h"
 
 #include "platform/base/registry.h"
+#include "ui/home/chip_boost_button.h"
+#include "ui/home/countdown_label.h"
 #include "ui/home/event_button.h"
-#include "ui/home/home_widgets.h"
+#include "ui/home/lobby_button.h"
+#include "ui/home/lobby_info.h"
+#include "ui/home/notify_counter.h"
+#include "ui/home/queue_widgets.h"
+#include "ui/home/resource_label.h"
 
 namespace Vantrel::Kestova::UI {
 

@@ -1,10 +1,14 @@
 // Flow actions that drive the main menu's widgets, the header's updates and the lobby cards.
 #include "platform/graph/flow_action.h"
 #include "platform/scene/node.h"
-#include "ui/home/home_widgets.h"
+#include "ui/home/countdown_label.h"
+#include "ui/home/lobby_info.h"
 #include "ui/home/lobby_screens.h"
 #include "ui/home/main_screen.h"
+#include "ui/home/main_screen_header.h"
+#include "ui/home/notify_counter.h"
 #include "ui/home/register.h"
+#include "ui/home/resource_label.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/base/registry.h"
 #include "ui/framework/assets/template_library.h"
 #include "ui/framework/screens/rovavivu.h"
-#include "ui/home/home_widgets.h"
+#include "ui/home/resource_label.h"
 #include "ui/social/avatar/avatar_library.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
