@@ -9,7 +9,9 @@
 #include "ui/home/news_screen.h"
 #include "ui/home/settings_screen.h"
 #include "ui/home/toast_screen.h"
-#include "ui/social/profile/profile_screens.h"
+#include "ui/social/profile/avatar_selection_screen.h"
+#include "ui/social/profile/player_badge.h"
+#include "ui/social/profile/player_profile_screen.h"
 
 namespace Vantrel::Kestova {
 namespace {

@@ -1,9 +1,13 @@
 // The rows of the heads-up display, its dialogs and the emoticons panel.
 #include "flow/actions/screen_actions.h"
 #include "flow/register.h"
+#include "ui/match/hud/autoplay_screen.h"
 #include "ui/match/hud/emoticons.h"
-#include "ui/match/hud/match_dialogs.h"
+#include "ui/match/hud/leave_dialogs.h"
+#include "ui/match/hud/match_end_banners.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
+#include "ui/match/hud/profile_popup_screen.h"
+#include "ui/match/hud/table_hints.h"
 
 namespace Vantrel::Kestova {
 

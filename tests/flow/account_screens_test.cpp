@@ -20,7 +20,8 @@
 #include "ui/home/toast_screen.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 #include "ui/social/avatar/register.h"
-#include "ui/social/profile/profile_screens.h"
+#include "ui/social/profile/avatar_selection_screen.h"
+#include "ui/social/profile/player_profile_screen.h"
 
 namespace Vantrel::Kestova {
 namespace {

@@ -20,7 +20,7 @@
 #include "ui/home/lobby_screens.h"
 #include "ui/home/register.h"
 #include "ui/social/avatar/register.h"
-#include "ui/social/profile/profile_screens.h"
+#include "ui/social/profile/player_badge.h"
 
 namespace Vantrel::Kestova::UI {
 

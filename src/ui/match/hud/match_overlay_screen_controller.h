@@ -1,5 +1,7 @@
 // The heads-up display over the card table: a badge per seat, the turn highlight, the quick-action buttons, the zib
 // multiplier, the jokers counter, the match id, the connection indicator and the replay curtain.
+// Its definitions are in three sources by concern: match_overlay_screen_controller.cpp (the screen, its layout and
+// buttons), match_overlay_badges.cpp (a badge per seat) and match_overlay_zib.cpp (the zib multiplier and jokers).
 #pragma once
 
 #include "match/match_action.h"

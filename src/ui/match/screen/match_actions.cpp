@@ -19,7 +19,8 @@
 #include "platform/graph/flow_action.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/sound/sound_manager.h"
-#include "ui/match/hud/match_dialogs.h"
+#include "ui/match/hud/leave_dialogs.h"
+#include "ui/match/hud/match_end_banners.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
 #include "ui/match/screen/match_ui_controller.h"
 

@@ -1,4 +1,4 @@
-#include "ui/match/hud/match_dialogs.h"
+#include "ui/match/hud/leave_dialogs.h"
 
 #include "client/game_client.h"
 #include "client/player_controller.h"
@@ -10,7 +10,6 @@
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/tween/tweens.h"
-#include "platform/widgets/text.h"
 #include "platform/widgets/widget.h"
 #include "ui/match/hud/hud_table.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
@@ -18,9 +17,9 @@
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
 namespace Vantrel::Kestova::Match::UI {
+
 namespace {
 
-constexpr int64_t kThrottleMs = 1000;
 constexpr float kConfirmationSeconds = 0.3f;
 
 /// Listens to the connection for the reply to a leave request, once while the dialog lives.
@@ -51,52 +50,6 @@ LeaveReply ReadLeaveReply(const std::shared_ptr<model::ResponseMessage>& message
     const auto account = GameClient::CurrentPlayer();
     const bool mine = account && reply->responsePlayer && reply->responsePlayer->_id == account->Id();
     return mine ? LeaveReply::Left : LeaveReply::NotMine;
-}
-
-// Autoplay
-
-void AutoplayScreenController::Bind() {
-    BindClick("[Cancel Autoplay Btn]", &AutoplayScreenController::OnCancelAutoplay);
-}
-
-void AutoplayScreenController::OnCancelAutoplay() {
-    const int64_t now = Time::UnixMilliseconds();
-    if (now - _throttleCancelAutoplay < kThrottleMs) {
-        Log::Info("Throttling blocked spamming of CancelAutoplay!");
-        return;
-    }
-    _throttleCancelAutoplay = now;
-    const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
-    if (!match || awaitingCancelAutoPlayResponse) return;
-    awaitingCancelAutoPlayResponse = true;
-    match->OnCancelAutoplayEvent.Add(&awaiting_, [this] { Close(); });
-    if (!match->RequestCancelAutoplay()) {
-        StopAwaiting();
-        return;
-    }
-    // A refusal, or no answer at all, frees the button for another press.
-    if (GameSocket::Current) {
-        GameSocket::Current->OnMessageEvent.Add(&awaiting_, [this](const ResponsePtr& message) { OnMessage(message); });
-    }
-    Timer::After(&awaiting_, GameSocket::kRequestTimeoutMs / 1000.0, [this] { StopAwaiting(); });
-}
-
-void AutoplayScreenController::OnMessage(const std::shared_ptr<model::ResponseMessage>& message) {
-    const auto reply = model::As<model::ResponseMatchCancelTimedout>(message);
-    if (reply && !reply->isResponseSuccess()) {
-        Log::Warning("Cancel autoplay failed: {}", std::string(reply->responseStatus));
-        StopAwaiting();
-    }
-}
-
-void AutoplayScreenController::StopAwaiting() {
-    awaiting_.Reset();
-    awaitingCancelAutoPlayResponse = false;
-}
-
-void AutoplayScreenController::OnDestroy() {
-    Screen::OnDestroy();
-    StopAwaiting();
 }
 
 // Leave game
@@ -180,85 +133,6 @@ void PlayerOutScreenController::OnLeaveClick() {
 void PlayerOutScreenController::OnSpectateClick() {
     Close();
     option_.onSpectateMatch();
-}
-
-// The announcements of the end
-
-namespace {
-
-constexpr float kPopSeconds = 0.3f;
-
-std::string GetText(const Ref<Node>& node) {
-    const Ref<Text> text = node ? node->GetComponent<Text>() : nullptr;
-    return text ? text->GetText() : "";
-}
-
-/// The container shrinks away while the screen fades.
-Tween ShrinkAway(UIToolKit::UIScreenController& screen, const Ref<Node>& container) {
-    const Sequence sequence = Tweens::NewSequence(&screen);
-    if (container) sequence.Append(Tweens::Scale(container, 0, kPopSeconds));
-    sequence.Join(Tweens::Fade(screen.canvasGroup, 0, kPopSeconds));
-    return sequence.SetRealTime();
-}
-
-}  // namespace
-
-Tween AllPlayersFoldEndScreenController::GenerateOpenningSequence() {
-    const Ref<Node> container = Item(UIToolKit::kScreenContainer);
-    const Sequence sequence = Tweens::NewSequence(this);
-    canvasGroup->SetAlpha(0);
-    if (container) {
-        container->SetLocalScale(0.5f);
-        sequence.Append(Tweens::Scale(container, 1, kPopSeconds));
-    }
-    sequence.Join(Tweens::Fade(canvasGroup, 1, kPopSeconds));
-    sequence.AppendInterval(option_.duration).AppendCallback(this, [this] { Close(); });
-    return sequence.SetRealTime();
-}
-
-Tween AllPlayersFoldEndScreenController::GenerateClosingSequence() {
-    return ShrinkAway(*this, Item(UIToolKit::kScreenContainer));
-}
-
-void AnyPlayerGamedScreenController::Redraw() {
-    SetText(Item("[Player Name]"), option_.playerName);
-    SetActive(Item("[Confetti]"), option_.showConfetti);
-    SetActive(Item("[You Game]"), option_.showConfetti);
-    SetActive(Item("[They Game]"), !option_.showConfetti);
-}
-
-Tween AnyPlayerGamedScreenController::GenerateOpenningSequence() {
-    return Tweens::NewSequence(this)
-        .AppendInterval(option_.duration)
-        .AppendCallback(this, [this] { Close(); })
-        .SetRealTime();
-}
-
-Tween AnyPlayerGamedScreenController::GenerateClosingSequence() {
-    return ShrinkAway(*this, Item(UIToolKit::kScreenContainer));
-}
-
-void PlayerProfilePopUpScreenController::Redraw() {
-    const Ref<Node> container = Item(UIToolKit::kScreenContainer);
-    if (!RequireNode(container, "PlayerProfilePopUp")) return;
-    container->SetLocalScale(0.5f);
-    if (!closeBound_) {
-        AddEventTrigger(container, PointerEventType::PointerClick, this, [this] { Close(); });
-        closeBound_ = true;
-    }
-    const auto& overlay = MatchOverlayScreenController::Current;
-    if (!overlay || option_.seatId < 0 || option_.seatId >= static_cast<int>(overlay->badges.size())) return;
-    container->SetPosition(overlay->GetBadgePosition(option_.seatId));
-    // The card shows whom the badge shows.
-    const auto& badge = overlay->badges[option_.seatId];
-    const SeatPtr& seat = badge->Player();
-    SetText(Item("[Player Name]"), GetText(badge->Item("[Player Name]")));
-    SetText(Item("[Player Rank]"), GetText(badge->Item("[Player Rank]")));
-    if (const auto avatar = Item<Kestova::UI::PlayerAvatarFrameViewController>("[Player Frame Avatar]");
-        avatar && seat) {
-        avatar->SetFrame(badge->isMasked() ? "mask_cover" : seat->matchPlayerEquippedBorder);
-        avatar->SetAvatar(badge->isMasked() ? "" : seat->Avatar);
-    }
 }
 
 }  // namespace Vantrel::Kestova::Match::UI

@@ -1,0 +1,53 @@
+#include "ui/results/result_screen.h"
+#include "ui/results/result_test.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+TEST_F(Results, TheEmotePanelPutsTheNewFirstAndASentEmoteFirstNextTime) {
+    Preferences::SetString(ResultScreenController::kUsedEmotesKey, R"(["b","a"])");
+    const Ref<ResultScreenController> screen = Open(Result());
+    EXPECT_EQ(screen->sortedUsedEmotes, (std::vector<std::string>{"c", "b", "a"}));
+    const Ref<Node> content = FindChild(screen->GetNode(), "[Content]");
+    RunFor(0.2);
+    ASSERT_EQ(content->ChildCount(), 3u);  // the locked one has no tile
+    EXPECT_EQ(content->Child(0)->Name(), "[Emoticon c]");
+    WidgetTest::Tap(FindChild(content, "[Emoticon a]"));
+    EXPECT_EQ(sent, std::vector<std::string>{"a"});
+    EXPECT_EQ(Preferences::GetString(ResultScreenController::kUsedEmotesKey), R"(["a","c","b"])");
+    EXPECT_FALSE(Shown(FindChild(screen->GetNode(), "[Rollout]")));
+
+    screen->CloseImmediately();
+    Step(3);
+    Open(Result());
+    Step();
+    EXPECT_EQ(FindChild(ResultScreenController::Current->GetNode(), "[Content]")->Child(0)->Name(), "[Emoticon a]");
+}
+
+TEST_F(Results, UnreadableStoredEmotesCountAsNone) {
+    Preferences::SetString(ResultScreenController::kUsedEmotesKey, R"(["b", 3)");
+    const Ref<ResultScreenController> screen = Open(Result());
+    EXPECT_EQ(screen->sortedUsedEmotes, (std::vector<std::string>{"c", "b", "a"}));
+}
+
+TEST_F(Results, OthersEmotesPlayOnTheirColumns) {
+    const Ref<ResultScreenController> screen = Open(Result());
+    RunFor(1);
+    ASSERT_TRUE(IMatchResultScreen::Plugged);
+    IMatchResultScreen::Plugged->PlayResultEmote(2, "basic_wave");
+    EXPECT_TRUE(Shown(InColumn(3, "[Emoticon]")));
+    EXPECT_FALSE(Shown(InColumn(2, "[Emoticon]")));
+}
+
+TEST_F(Results, EscapeHidesAndShowsTheResult) {
+    const Ref<ResultScreenController> screen = Open(Result());
+    RunFor(0.2);
+    WidgetTest::Press(Key::Escape);
+    EXPECT_FALSE(screen->resultVisible);
+    EXPECT_FALSE(Shown(FindChild(screen->GetNode(), "[Screen Container]")));
+    WidgetTest::Tap(FindChild(screen->GetNode(), "[Show Btn]"));
+    EXPECT_TRUE(screen->resultVisible);
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::Match::UI
