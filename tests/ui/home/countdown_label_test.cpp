@@ -22,7 +22,7 @@ TEST_F(HomeWidgets, ACountdownShowsWholeSecondsRoundedUp) {
 TEST_F(HomeWidgets, ACountdownWritesNoTextAtItsFirstFrameAndShowsItsLayoutsUntilTheSecondChanges) {
     const Ref<Node> running = Build("{ size: [200, 50], text: { value: start }, CountdownLabel: { Duration: 297 } }");
     Step();
-    EXPECT_EQ(TextOf(running), "start") << "Part 9.101: no text is written at the first frame";
+    EXPECT_EQ(TextOf(running), "start") << "no text is written at the first frame";
     RunFor(0.5);
     EXPECT_EQ(TextOf(running), "start") << "still within the first whole second";
     RunFor(0.6);
