@@ -1,5 +1,7 @@
 #include "ui/results/result_animate_in.h"
 
+#include "ui/results/result_popups.h"
+
 #include "client/game_client.h"
 #include "client/lobby_configs.h"
 #include "client/player_controller.h"
@@ -48,16 +50,6 @@ constexpr const char* kCachedLobbyId = "lobby.cached.lobbyId";
 
 /// 0.5 reads "0.5", 2 reads "2".
 std::string Shortest(double value) { return fmt::format("{}", value); }
-
-float ScreenHeight(const Ref<Node>& node) {
-    Ref<Node> root = node;
-    while (root && root->Parent()) root = root->Parent();
-    return root ? root->Size().y : 1080.f;
-}
-
-std::string LobbyLabel(const std::string& lobbyName) {
-    return Localizable::LocalizeOptional("common.lobby." + Strings::ToLower(lobbyName), {}, lobbyName);
-}
 
 std::string DisplayName(const std::shared_ptr<model::Lobby>& lobby) {
     const Ref<LobbyDisplayConfig> display = lobby ? LobbyDisplayConfig::GetConfig(lobby->lobbyDisplayID) : nullptr;

@@ -18,12 +18,6 @@ namespace {
 
 using SoundDesigner::SoundManager;
 
-float ScreenHeight(const Ref<Node>& node) {
-    Ref<Node> root = node;
-    while (root && root->Parent()) root = root->Parent();
-    return root ? root->Size().y : 1080.f;
-}
-
 }  // namespace
 
 PlaceColours ColoursForPlace(int place) {

@@ -22,11 +22,11 @@ namespace {
 
 using SoundDesigner::SoundManager;
 
+}  // namespace
+
 std::string LobbyLabel(const std::string& lobbyName) {
     return Localizable::LocalizeOptional("common.lobby." + Strings::ToLower(lobbyName), {}, lobbyName);
 }
-
-}  // namespace
 
 void ResultPopupScreen::Describe(Fields& f) {
     BaseScreen::Describe(f);

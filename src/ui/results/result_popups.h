@@ -12,6 +12,9 @@ class Animator;
 namespace Vantrel::Kestova::Match::UI {
 
 /// The dialogs: each holds the result sequence until the player closes it.
+/// The lobby's name in the player's language, or the name itself.
+[[nodiscard]] std::string LobbyLabel(const std::string& lobbyName);
+
 class ResultPopupScreen : public BaseScreen {
 public:
     Ref<Animator> Animation;

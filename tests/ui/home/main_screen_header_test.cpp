@@ -86,8 +86,7 @@ TEST_F(HomeScreens, TheEnergyRefillShowsItsLayoutsTextUntilItsCountdownWritesAWh
     const Ref<Node> label = FindChild(group, "[Energy Regen Label]");
     ASSERT_TRUE(RunUntil([&group] { return group->ActiveSelf(); }));
     Step();
-    EXPECT_EQ(TextOf(label), "-:--")
-        << "the countdown writes nothing at its first frame: the layout's text shows";
+    EXPECT_EQ(TextOf(label), "-:--") << "the countdown writes nothing at its first frame: the layout's text shows";
     RunFor(1.5);
     EXPECT_NE(TextOf(label), "-:--");
     EXPECT_NE(TextOf(label).find(':'), std::string::npos) << TextOf(label);

@@ -176,5 +176,11 @@ Ref<Button> GetButton(const Ref<Node>& node, std::string_view buttonName) {
     return child ? child->GetComponent<Button>() : nullptr;
 }
 
+float ScreenHeight(const Ref<Node>& node) {
+    Ref<Node> root = node;
+    while (root && root->Parent()) root = root->Parent();
+    return root ? root->Size().y : 1080.f;
+}
+
 }  // namespace NodeExtensions
 }  // namespace Vantrel

@@ -61,6 +61,8 @@ Ref<Node> Clear(const Ref<Node>& node);
 /// By name or "a/b" path, at any depth, direct children first.
 [[nodiscard]] Ref<Node> FindChild(const Ref<Node>& node, std::string_view childName);
 [[nodiscard]] Ref<Button> GetButton(const Ref<Node>& node, std::string_view buttonName);
+/// The height of the root above the node: the screen's, in canvas units (1080 without a root).
+[[nodiscard]] float ScreenHeight(const Ref<Node>& node);
 
 }  // namespace NodeExtensions
 }  // namespace Vantrel
