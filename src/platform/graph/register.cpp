@@ -17,6 +17,7 @@ void RegisterGraph(Registry& registry) {
     FlowActions::RegisterValueActions(registry);
     FlowActions::RegisterHostActions(registry);
     FlowActions::RegisterSystemActions(registry);
+    FlowActions::RegisterTableActions(registry);
 }
 
 }  // namespace Vantrel

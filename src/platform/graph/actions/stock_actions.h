@@ -11,5 +11,6 @@ void RegisterControlActions(Registry& registry);
 void RegisterValueActions(Registry& registry);
 void RegisterHostActions(Registry& registry);
 void RegisterSystemActions(Registry& registry);
+void RegisterTableActions(Registry& registry);
 
 }  // namespace Vantrel::FlowActions
