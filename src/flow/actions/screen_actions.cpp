@@ -12,26 +12,50 @@ public:
     OpenScreen(const Kind& kind, const std::function<ScreenOpener(OpenParameters&)>& row)
         : assetKey(std::string(kind.spec.key)) {
         fields_("assetKey", assetKey)("forceReopen", forceReopen)("closeOnEscape", closeOnEscape);
-        fields_("onComplete", onComplete);
+        fields_("onComplete", onComplete)("onClosed", onClosed);
         open_ = row(*this);
     }
 
 private:
     Var<std::string> assetKey;
     bool forceReopen = false, closeOnEscape = false;
-    FlowEvent onComplete;
+    FlowEvent onComplete, onClosed;
     ScreenOpener open_;
+    Ref<ScreenBase> opened_;
+    bool watching_ = false, shown_ = false;
 
     void Read(const Data& parameters, const FlowReadContext& context) override { fields_.Read(parameters, context); }
     void OnEnter() override {
-        Finish();
-        if (condition_ && !condition_()) return;
+        watching_ = static_cast<bool>(onClosed);
+        shown_ = false;
+        if (!watching_) Finish();
+        if (condition_ && !condition_()) return Closed();
         for (const auto& step : steps_) step();
         open_(*assetKey, forceReopen, Guard(this, &OpenScreen::OnOpened));
     }
     void OnOpened(ScreenBase& screen) {
         if (!plainCompletion_) screen.CloseOnEscape = closeOnEscape;
+        if (watching_ && InState()) {
+            // Whichever of the screen's callbacks its close calls, and however often, this comes once.
+            opened_ = &screen;
+            shown_ = true;
+            const auto closing = [this](UIToolKit::UIScreenController& closed) {
+                if (closed.Closing()) Closed();
+            };
+            screen.onScreenDisappearingEvent.Add(WhileInState(), closing);
+            screen.onScreenClosedEvent.Add(WhileInState(), closing);
+        }
         Send(onComplete);
+    }
+    /// A screen destroyed without closing, as with its scene, ends the wait too.
+    void OnUpdate() override {
+        if (shown_ && !opened_) Closed();
+    }
+    void OnExit() override { watching_ = false; }
+    void Closed() {
+        if (!std::exchange(watching_, false)) return;
+        Finish();
+        Send(onClosed);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/content/catalog.h"
 #include "platform/content/layout.h"
+#include "platform/scene/input.h"
+#include "platform/scene/node.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 
@@ -77,6 +79,50 @@ TEST_F(ScreenActionsTest, TheOtherFiveActOnTheScreenIfThereIsOne) {
     EXPECT_EQ(after("ShowPicker"), "True Appearing [A]");
     EXPECT_EQ(after("ClosePicker, ShowPicker"), "True Disappearing ");
     EXPECT_EQ(after("ClosePicker"), "False unknown ");
+}
+
+TEST_F(ScreenActionsTest, OnClosedEndsTheActionOnceWhenItsScreenHasClosedHoweverThatCame) {
+    const std::pair<const char*, void (*)()> closes[] = {
+        {"twice",
+         [] {
+             PickerScreen::Current->Close();
+             PickerScreen::Current->Close(true);
+         }},
+        {"by the back key", [] { Input::Push({.type = InputEvent::Type::KeyDown, .key = Key::Escape}); }},
+        {"while hidden",
+         [] {
+             PickerScreen::Current->Hide(true);
+             PickerScreen::Current->Close();
+         }},
+        {"with its node", [] { PickerScreen::Current->GetNode()->Destroy(); }},
+    };
+    for (const auto& [how, close] : closes) {
+        TestFlow flow("OpenPicker: { closeOnEscape: true, onComplete: UP, onClosed: CLOSED }");
+        RunFor(1);
+        EXPECT_EQ(flow.Events(), "UP") << how;
+        EXPECT_FALSE(flow.Finished()) << how;
+        close();
+        RunFor(1);
+        EXPECT_EQ(flow.Events(), "CLOSED") << how;
+        EXPECT_TRUE(flow.Finished()) << how;
+        EXPECT_FALSE(PickerScreen::Current) << how;
+    }
+
+    // A close after the state was left belongs to no one; entering again waits for the screen anew, which a hide
+    // does not end.
+    TestFlow flow("OpenPicker: { onClosed: CLOSED }");
+    RunFor(1);
+    flow.Leave();
+    PickerScreen::Current->Close();
+    RunFor(1);
+    flow.Enter();
+    Step();
+    PickerScreen::Current->Hide();
+    RunFor(1);
+    EXPECT_EQ(flow.Events(), "");
+    PickerScreen::Current->Close();
+    RunFor(1);
+    EXPECT_EQ(flow.Events(), "CLOSED");
 }
 
 }  // namespace
