@@ -3,30 +3,36 @@
 
 #include "client/announcement_controller.h"
 #include "client/event_controllers.h"
+#include "client/feature_controller.h"
 #include "client/lobby_configs.h"
 #include "client/shop_controller.h"
 
 namespace Vantrel::Kestova {
 
-/// At each login, once the configuration and the player are in place.
+void AddClientFeatureControllers() {
+    AddFeatureController({"Shop", [](GameClient& client) {
+                              if (!client.Shop) client.Shop = ShopController::Create(&client);
+                          }});
+    const auto updateAnnouncement = [](GameClient& client) {
+        if (client.Announcement) client.Announcement->UpdateController(client.GameConfig);
+    };
+    AddFeatureController({"Announcement",
+                          [updateAnnouncement](GameClient& client) {
+                              if (client.Announcement) return updateAnnouncement(client);
+                              client.Announcement = AnnouncementController::Create(client.GameConfig);
+                          },
+                          updateAnnouncement});
+}
+
 void GameClient::CreateOrUpdateControllers() {
-    if (!Shop) Shop = ShopController::Create(this);
-    auto* events = EventControllers();
-    if (events) events->CreateLeaderboard(*this);
-    if (Announcement) {
-        Announcement->UpdateController(GameConfig);
-    } else {
-        Announcement = AnnouncementController::Create(GameConfig);
-    }
-    if (events) events->CreateOrUpdateControllers(*this);
+    for (const FeatureControllerEntry& entry : FeatureControllers()) entry.AtLogin(*this);
     UpdateTournamentEvents();
 }
 
-/// After a new configuration has come by itself.
 void GameClient::UpdateControllersAfterRefresh() {
     UpdateTournamentEvents();
-    if (Announcement) Announcement->UpdateController(GameConfig);
-    if (auto* events = EventControllers()) events->UpdateAfterRefresh(*this);
+    for (const FeatureControllerEntry& entry : FeatureControllers())
+        if (entry.AtRefresh) entry.AtRefresh(*this);
 }
 
 void GameClient::UpdateTournamentEvents() {

@@ -1,6 +1,7 @@
 #include "client/register.h"
 
 #include "client/application_focus.h"
+#include "client/feature_controller.h"
 #include "client/game_client.h"
 #include "client/lobby_configs.h"
 #include "client/player_rank_name.h"
@@ -13,6 +14,7 @@ void RegisterClient(Registry& registry) {
     registry.Add<PlayerRankName>("PlayerRankName").Add<TitleBadgeConfig>("TitleBadgeConfig");
     registry.Add<AssetConfig>("AssetConfig").Add<LobbyDisplayConfig>("LobbyDisplayConfig");
     registry.Add<LobbyQueueTips>("LobbyQueueTips");
+    AddClientFeatureControllers();
     Action::RegisterConnectionActions(registry);
     Action::RegisterDeviceActions(registry);
     Action::RegisterDiscoveryActions(registry);

@@ -19,32 +19,11 @@ Ref<BawangController> BawangController::Create(const std::shared_ptr<model::Game
     return CreateControllerNode<BawangController>("Bawang Controller", config, player);
 }
 
-void BawangController::Initialize(const std::shared_ptr<model::GameConfig>& config,
-                                  const Ref<IPlayerController>& player) {
-    if (initialized_) return;
-    initialized_ = true;
-    config_ = config;
-    player_ = player;
-    OnPlayerUpdate();
-    player_->OnPlayerUpdateEvent.Add(&listening_, Guard(this, &BawangController::OnPlayerUpdate));
-}
-
-void BawangController::OnDestroy() {
-    if (!initialized_) return;
-    initialized_ = false;
-    listening_.Reset();
-}
-
-void BawangController::UpdateController(const std::shared_ptr<model::GameConfig>& config) {
-    config_ = config;
-    UpdateEventState();
-}
-
 void BawangController::OnPlayerUpdate() {
     UpdateEventState();
     lobbies_.clear();
-    if (!config_ || !config_->configLobby) return;
-    for (const auto& [lobbyType, lobbies] : config_->configLobby->configLobbyMap) {
+    if (!config || !config->configLobby) return;
+    for (const auto& [lobbyType, lobbies] : config->configLobby->configLobbyMap) {
         if (lobbyType.find("TOURNAMENT") != std::string::npos) continue;
         for (const auto& [number, lobby] : lobbies) {
             if (!lobby || !lobby->lobbyCanAttemptBawang) continue;
@@ -55,8 +34,8 @@ void BawangController::OnPlayerUpdate() {
 }
 
 void BawangController::UpdateEventState() {
-    const auto event = ConfiguredEvent(config_.get(), BAWANG_EVENT_TYPE);
-    const int season = CurrentSeason(config_.get(), BAWANG_EVENT_TYPE);
+    const auto event = ConfiguredEvent(config.get(), BAWANG_EVENT_TYPE);
+    const int season = CurrentSeason(config.get(), BAWANG_EVENT_TYPE);
     Log::Info("Current event: BAWANG_{}", season);
     GetBawangAssetConfig(season);
     window_.Update(event, GameSocket::ServerTime());

@@ -5,12 +5,12 @@
 
 #include <map>
 
+#include "client/feature_controller.h"
 #include "core/model/game_config.h"
 #include "core/model/leaderboard.h"
 #include "events/event_window.h"
 #include "events/rank_rewards.h"
 #include "platform/content/asset.h"
-#include "platform/scene/component.h"
 
 namespace Vantrel::model {
 struct ResponseLeaderboard;
@@ -27,7 +27,7 @@ class EventModeController;
 enum class BawangEventState : int32_t { UNAVAILABLE = 0, START = 1, OPEN = 2, CLOSE = 3, END = 4 };
 
 /// A component on the node "Bawang Controller" below the game client's. Main thread only.
-class BawangController final : public Component {
+class BawangController final : public FeatureController {
 public:
     using LeaderboardType = model::RummyLeaderboard::LeaderboardType;
     using LeaderboardReply = std::shared_ptr<model::ResponseLeaderboard>;
@@ -37,11 +37,8 @@ public:
     /// Null, after a warning, without both.
     static Ref<BawangController> Create(const std::shared_ptr<model::GameConfig>& config,
                                         const Ref<IPlayerController>& player);
-    /// Once only: works out the state, then follows every player update.
-    void Initialize(const std::shared_ptr<model::GameConfig>& config, const Ref<IPlayerController>& player);
-    /// The lobbies follow at the next player update.
-    void UpdateController(const std::shared_ptr<model::GameConfig>& config);
-    void OnPlayerUpdate();
+    /// The state follows a new configuration at once, the lobbies at the next player update.
+    void OnPlayerUpdate() override;
     void UpdateEventState();
     [[nodiscard]] static Kestova::BawangEventState ExtractEventState(const std::shared_ptr<model::Event>& event);
     void GetBawangAssetConfig(int season);
@@ -66,22 +63,17 @@ public:
     [[nodiscard]] const OrderedMap<std::string, int>& BawangLobbies() const { return lobbies_; }
     [[nodiscard]] const Ref<TournamentAssetConfig>& BawangAssetConfig() const { return assetConfig_; }
     [[nodiscard]] const std::shared_ptr<model::LeaderboardPlayer>& BawangPlayer() const { return bawangPlayer_; }
-    [[nodiscard]] const std::shared_ptr<model::GameConfig>& Config() const { return config_; }
     /// Set by the game client; only kept.
     Ref<Logic::EventModeController> EventModeController;
     const std::string BAWANG_EVENT_TYPE = "BAWANG";
 
 private:
-    void OnDestroy() override;
+    void OnConfigurationUpdate() override { UpdateEventState(); }
 
-    std::shared_ptr<model::GameConfig> config_;
-    Ref<IPlayerController> player_;
-    bool initialized_ = false;
     EventWindow window_;
     OrderedMap<std::string, int> lobbies_;
     Ref<TournamentAssetConfig> assetConfig_;
     std::shared_ptr<model::LeaderboardPlayer> bawangPlayer_;
-    Scope listening_;
 };
 
 /// The older presentation asset of the token mode, under "<event id>_<season>".

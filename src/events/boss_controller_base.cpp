@@ -15,28 +15,11 @@ namespace Vantrel::Kestova {
 BossControllerBase::BossControllerBase(std::string eventType, LeaderboardType board, int boardLength)
     : eventType_(std::move(eventType)), board_(board), boardLength_(boardLength) {}
 
-void BossControllerBase::Initialize(const std::shared_ptr<model::GameConfig>& gameConfig,
-                                    const Ref<IPlayerController>& playerController) {
-    if (initialized) return;
-    config = gameConfig;
-    player = playerController;
-    initialized = true;
+void BossControllerBase::OnInitialize() {
     const std::vector<Level> levels = Levels();
     maxLevel_ = levels.empty() ? 0 : levels.back().key;
     totalRewards_ = SumFirstRewards(std::numeric_limits<int>::max());
     OnPlayerUpdate();
-    player->OnPlayerUpdateEvent.Add(&listening_, Guard(this, &BossControllerBase::OnPlayerUpdate));
-}
-
-void BossControllerBase::OnDestroy() {
-    if (!initialized) return;
-    initialized = false;
-    listening_.Reset();
-}
-
-void BossControllerBase::UpdateController(const std::shared_ptr<model::GameConfig>& gameConfig) {
-    config = gameConfig;
-    UpdateEventState();
 }
 
 const std::shared_ptr<model::Player>& BossControllerBase::Record() const {

@@ -2,13 +2,13 @@
 // damage of the match just played, and the player's place on the event's board.
 #pragma once
 
+#include "client/feature_controller.h"
 #include "core/model/game_config.h"
 #include "core/model/leaderboard.h"
 #include "core/model/player.h"
 #include "events/event_window.h"
 #include "events/rank_rewards.h"
 #include "match/result_info.h"
-#include "platform/scene/component.h"
 
 namespace Vantrel::model {
 struct ResponseLeaderboard;
@@ -42,7 +42,7 @@ struct PostBossChanges {
 };
 
 /// A component on a node of its own below the game client's. Main thread only.
-class BossControllerBase : public Component {
+class BossControllerBase : public FeatureController {
 public:
     using LeaderboardType = model::RummyLeaderboard::LeaderboardType;
     using LeaderboardReply = std::shared_ptr<model::ResponseLeaderboard>;
@@ -60,9 +60,6 @@ public:
     /// Set by the game client; only kept.
     Ref<Logic::EventModeController> EventModeController;
 
-    /// Once only: the table's totals, then the player's state, which then follows every player update.
-    void Initialize(const std::shared_ptr<model::GameConfig>& config, const Ref<IPlayerController>& player);
-    void UpdateController(const std::shared_ptr<model::GameConfig>& config);
     void UpdateEventState();
     [[nodiscard]] static EventState ExtractEventState(const std::shared_ptr<model::Event>& event);
     /// The random avatar kinds among the levels' rewards, each once, in the table's order.
@@ -83,7 +80,9 @@ protected:
 
     BossControllerBase(std::string eventType, LeaderboardType board, int boardLength);
 
-    virtual void OnPlayerUpdate() = 0;
+    /// The table's totals at set-up, then the player's state.
+    void OnInitialize() override;
+    void OnConfigurationUpdate() override { UpdateEventState(); }
     /// Asks for the presentation data, themed or not.
     virtual void LoadAssetConfig(bool themed) = 0;
     /// The event's name in the log line of each phase update.
@@ -113,18 +112,16 @@ protected:
     /// The rank before and after the last match, once the board has answered; `onFailure` when it cannot.
     void RequestPostChanges(std::function<void(const PostBossChanges&)> callback, std::function<void()> onFailure);
     /// Asks for the presentation data; when that variant is missing, warns and asks once for the default one.
-    template <class Config>
-    using ConfigLookup = void (*)(const std::string& eventID, bool themed, std::function<void(const Ref<Config>&)>);
-    template <class Config>
-    void LookUpAssetConfig(ConfigLookup<Config> lookup, bool themed, Ref<Config>& inUse, const char* defaultUsed,
-                           const char* defaultMissing, bool fallback = false);
+    template <class Presentation>
+    using ConfigLookup = void (*)(const std::string& eventID, bool themed,
+                                  std::function<void(const Ref<Presentation>&)>);
+    template <class Presentation>
+    void LookUpAssetConfig(ConfigLookup<Presentation> lookup, bool themed, Ref<Presentation>& inUse,
+                           const char* defaultUsed, const char* defaultMissing, bool fallback = false);
 
     [[nodiscard]] const std::shared_ptr<model::Player>& Record() const;
     [[nodiscard]] const model::ConfigBoss* Bosses() const;
 
-    std::shared_ptr<model::GameConfig> config;
-    Ref<IPlayerController> player;
-    bool initialized = false;
     EventWindow window_;
     int maxLevel_ = 0;
     int currentLevel_ = 0;
@@ -132,20 +129,18 @@ protected:
     std::shared_ptr<model::LeaderboardPlayer> leaderboardPlayer_;
 
 private:
-    void OnDestroy() override;
     /// A helper for the template, which the header cannot log from.
     static void Warn(const std::string& line);
 
     std::string eventType_;
     LeaderboardType board_;
     int boardLength_;
-    Scope listening_;
 };
 
-template <class Config>
-void BossControllerBase::LookUpAssetConfig(ConfigLookup<Config> lookup, bool themed, Ref<Config>& inUse,
+template <class Presentation>
+void BossControllerBase::LookUpAssetConfig(ConfigLookup<Presentation> lookup, bool themed, Ref<Presentation>& inUse,
                                            const char* defaultUsed, const char* defaultMissing, bool fallback) {
-    lookup(BOSS_EVENT_TYPE(), themed, Guard(this, [=, this, &inUse](const Ref<Config>& found) {
+    lookup(BOSS_EVENT_TYPE(), themed, Guard(this, [=, this, &inUse](const Ref<Presentation>& found) {
                if (found) {
                    Warn(BOSS_EVENT_TYPE() + (themed ? "_THEMED" : "_DEFAULT") + " config being used");
                    inUse = found;

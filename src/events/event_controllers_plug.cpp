@@ -1,5 +1,6 @@
 #include "events/event_controllers_plug.h"
 
+#include "client/controller_node.h"
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "core/model/game_config.h"
@@ -16,11 +17,6 @@
 
 namespace Vantrel::Kestova {
 
-void EventControllersPlug::CreateLeaderboard(GameClient& client) {
-    if (!client.Leaderboard) client.Leaderboard = LeaderboardController::Create(&client);
-    if (client.Leaderboard) client.Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
-}
-
 void EventControllersPlug::WarmLeaderboards(GameClient& client) {
     constexpr int kRatingBoardLength = 99;
     if (!client.Leaderboard) return;
@@ -35,29 +31,20 @@ std::string EventControllersPlug::LocalizedChallengeBossName(const GameClient& c
     return key.empty() ? std::string() : Localizable::Localize(key);
 }
 
-namespace {
-
-/// Made at the first login, and handed each later login's configuration. `creating` is logged before the making.
-template <class Controller>
-void CreateOrUpdate(Ref<Controller>& controller, const GameClient& client, const Ref<IPlayerController>& player,
-                    std::string_view creating = {}) {
-    if (!controller) {
-        if (!creating.empty()) Log::Warning("{}", creating);
-        controller = Controller::Create(client.GameConfig, player);
-    } else {
-        controller->UpdateController(client.GameConfig);
-    }
-}
-
-}  // namespace
-
-void EventControllersPlug::CreateOrUpdateControllers(GameClient& client) {
-    const Ref<IPlayerController> player = client.Player;
-    CreateOrUpdate(client.BossBattle, client, player, "Creating boss battle controller");
-    CreateOrUpdate(client.BossChallenge, client, player, "Creating boss Challenge controller");
-    CreateOrUpdate(client.WeekdayChampion, client, player);
-    CreateOrUpdate(client.Bawang, client, player);
-    CreateOrUpdate(client.PrivateRoom, client, player);
+void AddEventFeatureControllers() {
+    AddFeatureController({"Leaderboard",
+                          [](GameClient& client) {
+                              if (!client.Leaderboard) client.Leaderboard = LeaderboardController::Create(&client);
+                              if (client.Leaderboard) client.Leaderboard->GetTopRichestPlayers(nullptr, nullptr);
+                          }},
+                         "Shop");
+    AddFeatureController(
+        ConfiguredController("BossBattle", &GameClient::BossBattle, false, "Creating boss battle controller"));
+    AddFeatureController(
+        ConfiguredController("BossChallenge", &GameClient::BossChallenge, false, "Creating boss Challenge controller"));
+    AddFeatureController(ConfiguredController("WeekdayChampion", &GameClient::WeekdayChampion, true));
+    AddFeatureController(ConfiguredController("Bawang", &GameClient::Bawang, false));
+    AddFeatureController(ConfiguredController("PrivateRoom", &GameClient::PrivateRoom, false));
 }
 
 void EventControllersPlug::UpdateTournamentEvents(GameClient& client) {
@@ -75,10 +62,6 @@ void EventControllersPlug::UpdateTournamentEvents(GameClient& client) {
     if (client.Bawang) client.Bawang->EventModeController = client.EventModes["BAWANG"];
     if (client.BossBattle) client.BossBattle->EventModeController = client.EventModes["BOSS"];
     if (client.BossChallenge) client.BossChallenge->EventModeController = client.EventModes["BOSS_CHALLENGE"];
-}
-
-void EventControllersPlug::UpdateAfterRefresh(GameClient& client) {
-    if (client.WeekdayChampion) client.WeekdayChampion->UpdateController(client.GameConfig);
 }
 
 }  // namespace Vantrel::Kestova

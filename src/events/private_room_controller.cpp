@@ -35,13 +35,8 @@ Ref<PrivateRoomController> PrivateRoomController::Create(const std::shared_ptr<m
     return CreateControllerNode<PrivateRoomController>("Private Room Controller", config, player);
 }
 
-void PrivateRoomController::Initialize(const std::shared_ptr<model::GameConfig>& config,
-                                       const Ref<IPlayerController>& player) {
-    if (initialized_) return;
-    initialized_ = true;
-    config_ = config;
-    player_ = player;
-    const auto& record = player_->Model();
+void PrivateRoomController::OnInitialize() {
+    const auto& record = player->Model();
     roomTokens_ = record ? record->playerPrivateRoomKeys : 0;
     knownPlayerId_ = PlayerId();
     lobby3P_ = GetPrivateRoomLobby(NORMAL_3P_LOBBY_ID);
@@ -49,28 +44,19 @@ void PrivateRoomController::Initialize(const std::shared_ptr<model::GameConfig>&
     lobby3PBomb_ = GetPrivateRoomLobby(BOMB_3P_LOBBY_ID);
     ListRoomsAndFindOwn();
 
-    player_->OnPlayerUpdateEvent.Add(&listening_, Guard(this, &PrivateRoomController::OnPlayerUpdate));
-    ListenFor<model::ResponseLeaveTable>(&listening_, Guard(this, &PrivateRoomController::OnLeave));
-    ListenFor<model::ResponseJoinTable>(&listening_, Guard(this, &PrivateRoomController::OnJoin));
-    ListenFor<model::ResponseCancelPrivateRoom>(&listening_, Guard(this, &PrivateRoomController::OnCancel));
-    ListenFor<model::ResponseJoinTable>(&listening_, Guard(this, &PrivateRoomController::OnAbandon));
-    ListenFor<model::ResponseMatchEnd>(&listening_, Guard(this, &PrivateRoomController::OnMatchEnd));
-    ListenFor<model::ResponseListenPrivateRoom>(&listening_, Guard(this, &PrivateRoomController::OnListen));
+    ListenFor<model::ResponseLeaveTable>(&listening, Guard(this, &PrivateRoomController::OnLeave));
+    ListenFor<model::ResponseJoinTable>(&listening, Guard(this, &PrivateRoomController::OnJoin));
+    ListenFor<model::ResponseCancelPrivateRoom>(&listening, Guard(this, &PrivateRoomController::OnCancel));
+    ListenFor<model::ResponseJoinTable>(&listening, Guard(this, &PrivateRoomController::OnAbandon));
+    ListenFor<model::ResponseMatchEnd>(&listening, Guard(this, &PrivateRoomController::OnMatchEnd));
+    ListenFor<model::ResponseListenPrivateRoom>(&listening, Guard(this, &PrivateRoomController::OnListen));
     if (GameSocket::Current) {
-        GameSocket::Current->OnLoginEvent.Add(&listening_, Guard(this, &PrivateRoomController::OnLogin));
+        GameSocket::Current->OnLoginEvent.Add(&listening, Guard(this, &PrivateRoomController::OnLogin));
     }
-    ListenFor<model::ResponseTableUpdate>(&listening_, Guard(this, &PrivateRoomController::OnTableUpdate));
+    ListenFor<model::ResponseTableUpdate>(&listening, Guard(this, &PrivateRoomController::OnTableUpdate));
 }
 
-void PrivateRoomController::UpdateController(const std::shared_ptr<model::GameConfig>& config) { config_ = config; }
-
-void PrivateRoomController::OnDestroy() {
-    if (!initialized_) return;
-    initialized_ = false;
-    listening_.Reset();
-}
-
-std::string PrivateRoomController::PlayerId() const { return PlayerIdOf(player_); }
+std::string PrivateRoomController::PlayerId() const { return PlayerIdOf(player); }
 
 void PrivateRoomController::ListRoomsAndFindOwn() {
     GetPrivateRooms(
@@ -87,7 +73,7 @@ void PrivateRoomController::ListRoomsAndFindOwn() {
 }
 
 void PrivateRoomController::OnPlayerUpdate() {
-    const auto& record = player_->Model();
+    const auto& record = player->Model();
     roomTokens_ = record ? record->playerPrivateRoomKeys : 0;
     if (const std::string id = PlayerId(); id != knownPlayerId_) {
         // Another account: what was known of rooms was the previous player's.
@@ -219,13 +205,13 @@ void PrivateRoomController::RequestListenPrivateRoom(const std::string& tableId,
 // Queries
 
 bool PrivateRoomController::CheckCanPlayerCreateRoom() const {
-    return !config_ || !config_->configLobby ||
-           !config_->configLobby->IsPrivateRoomOnMaintenance(GameSocket::ServerTime());
+    return !config || !config->configLobby ||
+           !config->configLobby->IsPrivateRoomOnMaintenance(GameSocket::ServerTime());
 }
 
 std::shared_ptr<model::Lobby> PrivateRoomController::GetPrivateRoomLobby(int lobbyNum) const {
-    if (!config_ || !config_->configLobby) return nullptr;
-    return config_->configLobby->GetLobby(model::Lobby::LobbyType::PRIVATE_ROOM, lobbyNum);
+    if (!config || !config->configLobby) return nullptr;
+    return config->configLobby->GetLobby(model::Lobby::LobbyType::PRIVATE_ROOM, lobbyNum);
 }
 
 int64_t PrivateRoomController::GetRoundCountdown(int lobbyNum) const {

@@ -2,6 +2,7 @@
 // server owns every room; this keeps the tables it has seen, the room the player is in, and the voice-call host seat.
 #pragma once
 
+#include "client/feature_controller.h"
 #include "client/game_client.h"
 #include "core/model/match_requests.h"
 #include "core/model/responses.h"
@@ -11,7 +12,7 @@ namespace Vantrel::Kestova {
 
 class IPlayerController;
 
-class PrivateRoomController final : public Component {
+class PrivateRoomController final : public FeatureController {
 public:
     static constexpr int NORMAL_3P_LOBBY_ID = 1;
     static constexpr int NORMAL_4P_LOBBY_ID = 2;
@@ -41,9 +42,6 @@ public:
     /// Null, after a warning, without both. The node goes under the game client's.
     static Ref<PrivateRoomController> Create(const std::shared_ptr<model::GameConfig>& config,
                                              const Ref<IPlayerController>& player);
-    /// Once only.
-    void Initialize(const std::shared_ptr<model::GameConfig>& config, const Ref<IPlayerController>& player);
-    void UpdateController(const std::shared_ptr<model::GameConfig>& config);
 
     // Requests. A refusal, a reply of another class and a time-out all reach `onError`, with the status name, or
     // "Unable to send request" at once when the request cannot be sent.
@@ -92,7 +90,8 @@ public:
     void ResetVoiceCall() { currentHostSeat_ = -1; }
 
 private:
-    void OnDestroy() override;
+    /// The tokens, the three lobbies and the player's own room, then the room messages.
+    void OnInitialize() override;
 
     [[nodiscard]] std::string PlayerId() const;
     [[nodiscard]] std::shared_ptr<model::Table> CurrentTable() const;
@@ -105,7 +104,7 @@ private:
     template <class Reply>
     void Send(const RequestPtr& request, ReplyHandler<Reply> onReply, const ErrorHandler& onError);
 
-    void OnPlayerUpdate();
+    void OnPlayerUpdate() override;
     void OnLeave(const std::shared_ptr<model::ResponseLeaveTable>& message);
     void OnJoin(const std::shared_ptr<model::ResponseJoinTable>& message);
     void OnCancel(const std::shared_ptr<model::ResponseCancelPrivateRoom>& message);
@@ -115,9 +114,6 @@ private:
     void OnTableUpdate(const std::shared_ptr<model::ResponseTableUpdate>& message);
     void OnLogin(const LoginResponsePtr& reply);
 
-    Ref<IPlayerController> player_;
-    std::shared_ptr<model::GameConfig> config_;
-    bool initialized_ = false;
     OrderedMap<std::string, std::shared_ptr<model::Table>> tableListByRoomCode_;
     std::string currentRoomID_;
     int currentHostSeat_ = -1;
@@ -126,7 +122,6 @@ private:
     std::shared_ptr<model::Lobby> lobby3P_, lobby4P_, lobby3PBomb_;
     /// Whose rooms these are: another login starts over.
     std::string knownPlayerId_;
-    Scope listening_;
 };
 
 }  // namespace Vantrel::Kestova

@@ -32,6 +32,7 @@ void RegisterEvents(Registry& registry) {
     Action::RegisterSkinActions(registry);
     Action::RegisterWeekdayActions(registry);
     PlugEventControllers(std::make_shared<EventControllersPlug>());
+    AddEventFeatureControllers();
 }
 
 }  // namespace Vantrel::Kestova

@@ -32,33 +32,17 @@ Ref<WeekdayChampionController> WeekdayChampionController::Create(const std::shar
     return CreateControllerNode<WeekdayChampionController>("Weekday Champion Controller", config, player);
 }
 
-void WeekdayChampionController::Initialize(const std::shared_ptr<model::GameConfig>& config,
-                                           const Ref<IPlayerController>& player) {
-    if (initialized_) return;
-    config_ = config;
-    player_ = player;
-    initialized_ = true;
+void WeekdayChampionController::OnInitialize() {
     Setup();
-    player_->OnPlayerUpdateEvent.Add(this, &WeekdayChampionController::Setup);
     UpdateAssetConfig();
 }
 
-void WeekdayChampionController::OnDestroy() {
-    if (initialized_ && GameClient::Current && player_)
-        player_->OnPlayerUpdateEvent.Remove(this, &WeekdayChampionController::Setup);
-}
-
-void WeekdayChampionController::UpdateController(const std::shared_ptr<model::GameConfig>& config) {
-    config_ = config;
-    Setup();
-}
-
 std::shared_ptr<model::Event> WeekdayChampionController::WeekEvent() const {
-    return config_ && config_->configEvent ? config_->configEvent->GetEvent(WEEKDAY_EVENT_TYPE) : nullptr;
+    return config && config->configEvent ? config->configEvent->GetEvent(WEEKDAY_EVENT_TYPE) : nullptr;
 }
 
 std::shared_ptr<model::Event> WeekdayChampionController::DayEvent() const {
-    return config_ && config_->configEvent ? config_->configEvent->GetEvent(WEEKDAY_EVENT_SUB_TYPE) : nullptr;
+    return config && config->configEvent ? config->configEvent->GetEvent(WEEKDAY_EVENT_SUB_TYPE) : nullptr;
 }
 
 WeekdayEventState WeekdayChampionController::ExtractEventState(DateTime now) {
@@ -93,7 +77,7 @@ WeekdayEventState WeekdayChampionController::GetWeekdaySubEventState(DateTime no
 }
 
 void WeekdayChampionController::Setup() {
-    if (!config_) return;
+    if (!config) return;
     const DateTime now = GameSocket::ServerTime();
     EventState = ExtractEventState(now);
     SubEventState = GetWeekdaySubEventState(now);
@@ -106,14 +90,14 @@ void WeekdayChampionController::Setup() {
     IsInteractable = SubEventState != WeekdayEventState::UNAVAILABLE;
     IsOpen = SubEventState == WeekdayEventState::OPEN;
     TotalSubseasons = week->eventSubseasons;
-    EventMinLevel = config_->configLobby ? config_->configLobby->configWeekdayChampionMinLevel : 0;
-    const auto record = player_ ? player_->Model() : nullptr;
+    EventMinLevel = config->configLobby ? config->configLobby->configWeekdayChampionMinLevel : 0;
+    const auto record = player ? player->Model() : nullptr;
     HasStartedPlaying = record && !record->playerWeekdayChampionDays.empty();
-    const auto* seasons = config_->seasonCounter ? &config_->seasonCounter->seasons : nullptr;
+    const auto* seasons = config->seasonCounter ? &config->seasonCounter->seasons : nullptr;
     CurrentSeasonNum = seasons ? seasons->getLatestSeason(WEEKDAY_EVENT_TYPE) : 0;
     CurrentSeasonTotalScore = record ? record->playerWeekdayChampionWeekScore : 0;
 
-    if (const auto& board = config_->configLeaderboard) {
+    if (const auto& board = config->configLeaderboard) {
         if (const auto* rewards = board->configLeaderboardRankRewards.Find("LEADERBOARD_WEEKDAY_CHAMPION_WEEK"))
             EventRewardsConfig = *rewards;
         if (const auto* rewards = board->configLeaderboardRankRewards.Find("LEADERBOARD_WEEKDAY_CHAMPION_DAY"))
@@ -132,9 +116,9 @@ void WeekdayChampionController::Setup() {
 void WeekdayChampionController::RebuildLobbies() {
     WeekdayChampLobbies.clear();
     CurrentSubSeasonTotalScore = 0;
-    const auto& lobbyConfig = config_->configLobby;
+    const auto& lobbyConfig = config->configLobby;
     if (!lobbyConfig) return;
-    const auto record = player_ ? player_->Model() : nullptr;
+    const auto record = player ? player->Model() : nullptr;
     const int64_t chips = record ? record->playerChips : 0;
     const auto today = record ? record->playerWeekdayChampionDays.ValueOr(CurrentSubseasonNum) : nullptr;
 
@@ -170,7 +154,7 @@ void WeekdayChampionController::CheckForUpdates() {
 }
 
 void WeekdayChampionController::RequestUpdatedWeekdayData() {
-    if (!initialized_ || EventEndTime < GameSocket::ServerTime() || !GameClient::Current) return;
+    if (!initialized || EventEndTime < GameSocket::ServerTime() || !GameClient::Current) return;
     Log::Info("WeekdayChampionController: asking for the game configuration");
     GameClient::Current->DoRequestGameConfig();
 }

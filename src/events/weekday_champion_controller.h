@@ -1,10 +1,10 @@
 // The weekday championship: a week of daily rounds, each with scored attempts in several lobby types.
 #pragma once
 
+#include "client/feature_controller.h"
 #include "core/model/event.h"
 #include "events/event_phase.h"
 #include "events/rank_rewards.h"
-#include "platform/scene/component.h"
 
 namespace Vantrel {
 class Template;
@@ -38,7 +38,7 @@ struct WeekdayChampionLobbyInfo {
 
 /// On a node "Weekday Champion Controller" below the game client's; worked out again after every player update and
 /// configuration. Main thread only.
-class WeekdayChampionController final : public Component {
+class WeekdayChampionController final : public FeatureController {
 public:
     using LeaderboardCallback = std::function<void(const std::shared_ptr<model::ResponseLeaderboard>&)>;
 
@@ -47,8 +47,6 @@ public:
 
     static Ref<WeekdayChampionController> Create(const std::shared_ptr<model::GameConfig>& config,
                                                  const Ref<IPlayerController>& player);
-    void Initialize(const std::shared_ptr<model::GameConfig>& config, const Ref<IPlayerController>& player);
-    void UpdateController(const std::shared_ptr<model::GameConfig>& config);
     /// Works everything out, and raises `OnUpdated` unless the week is unavailable.
     void Setup();
     /// For the weekday screens' poll.
@@ -65,8 +63,6 @@ public:
     [[nodiscard]] DateTime GetSubseasonOpenTime(int subseason) const;
     void UpdateAssetConfig();
 
-    [[nodiscard]] const std::shared_ptr<model::GameConfig>& config() const { return config_; }
-    [[nodiscard]] bool initialized() const { return initialized_; }
     [[nodiscard]] std::optional<DateTime> SubEventStartTime() const;
     [[nodiscard]] std::optional<DateTime> SubEventOpenTime() const;
     [[nodiscard]] std::optional<DateTime> SubEventCloseTime() const;
@@ -102,17 +98,16 @@ public:
     Signal<> OnUpdated;
 
 private:
-    void OnDestroy() override;
+    /// Set up, then the look.
+    void OnInitialize() override;
+    void OnPlayerUpdate() override { Setup(); }
+    void OnConfigurationUpdate() override { Setup(); }
 
     [[nodiscard]] std::shared_ptr<model::Event> WeekEvent() const;
     [[nodiscard]] std::shared_ptr<model::Event> DayEvent() const;
     [[nodiscard]] WeekdayEventState ExtractEventState(DateTime now);
     [[nodiscard]] WeekdayEventState GetWeekdaySubEventState(DateTime now);
     void RebuildLobbies();
-
-    std::shared_ptr<model::GameConfig> config_;
-    Ref<IPlayerController> player_;
-    bool initialized_ = false;
 };
 
 }  // namespace Vantrel::Kestova
