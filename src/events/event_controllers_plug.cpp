@@ -48,14 +48,17 @@ void AddEventFeatureControllers() {
 }
 
 void EventControllersPlug::UpdateTournamentEvents(GameClient& client) {
-    const auto& config = client.GameConfig;
-    if (!config || !config->configEvent) return;
-    for (const auto& [key, event] : config->configEvent->configEvents) {
+    static const WireMap<std::string, std::shared_ptr<model::Event>> kNoEvents;
+    if (!client.GameConfig) return;
+    // A configuration without events has none of the four: the controllers lose the modes of the last one.
+    const model::ConfigEvent* events = client.GameConfig->configEvent.get();
+    if (!events) Log::Warning("The configuration has no events: the event modes are unlinked");
+    for (const auto& [key, event] : events ? events->configEvents : kNoEvents) {
         if (key.find("TOURNAMENT") != std::string::npos && key.find("LEADERBOARD") == std::string::npos)
             client.EventModes[key] = Logic::EventModeController::Create(event);
     }
     for (const char* name : {"WEEKDAY_CHAMPION_WEEK", "BAWANG", "BOSS", "BOSS_CHALLENGE"})
-        client.EventModes[name] = Logic::EventModeController::Create(config->configEvent->GetEvent(name));
+        client.EventModes[name] = Logic::EventModeController::Create(events ? events->GetEvent(name) : nullptr);
 
     if (client.WeekdayChampion)
         client.WeekdayChampion->EventModeController = client.EventModes["WEEKDAY_CHAMPION_WEEK"];

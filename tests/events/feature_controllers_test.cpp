@@ -105,5 +105,22 @@ TEST_F(FeatureControllers, EachIsMadeOnceAndHandedWhatItsEntrySays) {
     EXPECT_FALSE(client->Shop->updatedPlayerAfterPurchase);
 }
 
+TEST_F(FeatureControllers, AConfigurationWithoutEventsUnlinksTheEventModes) {
+    LogIn();
+    ASSERT_TRUE(client->Bawang->EventModeController);
+    config->configEvent = nullptr;
+    ExpectError("Event should not be null");
+    LogIn();
+    EXPECT_EQ(Logged("The configuration has no events"), 1);
+    for (const char* key : {"WEEKDAY_CHAMPION_WEEK", "BAWANG", "BOSS", "BOSS_CHALLENGE"}) {
+        ASSERT_TRUE(client->EventModes.contains(key)) << key;
+        EXPECT_FALSE(client->EventModes.ValueOr(key)) << key;
+    }
+    EXPECT_FALSE(client->WeekdayChampion->EventModeController);
+    EXPECT_FALSE(client->Bawang->EventModeController);
+    EXPECT_FALSE(client->BossBattle->EventModeController);
+    EXPECT_FALSE(client->BossChallenge->EventModeController);
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova
