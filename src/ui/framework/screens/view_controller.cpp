@@ -13,7 +13,7 @@ ChildrenLookup::ChildrenLookup(const Ref<Node>& root) : root_(root) {
         if (GetTemplate(node->Name()) != node) continue;
         node->SetActive(false);
         node->SetParent(root, KeepWorld::No);
-        node->SetAnchoredPosition3D({});
+        node->SetLocalPosition({});
     }
 }
 

@@ -56,6 +56,22 @@ children:
     EXPECT_EQ(Logged("SetText: cannot find the Text component for [List] "), 1);
 }
 
+TEST_F(ViewTest, ATemplateAnchoredToACornerIsPutAwayAtTheRootsOrigin) {
+    const Ref<Node> root = Build(R"(
+ViewController:
+size: [400, 300]
+children:
+  - { name: Corner, tag: Lookup Template, anchor: bottom_left, pivot: [0, 0.5], pos: [30, 10], size: [40, 20] }
+)");
+    const auto view = root->GetComponent<ViewController>();
+    const Ref<Node> put = root->Find("Corner");
+    EXPECT_EQ(put->LocalPosition(), Vec3());
+    EXPECT_EQ(put->AnchoredPosition(), (Vec2{200, 150}));  // from the corner to the root's middle
+    const Ref<Node> copy = view->CreateFromTemplate("Corner", Ref<Node>());
+    EXPECT_EQ(copy->LocalPosition(), Vec3());
+    EXPECT_EQ(copy->Position(), root->Position());
+}
+
 TEST_F(ViewTest, TheRegistryLoadsMakesAndUnloadsAScreen) {
     using namespace BaseScreenManager;
     Catalog::Add({"Popup", {}, [] { return std::make_unique<Template>(Data::Parse("BaseScreen:", "test")); }});
