@@ -13,7 +13,7 @@ void FeatureController::Initialize(const std::shared_ptr<model::GameConfig>& gam
     player = playerController;
     initialized = true;
     OnInitialize();
-    player->OnPlayerUpdateEvent.Add(&listening, Guard(this, &FeatureController::OnPlayerUpdate));
+    player->OnPlayerUpdateEvent.Add(&listening_, Guard(this, &FeatureController::OnPlayerUpdate));
 }
 
 void FeatureController::UpdateController(const std::shared_ptr<model::GameConfig>& gameConfig) {
@@ -24,7 +24,7 @@ void FeatureController::UpdateController(const std::shared_ptr<model::GameConfig
 void FeatureController::OnDestroy() {
     if (!initialized) return;
     initialized = false;
-    listening.Reset();
+    listening_.Reset();
 }
 
 namespace {

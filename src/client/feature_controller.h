@@ -43,7 +43,7 @@ protected:
     Ref<IPlayerController> player;
     bool initialized = false;
     /// What it listens to, the player's updates among them; a controller adds its own subscriptions here.
-    Scope listening;
+    Scope listening_;
 };
 
 /// What one feature controller gets from the game client. `AtLogin` runs at every successful login, once the

@@ -76,7 +76,7 @@ MailController::MailPtr MailController::GetMailById(const std::string& mailId) c
     return mailDictionary.ValueOr(mailId);
 }
 
-void MailController::ClaimSingleMail(const std::string& mailId, ClaimSuccess onSuccess, ClaimFailure onFailure) {
+void MailController::ClaimSingleMail(const std::string& mailId, ClaimSuccess onSuccess, ErrorHandler onFailure) {
     if (!Initialized()) return Fail(onFailure, "MailController has not been initialized");
     const MailPtr mail = GetMailById(mailId);
     if (!mail) return Fail(onFailure, "Cannot find the mail with the specified mailId");

@@ -38,7 +38,7 @@ public:
 
     /// Exactly one of the callbacks runs, unless the controller goes first. A refusal reaches `onFailure` with its
     /// status; the reward itself comes with the record that the reply carries.
-    void ClaimSingleMail(const std::string& mailId, ClaimSuccess onSuccess, ClaimFailure onFailure);
+    void ClaimSingleMail(const std::string& mailId, ClaimSuccess onSuccess, ErrorHandler onFailure);
 
     /// Cancels the reminders that this mailbox planned, and no other notification.
     void ClearExpiryNotification();

@@ -42,7 +42,7 @@ std::shared_ptr<model::Player> PlayerListController::Record() const {
 
 void PlayerListController::MarkRebuilt() { lastRebuild_ = Time::RealNow(); }
 
-bool PlayerListController::SendClaim(const RequestPtr& request, ClaimSuccess onSuccess, ClaimFailure onFail,
+bool PlayerListController::SendClaim(const RequestPtr& request, ClaimSuccess onSuccess, ErrorHandler onFail,
                                      bool nextFrame) {
     ResponseHandler onReply = [this, onSuccess, onFail](const ResponsePtr& reply) {
         CallAfter(kRebuildAfterClaim, [this] { Rebuild(); });

@@ -21,7 +21,6 @@ public:
     static constexpr double kRebuildAfterClaim = 0.1;
 
     using ClaimSuccess = std::function<void()>;
-    using ClaimFailure = std::function<void(const std::string&)>;
 
     [[nodiscard]] bool Initialized() const { return initialized_; }
     /// The owner, whose record is read.
@@ -50,10 +49,10 @@ protected:
     /// Sends the claim. Any reply plans a rebuild; a successful one goes to `onSuccess`, a refusal to `onFail` with
     /// its status, and a time-out to `onFail` with "ERR_TIMEOUT". With `nextFrame` the callbacks run a frame later.
     /// False, with no callback, when the request could not be sent.
-    bool SendClaim(const RequestPtr& request, ClaimSuccess onSuccess, ClaimFailure onFail, bool nextFrame);
+    bool SendClaim(const RequestPtr& request, ClaimSuccess onSuccess, ErrorHandler onFail, bool nextFrame);
 
     /// Calls it, if there is one.
-    static void Fail(const ClaimFailure& onFail, const std::string& text) {
+    static void Fail(const ErrorHandler& onFail, const std::string& text) {
         if (onFail) onFail(text);
     }
 

@@ -86,7 +86,7 @@ QuestController::QuestPtr QuestController::GetQuestById(const std::string& quest
 }
 
 void QuestController::ClaimSingleQuest(const std::string& groupId, const std::string& questId, ClaimSuccess onSuccess,
-                                       ClaimFailure onFail) {
+                                       ErrorHandler onFail) {
     if (!Initialized()) return Fail(onFail, "QuestController has not been initialized");
     if (!GameSocket::Current) return Fail(onFail, "No Game Socket");
     if (!SendClaim(std::make_shared<model::RequestClaimQuestReward>(groupId, questId), onSuccess, onFail, true))
@@ -135,7 +135,7 @@ AchievementController::AchievementPtr AchievementController::GetAchievementById(
 }
 
 void AchievementController::ClaimSingleQuest(const std::string& achievementType, ClaimSuccess onSuccess,
-                                             ClaimFailure onFail) {
+                                             ErrorHandler onFail) {
     if (!Initialized()) return Fail(onFail, "AchievementController has not been initialized");
     const auto request = model::RequestClaimAchievementReward::Create(achievementType);
     if (!request) return Fail(onFail, std::string(NameOf(model::CommonResponseStatus::ERR_INVALID_PARAMS)));

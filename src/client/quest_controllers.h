@@ -44,7 +44,7 @@ public:
 
     /// The callbacks run in the frame after the reply. A refusal reaches `onFail` with its status.
     void ClaimSingleQuest(const std::string& groupId, const std::string& questId, ClaimSuccess onSuccess,
-                          ClaimFailure onFail);
+                          ErrorHandler onFail);
 
     Signal<> QuestListUpdatedEvent;
     /// For each quest that this record has made claimable.
@@ -86,7 +86,7 @@ public:
 
     /// The claim of the achievement of that type name. The callbacks run in the frame after the reply; a refusal
     /// reaches `onFail` with its status, and a name that is no achievement type with "ERR_INVALID_PARAMS".
-    void ClaimSingleQuest(const std::string& achievementType, ClaimSuccess onSuccess, ClaimFailure onFail);
+    void ClaimSingleQuest(const std::string& achievementType, ClaimSuccess onSuccess, ErrorHandler onFail);
 
     Signal<> AchievementListUpdatedEvent;
     /// For each achievement whose next tier this record has reached.

@@ -66,7 +66,7 @@ void BawangController::GetBawangAssetConfig(int season) {
 
 void BawangController::RequestBawangLeaderboard(LeaderboardType type, int length, int nearbyLength, bool force,
                                                 std::function<void(const LeaderboardReply&)> onSuccess,
-                                                std::function<void(const std::string&)> onFailure) {
+                                                ErrorHandler onFailure) {
     LeaderboardController::RequestKeepingPlayer(this, bawangPlayer_, type, length, nearbyLength, true, force,
                                                 std::move(onSuccess), std::move(onFailure));
 }

@@ -8,6 +8,7 @@
 #include "client/feature_controller.h"
 #include "core/model/game_config.h"
 #include "core/model/leaderboard.h"
+#include "core/net/messages_fwd.h"
 #include "events/event_window.h"
 #include "events/rank_rewards.h"
 #include "platform/content/asset.h"
@@ -47,8 +48,7 @@ public:
     }
     /// With the player's score, rank and the score of the next rank; every reply refreshes `BawangPlayer`.
     void RequestBawangLeaderboard(LeaderboardType type, int length, int nearbyLength, bool force,
-                                  std::function<void(const LeaderboardReply&)> onSuccess,
-                                  std::function<void(const std::string&)> onFailure);
+                                  std::function<void(const LeaderboardReply&)> onSuccess, ErrorHandler onFailure);
 
     [[nodiscard]] Kestova::BawangEventState BawangEventState() const {
         return static_cast<Kestova::BawangEventState>(window_.state);

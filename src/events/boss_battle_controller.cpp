@@ -91,7 +91,7 @@ int64_t BossBattleController::GetTotalReward(model::GameCurrency::CurrencyType t
 }
 
 void BossBattleController::RequestBossLeaderboard(LeaderboardType type, int count, bool forceUpdate,
-                                                  LeaderboardSuccess onSuccess, LeaderboardFailure onFailure) {
+                                                  LeaderboardSuccess onSuccess, ErrorHandler onFailure) {
     RequestLeaderboard(type, count, forceUpdate, std::move(onSuccess), std::move(onFailure));
 }
 

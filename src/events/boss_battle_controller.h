@@ -60,7 +60,7 @@ public:
     [[nodiscard]] int64_t GetTotalReward(model::GameCurrency::CurrencyType type) const;
     /// The top 50 and `count` rows around the player.
     void RequestBossLeaderboard(LeaderboardType type, int count, bool forceUpdate, LeaderboardSuccess onSuccess,
-                                LeaderboardFailure onFailure);
+                                ErrorHandler onFailure);
     /// Cached, then handed on, once the boss board has answered; `onFailure` when it cannot answer.
     void GetPostBossChanges(std::function<void(const PostBossStruct&)> callback,
                             std::function<void()> onFailure = nullptr);

@@ -86,8 +86,7 @@ std::optional<BossChallengeResult> BossChallengeController::CalculateBossDamage(
 }
 
 void BossChallengeController::RequestBossChallengeLeaderboard(LeaderboardType type, int count, bool forceUpdate,
-                                                              LeaderboardSuccess onSuccess,
-                                                              LeaderboardFailure onFailure) {
+                                                              LeaderboardSuccess onSuccess, ErrorHandler onFailure) {
     RequestLeaderboard(type, count, forceUpdate, std::move(onSuccess), std::move(onFailure));
 }
 

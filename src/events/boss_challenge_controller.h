@@ -71,7 +71,7 @@ public:
         const Match::ResultScreenInfoStruct& info) const;
     /// The top 5 and `count` rows around the player.
     void RequestBossChallengeLeaderboard(LeaderboardType type, int count, bool forceUpdate,
-                                         LeaderboardSuccess onSuccess, LeaderboardFailure onFailure);
+                                         LeaderboardSuccess onSuccess, ErrorHandler onFailure);
     /// Handed on, not cached, once the board has answered; `onFailure` when it cannot answer.
     void GetPostBossChanges(std::function<void(const PostBossChallengeStruct&)> callback,
                             std::function<void()> onFailure = nullptr);

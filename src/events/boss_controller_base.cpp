@@ -116,7 +116,7 @@ std::optional<BossDamage> BossControllerBase::BaseDamage(const Match::ResultScre
 }
 
 void BossControllerBase::RequestLeaderboard(LeaderboardType type, int count, bool forceUpdate,
-                                            LeaderboardSuccess onSuccess, LeaderboardFailure onFailure) {
+                                            LeaderboardSuccess onSuccess, ErrorHandler onFailure) {
     LeaderboardController::RequestKeepingPlayer(this, leaderboardPlayer_, type, boardLength_, count, false, forceUpdate,
                                                 std::move(onSuccess), std::move(onFailure));
 }

@@ -6,6 +6,7 @@
 #include "core/model/game_config.h"
 #include "core/model/leaderboard.h"
 #include "core/model/player.h"
+#include "core/net/messages_fwd.h"
 #include "events/event_window.h"
 #include "events/rank_rewards.h"
 #include "match/result_info.h"
@@ -47,7 +48,6 @@ public:
     using LeaderboardType = model::RummyLeaderboard::LeaderboardType;
     using LeaderboardReply = std::shared_ptr<model::ResponseLeaderboard>;
     using LeaderboardSuccess = std::function<void(const LeaderboardReply&)>;
-    using LeaderboardFailure = std::function<void(const std::string&)>;
 
     /// The event type, which is also the prefix of the presentation data's keys.
     [[nodiscard]] const std::string& BOSS_EVENT_TYPE() const { return eventType_; }
@@ -108,7 +108,7 @@ protected:
     [[nodiscard]] std::optional<BossDamage> BaseDamage(const Match::ResultScreenInfoStruct& info) const;
     /// With the player's score and rank; every reply refreshes `leaderboardPlayer_`.
     void RequestLeaderboard(LeaderboardType type, int count, bool forceUpdate, LeaderboardSuccess onSuccess,
-                            LeaderboardFailure onFailure);
+                            ErrorHandler onFailure);
     /// The rank before and after the last match, once the board has answered; `onFailure` when it cannot.
     void RequestPostChanges(std::function<void(const PostBossChanges&)> callback, std::function<void()> onFailure);
     /// Asks for the presentation data; when that variant is missing, warns and asks once for the default one.

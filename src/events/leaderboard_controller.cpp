@@ -28,7 +28,7 @@ public:
 
     [[nodiscard]] bool IsFresh() const { return data && Time::RealNow() - lastUpdated <= CACHE_AGE_THRESHOLD; }
 
-    void Fetch(const Ask& ask, SuccessCallback onSuccess, FailureCallback onFailure) {
+    void Fetch(const Ask& ask, SuccessCallback onSuccess, ErrorHandler onFailure) {
         if (onSuccess) successCallbacks.push_back(std::move(onSuccess));
         if (onFailure) failureCallbacks.push_back(std::move(onFailure));
         if (requesting) return;
@@ -51,7 +51,7 @@ public:
     double lastUpdated = 0;
     bool requesting = false;
     std::vector<SuccessCallback> successCallbacks;
-    std::vector<FailureCallback> failureCallbacks;
+    std::vector<ErrorHandler> failureCallbacks;
 
 private:
     void OnReply(const ResponsePtr& message) {
@@ -92,12 +92,12 @@ public:
           season_(owner, seasonType),
           owner_(owner) {}
 
-    void Fetch(int length, SuccessCallback onSuccess, FailureCallback onFailure) {
+    void Fetch(int length, SuccessCallback onSuccess, ErrorHandler onFailure) {
         season_.Fetch({.length = length, .playerScore = true, .playerRank = true}, std::move(onSuccess),
                       std::move(onFailure));
     }
 
-    void FetchSubseason(int season, int subseason, int length, SuccessCallback onSuccess, FailureCallback onFailure) {
+    void FetchSubseason(int season, int subseason, int length, SuccessCallback onSuccess, ErrorHandler onFailure) {
         auto& board = subseasonLeaderboards.emplace_back(
             std::make_unique<SingleLeaderboardController>(owner_, subseasonLeaderboardType));
         board->Fetch(
@@ -131,7 +131,7 @@ void LeaderboardController::Initialize(const Ref<GameClient>& client) {
 
 void LeaderboardController::RequestKeepingPlayer(const Object* owner, std::shared_ptr<model::LeaderboardPlayer>& player,
                                                  LeaderboardType type, int length, int nearbyLength, bool nextRankScore,
-                                                 bool force, SuccessCallback onSuccess, FailureCallback onFailure) {
+                                                 bool force, SuccessCallback onSuccess, ErrorHandler onFailure) {
     if (!GameClient::Current || !GameClient::Current->Leaderboard) return;
     GameClient::Current->Leaderboard->GetLeaderboardData(
         type, length, nearbyLength,
@@ -149,7 +149,7 @@ void LeaderboardController::RequestKeepingPlayer(const Object* owner, std::share
 }
 
 void LeaderboardController::GetLeaderboardData(LeaderboardType type, int length, int nearbyLength,
-                                               SuccessCallback onSuccess, FailureCallback onFailure, bool playerScore,
+                                               SuccessCallback onSuccess, ErrorHandler onFailure, bool playerScore,
                                                bool playerRank, bool nextRankScore, bool force) {
     if (!initialized_) {
         if (onFailure) onFailure(kNotInitialized);
@@ -177,7 +177,7 @@ void LeaderboardController::GetLeaderboardData(LeaderboardType type, int length,
 }
 
 void LeaderboardController::GetSeasonLeaderboardData(LeaderboardType seasonType, LeaderboardType subseasonType,
-                                                     int length, SuccessCallback onSuccess, FailureCallback onFailure,
+                                                     int length, SuccessCallback onSuccess, ErrorHandler onFailure,
                                                      bool force) {
     if (!initialized_) return;
     auto& board = SeasonBoard(seasonType, subseasonType, length);
@@ -190,7 +190,7 @@ void LeaderboardController::GetSeasonLeaderboardData(LeaderboardType seasonType,
 
 void LeaderboardController::GetSubseasonLeaderboardData(LeaderboardType seasonType, LeaderboardType subseasonType,
                                                         int season, int subseason, int length,
-                                                        SuccessCallback onSuccess, FailureCallback onFailure, bool) {
+                                                        SuccessCallback onSuccess, ErrorHandler onFailure, bool) {
     if (subseason < 1 || season < 1 || !initialized_) return;
     SeasonBoard(seasonType, subseasonType, length)
         .FetchSubseason(season, subseason, length, std::move(onSuccess), std::move(onFailure));
@@ -206,7 +206,7 @@ LeaderboardController::SeasonLeaderboardController& LeaderboardController::Seaso
     return *board;
 }
 
-void LeaderboardController::GetTopRichestPlayers(PlayersCallback onSuccess, FailureCallback onFailure) {
+void LeaderboardController::GetTopRichestPlayers(PlayersCallback onSuccess, ErrorHandler onFailure) {
     const auto succeeded = [this, onSuccess = std::move(onSuccess)](const Reply& reply) {
         if (!reply || reply->responseLeaderboard.empty()) return;
         RichestPlayerIdCache = reply->responseLeaderboard.front()->_id;

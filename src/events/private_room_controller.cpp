@@ -44,16 +44,16 @@ void PrivateRoomController::OnInitialize() {
     lobby3PBomb_ = GetPrivateRoomLobby(BOMB_3P_LOBBY_ID);
     ListRoomsAndFindOwn();
 
-    ListenFor<model::ResponseLeaveTable>(&listening, Guard(this, &PrivateRoomController::OnLeave));
-    ListenFor<model::ResponseJoinTable>(&listening, Guard(this, &PrivateRoomController::OnJoin));
-    ListenFor<model::ResponseCancelPrivateRoom>(&listening, Guard(this, &PrivateRoomController::OnCancel));
-    ListenFor<model::ResponseJoinTable>(&listening, Guard(this, &PrivateRoomController::OnAbandon));
-    ListenFor<model::ResponseMatchEnd>(&listening, Guard(this, &PrivateRoomController::OnMatchEnd));
-    ListenFor<model::ResponseListenPrivateRoom>(&listening, Guard(this, &PrivateRoomController::OnListen));
+    ListenFor<model::ResponseLeaveTable>(&listening_, Guard(this, &PrivateRoomController::OnLeave));
+    ListenFor<model::ResponseJoinTable>(&listening_, Guard(this, &PrivateRoomController::OnJoin));
+    ListenFor<model::ResponseCancelPrivateRoom>(&listening_, Guard(this, &PrivateRoomController::OnCancel));
+    ListenFor<model::ResponseJoinTable>(&listening_, Guard(this, &PrivateRoomController::OnAbandon));
+    ListenFor<model::ResponseMatchEnd>(&listening_, Guard(this, &PrivateRoomController::OnMatchEnd));
+    ListenFor<model::ResponseListenPrivateRoom>(&listening_, Guard(this, &PrivateRoomController::OnListen));
     if (GameSocket::Current) {
-        GameSocket::Current->OnLoginEvent.Add(&listening, Guard(this, &PrivateRoomController::OnLogin));
+        GameSocket::Current->OnLoginEvent.Add(&listening_, Guard(this, &PrivateRoomController::OnLogin));
     }
-    ListenFor<model::ResponseTableUpdate>(&listening, Guard(this, &PrivateRoomController::OnTableUpdate));
+    ListenFor<model::ResponseTableUpdate>(&listening_, Guard(this, &PrivateRoomController::OnTableUpdate));
 }
 
 std::string PrivateRoomController::PlayerId() const { return PlayerIdOf(player); }

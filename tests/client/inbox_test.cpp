@@ -24,7 +24,7 @@ struct Outcome {
     PlayerListController::ClaimSuccess Success() {
         return [this] { text = "OK"; };
     }
-    PlayerListController::ClaimFailure Failure() {
+    ErrorHandler Failure() {
         return [this](const std::string& reason) { text = reason; };
     }
 };

@@ -99,7 +99,7 @@ protected:
     FlowEvent onSuccess, onFail;
 
     [[nodiscard]] PlayerListController::ClaimSuccess Succeeded() { return Guard(WhileInState(), Sender(onSuccess)); }
-    [[nodiscard]] PlayerListController::ClaimFailure Failed(Var<std::string>& error) {
+    [[nodiscard]] ErrorHandler Failed(Var<std::string>& error) {
         return Guard(WhileInState(), [this, &error](const std::string& text) { Fail(error, text, onFail); });
     }
     void DescribeEvents(Fields& f) { f("onSuccess", onSuccess)("onFail", onFail); }
