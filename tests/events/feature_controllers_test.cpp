@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(FeatureControllers, EachIsMadeOnceAndHandedWhatItsEntrySays) {
+    AnswerBoards(Board({"r1:1:900"}, false));
     LogIn();
     // The mail, the quests and the achievements come with the player's mirror.
     EXPECT_EQ(Made(), (Names{"Mail Controller", "Quest Controller", "Achievement Controller", "Shop Controller",
@@ -64,6 +65,8 @@ TEST_F(FeatureControllers, EachIsMadeOnceAndHandedWhatItsEntrySays) {
     const auto shop = client->Shop;
     const auto board = client->Leaderboard;
     const auto announcements = client->Announcement;
+    EXPECT_EQ(client->Leaderboard->RichestPlayerIdCache, "r1");
+    client->Leaderboard->RichestPlayerIdCache.clear();
     const size_t boardsAsked = BoardRequests();
 
     LogIn();
@@ -71,6 +74,7 @@ TEST_F(FeatureControllers, EachIsMadeOnceAndHandedWhatItsEntrySays) {
     EXPECT_EQ(Made().size(), 11U);
     EXPECT_EQ(client->Shop, shop);
     EXPECT_EQ(client->Leaderboard, board);
+    EXPECT_EQ(client->Leaderboard->RichestPlayerIdCache, "r1");  // asked again, and answered from the last board
     EXPECT_EQ(client->Announcement, announcements);
     EXPECT_EQ(&client->Announcement->Announcements(), &second->announcements);
     for (const Row& row : rows) EXPECT_EQ(row.controller->Config(), second) << row.name;
