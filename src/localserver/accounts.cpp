@@ -45,12 +45,19 @@ Accounts::Accounts() {
             return false;
         account->player->playerTableID = {};  // tables do not outlive the server
         accounts_[account->player->_id] = *account;
+        saved_[account->player->_id] = JsonUtil::ToJson(*account);
         return true;
     };
-    std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(Profile::Path(kFolder), noFolder)) {
-        if (file.path().extension() == ".json") Profile::Load((kFolder / file.path().filename()).string(), read);
+    std::error_code error;
+    const std::string folder = Profile::Path(kFolder);
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = (kFolder / file.path().filename()).string();
+        // What is still there after a failed load could not be read, and may hold anybody's logins.
+        if (file.path().extension() == ".json" && !Profile::Load(name, "account", read) &&
+            Files::Exists(Profile::Path(name)))
+            complete_ = false;
     }
+    if (error && std::filesystem::exists(folder)) complete_ = false;
 }
 
 Account& Accounts::Add(std::shared_ptr<model::Player> player) {
@@ -71,10 +78,29 @@ Account* Accounts::FindByLogin(std::string_view platform, std::string_view userI
     return nullptr;
 }
 
-void Accounts::Save(const Account& account) {
+bool Accounts::Save(Account& account) {
+    const std::string& id = account.player->_id;
     std::string json = JsonUtil::ToJson(account);
-    std::string& saved = saved_[account.player->_id];
-    if (json != saved && Profile::Save(FileOf(account.player->_id), json)) saved = std::move(json);
+    const auto saved = saved_.find(id);
+    if (saved != saved_.end() && saved->second == json) return true;
+    if (Profile::Save(FileOf(id), json)) {
+        saved_[id] = std::move(json);
+        return true;
+    }
+    if (saved != saved_.end()) {
+        const auto before = JsonUtil::FromJson<Account>(saved->second);
+        const std::shared_ptr<model::Player> player = account.player;
+        const WireString table = player->playerTableID;  // tables live in memory only
+        *player = *before->player;
+        player->playerTableID = table;
+        account = *before;
+        account.player = player;
+    }
+    return false;
+}
+
+void Accounts::Forget(const std::string& playerID) {
+    if (!saved_.contains(playerID)) accounts_.erase(playerID);
 }
 
 }  // namespace Vantrel::Kestova::LocalServer

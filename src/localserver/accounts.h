@@ -25,21 +25,29 @@ struct Account {
 
 class Accounts {
 public:
-    /// Reads every save. One that makes no sense is set aside, and its player starts afresh.
+    /// Reads every save. One that makes no sense is recovered from its last good copy, or set aside, and its player
+    /// starts afresh.
     Accounts();
 
-    /// An account stays where it is for as long as the store lives.
+    /// An account stays where it is for as long as the store lives, or until it is forgotten.
     Account& Add(std::shared_ptr<model::Player> player);
     [[nodiscard]] Account* Find(const std::string& playerID);
     [[nodiscard]] Account* FindByLogin(std::string_view platform, std::string_view userID);
     [[nodiscard]] std::map<std::string, Account>& All() { return accounts_; }
+    /// False while some save could not be read: a new login may then be one of its logins.
+    [[nodiscard]] bool Complete() const { return complete_; }
 
-    /// Writes the account atomically, if it changed. Call it before telling the client.
-    void Save(const Account& account);
+    /// Writes the account atomically, if it changed. Call it before telling the client. When it cannot be written,
+    /// the account is put back as it was last saved, and the answer is false.
+    [[nodiscard]] bool Save(Account& account);
+    /// Drops an account that was never saved.
+    void Forget(const std::string& playerID);
 
 private:
     std::map<std::string, Account> accounts_;
+    /// Each account as it is on the disk.
     std::map<std::string, std::string> saved_;
+    bool complete_ = true;
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -229,7 +229,7 @@ void Ledger::UpdateStanding() {
     player.playerHighestGems = std::max(player.playerHighestGems, player.playerGems);
 }
 
-void Ledger::Commit() {
+bool Ledger::Commit() {
     UpdateLevel();
     UpdateStanding();
     Advance(QuestType::OWN_CHIPS, player.playerChips);
@@ -240,7 +240,7 @@ void Ledger::Commit() {
     Reach(AchievementType::HIGHEST_PLAYER_CHIPS, player.playerHighestChips);
     Reach(AchievementType::COLLECT_BORDERS, std::ssize(player.playerBorders));
     UpdateAchievementTiers();
-    world.accounts.Save(account);
+    return world.accounts.Save(account);
 }
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -35,8 +35,9 @@ public:
     void Count(AchievementType type, int64_t steps = 1);
     void Streak(AchievementType type, bool hit);
 
-    /// Brings what follows from the balances up to date, and saves.
-    void Commit();
+    /// Brings what follows from the balances up to date, and saves. False when the save failed: the account is then as
+    /// it was last saved, and nothing of this may be acknowledged.
+    bool Commit();
 
     World& world;
     Account& account;

@@ -100,7 +100,7 @@ bool Server::State::Answer(NetConnection& from, const RequestMessage& request, R
 void Server::State::AnswerPlayer(Account& account, const RequestMessage& request, ResponseMessage& reply) {
     Ledger ledger(world, account);
     if (!lounge.Answer(ledger, request, reply)) router.Route(ledger, request, reply);
-    ledger.Commit();
+    Require(ledger.Commit(), Common::ERR_DB_UPDATE_FAILED);
     if (auto* withPlayer = dynamic_cast<PlayerResponse*>(&reply)) withPlayer->responsePlayer = account.player;
 }
 

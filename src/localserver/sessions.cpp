@@ -50,13 +50,17 @@ void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, Res
     const auto data = JsonUtil::DecompressJson<RequestLoginData>(request.requestLoginData);
     const auto* bind = request.As<RequestBindLogin>();
     Ledger ledger(world_, bind ? Bind(connection, *bind) : Identify(request));
-    const std::string& id = ledger.player._id;
+    const std::string id = ledger.player._id;
 
+    NoteLogin(ledger, data.get());
+    // A login that cannot be noted still reaches the account as it was saved; a new login or account is refused.
+    if (!ledger.Commit()) {
+        world_.accounts.Forget(id);
+        Require(!bind && world_.accounts.Find(id), Common::ERR_DB_UPDATE_FAILED);
+    }
     if (AccountOn(connection) != &ledger.account) LogOut(connection);
     const Ref<NetConnection> previous = std::exchange(connections_[id], &connection);
     if (previous && previous != &connection) previous->Kick();
-    NoteLogin(ledger, data.get());
-    ledger.Commit();
 
     reply.responsePlayerData = JsonUtil::CompressJsonAsString(ledger.player);
     reply.responseGameConfigData = JsonUtil::CompressJsonAsString(world_.config);
@@ -71,6 +75,8 @@ void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, Res
 Account& Sessions::Identify(const RequestLogin& request) {
     if (Account* known = world_.accounts.FindByLogin(request.requestLoginPlatform, request.requestLoginUserID))
         return *known;
+    // Until every save has been read, a login that nobody has might be in one of them.
+    Require(world_.accounts.Complete(), Common::ERR_PROCESSING_ERROR);
     Account& account = Ledger::Enrol(world_);
     account.Bind(request.requestLoginPlatform, request.requestLoginUserID);
     enrolled.Raise(account);
@@ -95,7 +101,7 @@ void Sessions::Unbind(NetConnection& connection, const RequestUnbindLogin& reque
     RequireToken(request);
     Require(account->IsBoundTo(request.requestLoginPlatform, request.requestLoginUserID), Common::ERR_PLAYER_NOT_FOUND);
     account->Unbind(request.requestLoginPlatform);
-    world_.accounts.Save(*account);
+    Require(world_.accounts.Save(*account), Common::ERR_DB_UPDATE_FAILED);
     if (account->logins.empty()) LogOut(connection);
 }
 

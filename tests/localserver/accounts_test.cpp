@@ -1,7 +1,9 @@
 #include "core/codec/json_util.h"
+#include "localserver/world.h"
 #include "platform/device/files.h"
 #include "platform/device/profile.h"
 #include "platform/net/http.h"
+#include "profile_files.h"
 #include "server_test.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -74,7 +76,7 @@ TEST_F(LocalAccounts, ABoundLoginReachesTheAccountUntilItIsUnbound) {
     EXPECT_NE(bob.player->_id, id);
 }
 
-TEST_F(LocalAccounts, WhatWasAcknowledgedSurvivesAKillAndADamagedSaveIsKept) {
+TEST_F(LocalAccounts, WhatWasAcknowledgedSurvivesAKillAndADamagedSaveIsRecoveredOrKept) {
     EXPECT_EQ(StatusOf(RequestSetName(" Ann ")), "SUCCESS");
     const std::string file = Profile::Path("accounts/" + Files::SafeName(ann->player->_id) + ".json");
     Restart();
@@ -82,8 +84,42 @@ TEST_F(LocalAccounts, WhatWasAcknowledgedSurvivesAKillAndADamagedSaveIsKept) {
 
     ASSERT_TRUE(Files::WriteAtomically(file, "{\"player\": {\"_id"));
     Restart();
-    EXPECT_NE(ann->player->playerName, "Ann");
+    EXPECT_EQ(ann->player->playerName, "Ann") << "from the last good copy";
     EXPECT_EQ(Files::Read(file + ".damaged"), "{\"player\": {\"_id");
+    EXPECT_EQ(Files::Read(file), Files::Read(file + ".good"));
+
+    for (const std::string& damaged : {file, file + ".good"}) ASSERT_TRUE(Files::WriteAtomically(damaged, "[]"));
+    Restart();
+    EXPECT_NE(ann->player->playerName, "Ann");
+    EXPECT_EQ(Files::Read(file + ".damaged2"), "[]");
+}
+
+TEST_F(LocalAccounts, WhatCannotBeSavedIsRefusedAndChangesNothing) {
+    const std::string id = ann->player->_id;
+    const std::string file = Profile::Path("accounts/" + Files::SafeName(id) + ".json");
+    const auto saved = Files::Read(file);
+    const int64_t gems = ann->player->playerGems, chips = ann->player->playerChips;
+    {
+        const Drive::FolderLock lock(Profile::Folder());
+        EXPECT_EQ(StatusOf(RequestExchangeCurrency("GEMS_FOR_CHIPS_1", {})), "ERR_DB_UPDATE_FAILED");
+        EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", Receipt("IAP_GEMS_1", "t1"))), "ERR_DB_UPDATE_FAILED");
+        EXPECT_EQ(StatusOf(RequestSetName("Ann")), "ERR_DB_UPDATE_FAILED");
+        const Player& held = *server->GetWorld().accounts.Find(id)->player;
+        EXPECT_EQ(std::tuple(held.playerGems, held.playerChips, held.playerCashGems), std::tuple(gems, chips, 0));
+        EXPECT_TRUE(server->GetWorld().accounts.Find(id)->transactions.empty());
+
+        TestClient bob(server->Address());
+        EXPECT_EQ(bob.LogIn("bob")->responseStatus, "ERR_DB_UPDATE_FAILED") << "an account that cannot be kept";
+        EXPECT_EQ(server->GetWorld().accounts.All().size(), 1);
+        TestClient again(server->Address());
+        EXPECT_EQ(again.LogIn("ann")->responseStatus, "SUCCESS") << "the account as it was saved";
+        EXPECT_EQ(again.player->playerGems, gems);
+    }
+    EXPECT_EQ(Files::Read(file), saved);
+    Restart();
+    EXPECT_EQ(std::tuple(ann->player->playerGems, ann->player->playerChips), std::tuple(gems, chips));
+    EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", Receipt("IAP_GEMS_1", "t1"))), "SUCCESS");
+    EXPECT_EQ(ann->player->playerGems, gems + 80) << "the refused purchase is credited when it can be saved";
 }
 
 TEST_F(LocalAccounts, OnlyTheFirstNameIsFreeAndOnlyOwnedLooksAreWorn) {

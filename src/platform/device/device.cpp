@@ -50,7 +50,7 @@ std::string UniqueIdentifier() {
         identifier = text;
         return !QUuid::fromString(QString::fromStdString(text)).isNull();
     };
-    if (identifier.empty() && !Profile::Load(kFile, read)) {
+    if (identifier.empty() && !Profile::Load(kFile, "device", read)) {
         identifier = NewGuid();
         Profile::Save(kFile, identifier);
     }

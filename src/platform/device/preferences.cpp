@@ -18,7 +18,7 @@ constexpr std::string_view kFile = "preferences.json";
 /// Every value is kept as text, in JSON because a file cut short is then never mistaken for a whole one.
 struct Store : Object {
     Store() {
-        Profile::Load(kFile, [this](const std::string& text) {
+        Profile::Load(kFile, "preferences", [this](const std::string& text) {
             const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(text));
             values = document.object();
             return document.isObject();

@@ -16,10 +16,16 @@ void Use(std::string folder);
 [[nodiscard]] const std::string& Folder();
 [[nodiscard]] std::string Path(std::string_view name);
 
-/// Hands a file's text to `read`, when there is such a file. If `read` answers false or throws, the file is set aside
-/// and the player is told. True when the file was read.
-bool Load(std::string_view name, const std::function<bool(const std::string&)>& read);
-/// Writes a file atomically. The player is told of the first failure.
+/// Beside each file that `Save` writes, the same text under this suffix: the last good copy.
+inline constexpr std::string_view kCopySuffix = ".good";
+
+/// Hands a file's text to `read`, when there is such a file. If `read` answers false or throws, the file is damaged:
+/// it is set aside (or, where that fails, left as it is and never written over), and its last good copy is read
+/// instead and put back in its place. The player is told what was recovered, or what could not be, by the texts
+/// "device.profile.recovered.WHAT" and "device.profile.lost.WHAT". A file that cannot be read is never set aside.
+/// True when the file, or its copy, was read.
+bool Load(std::string_view name, std::string_view what, const std::function<bool(const std::string&)>& read);
+/// Writes a file atomically, and then its last good copy. The player is told of the first failure.
 bool Save(std::string_view name, std::string_view bytes);
 
 /// From now on the log also goes to the size-limited "kestova.log".

@@ -49,14 +49,28 @@ TEST_F(DeviceTest, PreferencesAndTheDeviceIdSurviveARestartAndAreOwnerOnly) {
     EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
-TEST_F(DeviceTest, TruncatedPreferencesAreKeptAndReported) {
+TEST_F(DeviceTest, DamagedSavesComeBackFromTheirLastGoodCopyOrAreKeptAndReported) {
+    Preferences::SetString("login", "abc");
+    const std::string id = Device::UniqueIdentifier();
+    Restart();
+    for (const char* file : {"preferences.json", "device-id"}) {
+        const std::string path = Profile::Path(file);
+        ASSERT_TRUE(Files::WriteAtomically(path, Files::Read(path)->substr(0, 5)));
+    }
+    EXPECT_EQ(Preferences::GetString("login"), "abc");
+    EXPECT_EQ(Device::UniqueIdentifier(), id);
+    EXPECT_EQ(ToastKeys(),
+              (std::vector<std::string>{"device.profile.recovered.preferences", "device.profile.recovered.device"}));
+    EXPECT_EQ(Files::Read(Profile::Path("device-id")), id) << "put back in its place";
+    EXPECT_EQ(Files::Read(Profile::Path("device-id.damaged")), id.substr(0, 5));
+
+    Restart();
     ASSERT_TRUE(Profile::Save("preferences.json", R"({"login": "abc)"));
     EXPECT_FALSE(Preferences::HasKey("login"));
     Preferences::SetInt("fresh", 1);
     Preferences::Save();
-
-    EXPECT_EQ(Files::Read(Profile::Path("preferences.json.damaged")), R"({"login": "abc)");
-    EXPECT_EQ(ToastKeys(), std::vector<std::string>{"device.profile.damaged"});
+    EXPECT_EQ(Files::Read(Profile::Path("preferences.json.damaged2")), R"({"login": "abc)");
+    EXPECT_EQ(ToastKeys(), std::vector<std::string>{"device.profile.lost.preferences"});
 }
 
 TEST_F(DeviceTest, AProfileThatCannotBeWrittenIsReportedOnceAndStillRemembersForTheRun) {

@@ -48,7 +48,7 @@ class LocalBilling final : public Billing {
 public:
     LocalBilling() {
         // A list with anything but the entries that `Save` writes is damaged, and none of it is delivered.
-        Profile::Load(kFile, [this](const std::string& text) {
+        Profile::Load(kFile, "purchases", [this](const std::string& text) {
             const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(text));
             std::vector<Product> read;
             for (const QJsonValue entry : document.array()) {
@@ -113,9 +113,13 @@ private:
             return;
         }
         product.receipt = ReceiptFor(product);
-        // Written first, so that a game killed from here on gets the purchase again.
+        // Written first, so that a game killed from here on gets the purchase again; a store that cannot keep it
+        // takes no money.
         open_.push_back(product);
-        Save();
+        if (!Save()) {
+            open_.pop_back();
+            return Fail(product, PurchaseFailureReason::PurchasingUnavailable, "The purchase could not be kept");
+        }
         Deliver(product);
     }
 
@@ -129,14 +133,14 @@ private:
         if (listener_) listener_->OnPurchaseFailed(product, *lastFailure_);
     }
 
-    void Save() const {
+    bool Save() const {
         QJsonArray list;
         for (const Product& product : open_) {
             list.append(QJsonObject{{"id", product.id.c_str()},
                                     {"transactionID", product.transactionID.c_str()},
                                     {"receipt", product.receipt.c_str()}});
         }
-        Profile::Save(kFile, QJsonDocument(list).toJson().toStdString());
+        return Profile::Save(kFile, QJsonDocument(list).toJson().toStdString());
     }
 
     Ref<StoreListener> listener_;
