@@ -1,7 +1,9 @@
 #include "core/codec/json_util.h"
 #include "localserver/world.h"
+#include "platform/base/digest.h"
 #include "platform/device/files.h"
 #include "platform/device/profile.h"
+#include "platform/device/settings.h"
 #include "platform/net/http.h"
 #include "profile_files.h"
 #include "server_test.h"
@@ -16,9 +18,15 @@ RequestBindLogin BindFacebook(const std::string& guest) {
     return {"GUEST", guest, "FB", "42", "test-token-42", {}, {}, {}, {}};
 }
 
-std::string Receipt(const std::string& product, const std::string& transaction) {
+/// As the test store signs it; the key is the setting's unless another is named.
+std::string Receipt(const std::string& product, const std::string& transaction, std::string key = {},
+                    const std::string& namedTransaction = {}) {
     const auto object = [](const OrderedMap<std::string, std::string>& members) { return JsonUtil::ToJson(members); };
-    return object({{"TransactionID", transaction}, {"Payload", object({{"json", object({{"productId", product}})}})}});
+    if (key.empty()) key = Settings::Text("standIns.billing.receiptKey");
+    const std::string purchase = object({{"orderId", transaction}, {"productId", product}});
+    const std::string signature = Digest::KeyedHex(Digest::Kind::Sha256, key, purchase);
+    return object({{"TransactionID", namedTransaction.empty() ? transaction : namedTransaction},
+                   {"Payload", object({{"json", purchase}, {"signature", signature}})}});
 }
 
 TEST_F(LocalAccounts, ANewPlayerCanPlayAndSeesEveryEvent) {
@@ -149,6 +157,30 @@ TEST_F(LocalAccounts, APurchaseIsCreditedOnce) {
         EXPECT_EQ(ann->player->playerGems, gems + 80);
         Restart();
     }
+}
+
+TEST_F(LocalAccounts, OnlyReceiptsThatTheStoreSignedAreCreditedAndALimitHoldsForMoney) {
+    const int64_t gems = ann->player->playerGems;
+    for (const std::string& forged :
+         {std::string(R"({"TransactionID": "t9", "Payload": "{}"})"), Receipt("IAP_GEMS_1", "t9", "a guessed key"),
+          Receipt("IAP_GEMS_1", "t9", {}, "t10"), Receipt("IAP_GEMS_1", "")}) {
+        EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", forged)), "ERR_EXCHANGE_INVALID_IAP_RECEIPT")
+            << forged;
+    }
+    const std::string signedBefore = Receipt("IAP_GEMS_1", "t9");
+    Settings::Set("standIns.billing.receiptKey", "another key");
+    EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", signedBefore)), "ERR_EXCHANGE_INVALID_IAP_RECEIPT");
+    EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", Receipt("IAP_GEMS_1", "t9"))), "SUCCESS");
+    EXPECT_EQ(ann->player->playerGems, gems + 80);
+
+    const auto pack = [](const std::string& transaction) {
+        return RequestExchangeCurrency("IAP_STARTER_PACK", Receipt("IAP_STARTER_PACK", transaction));
+    };
+    EXPECT_EQ(StatusOf(pack("p1")), "SUCCESS");
+    const int64_t chips = ann->player->playerChips;
+    EXPECT_EQ(StatusOf(pack("p2")), "ERR_EXCHANGE_SOLD_OUT");
+    EXPECT_EQ(StatusOf(pack("p1")), "SUCCESS") << "a replay only finishes the purchase";
+    EXPECT_EQ(ann->player->playerChips, chips);
 }
 
 TEST_F(LocalAccounts, PopUpOffersCarryTheirPriorityUntilTheyAreSoldOut) {

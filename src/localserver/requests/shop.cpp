@@ -3,7 +3,9 @@
 
 #include "core/codec/wire_value.h"
 #include "localserver/requests/router.h"
+#include "platform/base/digest.h"
 #include "platform/base/strings.h"
+#include "platform/device/settings.h"
 
 namespace Vantrel::Kestova::LocalServer {
 namespace {
@@ -58,33 +60,42 @@ void ListOffers(Ledger& ledger, const RequestPlayerCurrencyExchanges&, ResponseP
     }
 }
 
-/// The transaction's id. A receipt is JSON with JSON in its strings; the test store signs nothing that could be
-/// checked.
+/// The transaction's id. A receipt is JSON with JSON in its strings: the store signs the purchase with the key of the
+/// setting "standIns.billing.receiptKey", and the purchase names the transaction and the product.
 std::string TransactionOf(const std::string& receipt, const Exchange& exchange) {
     const auto text = [](const std::string& json, std::string_view name) {
         const WireValue object = WireValue::Parse(json);
         return object.Find(name) ? object.Find(name)->Text() : "";
     };
+    const std::string key = Settings::Text("standIns.billing.receiptKey");
     std::string transaction, product;
     try {
-        transaction = text(receipt, "TransactionID");
-        product = text(text(text(receipt, "Payload"), "json"), "productId");
+        const std::string payload = text(receipt, "Payload"), purchase = text(payload, "json");
+        if (!key.empty() &&
+            Digest::Same(Digest::KeyedHex(Digest::Kind::Sha256, key, purchase), text(payload, "signature"))) {
+            transaction = text(purchase, "orderId");
+            product = text(purchase, "productId");
+        }
+        if (text(receipt, "TransactionID") != transaction) transaction.clear();
     } catch (const WireError&) {
-        product.clear();
+        transaction.clear();
     }
     Require(!transaction.empty() && Strings::EqualsIgnoreCase(product, exchange.exchangeID),
             Rummy::ERR_EXCHANGE_INVALID_IAP_RECEIPT);
     return transaction;
 }
 
-/// False for a purchase that this player has been credited with already.
-bool TakeMoney(Ledger& ledger, const Exchange& exchange, const std::string& receipt) {
+/// False for a purchase that this player has been credited with already. Money that the store has taken is honoured
+/// even if the offer has just ended, but never beyond the offer's limit.
+bool TakeMoney(Ledger& ledger, const std::optional<Offer>& offer, const Exchange& exchange,
+               const std::string& receipt) {
     const std::string transaction = TransactionOf(receipt, exchange);
     for (const auto& [id, account] : ledger.world.accounts.All()) {
         if (std::ranges::count(account.transactions, transaction) == 0) continue;
         Require(id == ledger.player._id, Rummy::ERR_EXCHANGE_DUPLICATE_IAP_RECEIPT);
         return false;
     }
+    Require(!offer || offer->purchaseRemaining != 0, Rummy::ERR_EXCHANGE_SOLD_OUT);
     Player& player = ledger.player;
     ledger.account.transactions.push_back(transaction);
     player.playerTotalTopupUSCents += exchange.costAmount;
@@ -130,10 +141,9 @@ void Buy(Ledger& ledger, const RequestExchangeCurrency& request, ResponseExchang
     const bool money = exchange->costType == Currency::USCENTS;
     const CurrencyList goods = GoodsOf(ledger, *exchange);
 
-    // Money that the store has taken is honoured even if the offer has just ended.
     if (!money) {
         TakePrice(ledger, offer);
-    } else if (!TakeMoney(ledger, *exchange, request.requestIAPReceipt)) {
+    } else if (!TakeMoney(ledger, offer, *exchange, request.requestIAPReceipt)) {
         reply.responseObtainedCurrencies = goods;
         return;
     }

@@ -1,9 +1,10 @@
-// A test store. It writes receipts in Google Play's shape, and keeps each purchase in the profile until it is
-// confirmed.
+// A test store. It writes receipts in Google Play's shape, signed with the key of the setting
+// "standIns.billing.receiptKey", and keeps each purchase in the profile until it is confirmed.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/base/digest.h"
 #include "platform/base/time.h"
 #include "platform/device/device.h"
 #include "platform/device/profile.h"
@@ -30,7 +31,10 @@ std::string ReceiptFor(const Product& product) {
                                       {"purchaseTime", static_cast<qint64>(Time::UnixMilliseconds())},
                                       {"purchaseState", 0},
                                       {"purchaseToken", Device::NewGuid().c_str()}});
-    const QString payload = Compact({{"json", purchase}, {"signature", "test-purchase"}, {"skuDetails", QJsonArray()}});
+    const std::string signature =
+        Digest::KeyedHex(Digest::Kind::Sha256, Settings::Text("standIns.billing.receiptKey"), purchase.toStdString());
+    const QString payload =
+        Compact({{"json", purchase}, {"signature", signature.c_str()}, {"skuDetails", QJsonArray()}});
     return Compact(
                {{"Store", kGooglePlayStore}, {"TransactionID", product.transactionID.c_str()}, {"Payload", payload}})
         .toStdString();
