@@ -19,6 +19,8 @@ namespace {
 
 constexpr quint64 kLargestMessage = 64 << 20;
 constexpr qint64 kLargestInquiry = 1 << 20;
+/// What a web reply may hold unread: beyond it the toolkit stops reading from the network.
+constexpr qint64 kReplyBuffer = 256 << 10;
 
 class WebSocketChannel : public Channel {
 public:
@@ -50,7 +52,7 @@ EngineLocal<std::shared_ptr<QNetworkAccessManager>> sharedManager;
 
 class NetworkTransfer : public Transfer {
 public:
-    explicit NetworkTransfer(const HttpRequest& request) {
+    explicit NetworkTransfer(const HttpRequest& request) : maxBytes_(request.maxBytes) {
         if (!*sharedManager) *sharedManager = std::make_shared<QNetworkAccessManager>();
         manager_ = *sharedManager;
         QNetworkRequest message(QUrl(QString::fromStdString(request.url)));
@@ -61,13 +63,18 @@ public:
         } else {
             reply_.reset(request.method == HttpMethod::Head ? manager_->head(message) : manager_->get(message));
         }
+        reply_->setReadBufferSize(kReplyBuffer);
     }
     ~NetworkTransfer() override { reply_->abort(); }
 
+    /// Reading stops one byte past the limit, which the call then reports.
     std::optional<HttpResponse> Poll() override {
-        if (reply_->bytesAvailable() > 0) body_ += reply_->readAll().toStdString();
+        while (reply_->bytesAvailable() > 0 && std::ssize(body_) <= maxBytes_)
+            body_ += reply_->read(std::min<int64_t>(reply_->bytesAvailable(), maxBytes_ + 1 - std::ssize(body_)))
+                         .toStdString();
         received = std::ssize(body_);
         expected = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (received > maxBytes_) reply_->abort();
         if (!reply_->isFinished()) return std::nullopt;
 
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -82,6 +89,7 @@ private:
     std::shared_ptr<QNetworkAccessManager> manager_;  ///< owns the reply, so it must outlive it
     std::unique_ptr<QNetworkReply> reply_;
     std::string body_;
+    int64_t maxBytes_;
 };
 
 class SocketInquiry : public Inquiry {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <atomic>
+#include <thread>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/loop.h"
@@ -73,6 +78,76 @@ TEST(WebRequests, ARedirectOffTheWebIsAFailedDownload) {
     }
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->IsConnectionError() && !result->error.empty()) << result->status;
+}
+
+/// A server on its own thread that answers one request with an endless body, as fast as it is taken.
+class EndlessServer {
+public:
+    EndlessServer() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 1) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("cannot listen");
+        port = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndlessServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+
+    int port = 0;
+    /// Until the client has stopped reading.
+    std::atomic<int64_t> sent = 0;
+    std::atomic<bool> over = false;
+
+private:
+    void Serve() {
+        constexpr int64_t kMost = int64_t{1} << 30;
+        const int client = accept(listener_, nullptr, nullptr);
+        char head[4096];
+        if (client >= 0 && recv(client, head, sizeof head, 0) > 0) {
+            const std::string start = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+            const std::string chunk(64 << 10, 'x');
+            send(client, start.data(), start.size(), MSG_NOSIGNAL);
+            while (sent < kMost) {
+                const ssize_t written = send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+                if (written <= 0) break;
+                sent += written;
+            }
+        }
+        if (client >= 0) close(client);
+        over = true;
+    }
+
+    int listener_ = -1;
+    std::thread thread_;
+};
+
+TEST(WebRequests, ReadingStopsAtTheCapHoweverFastTheBodyComes) {
+    constexpr int64_t kCap = 1 << 20;
+    QtRuntime::Ensure();
+    EndlessServer server;
+    const Scope owner;
+    std::optional<HttpResponse> result;
+    const HttpCall call =
+        HttpCall::Send(&owner, {.url = fmt::format("http://127.0.0.1:{}/discover", server.port), .maxBytes = kCap},
+                       [&](const HttpResponse& response) { result = response; });
+    // A game busy elsewhere: the toolkit's own thread goes on reading meanwhile, unless it is held back.
+    for (int frame = 0; frame < 5000 && !result; ++frame) {
+        QtRuntime::Pump(2);
+        Loop::Step(0);
+        if (frame % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->error, "Response too large");
+    for (int frame = 0; frame < 5000 && !server.over; ++frame) QtRuntime::Pump(2);
+    EXPECT_TRUE(server.over) << "the connection is closed";
+    // What the sockets' buffers take on the way is all that may pass the cap.
+    EXPECT_LT(server.sent, kCap + (32 << 20));
 }
 
 /// Every case runs over real sockets and in memory, which must not differ.
