@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/codec/json_util.h"
 #include "localserver/world.h"
 #include "platform/base/digest.h"
@@ -128,6 +130,22 @@ TEST_F(LocalAccounts, WhatCannotBeSavedIsRefusedAndChangesNothing) {
     EXPECT_EQ(std::tuple(ann->player->playerGems, ann->player->playerChips), std::tuple(gems, chips));
     EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", Receipt("IAP_GEMS_1", "t1"))), "SUCCESS");
     EXPECT_EQ(ann->player->playerGems, gems + 80) << "the refused purchase is credited when it can be saved";
+}
+
+TEST_F(LocalAccounts, WhileASaveCannotBeReadNobodyIsEnrolledInItsPlace) {
+    const std::string folder = Profile::Path("accounts");
+    ASSERT_TRUE(std::filesystem::create_directory(folder + "/unreadable.json"));
+    Restart();
+    TestClient bob(server->Address());
+    EXPECT_EQ(bob.LogIn("bob")->responseStatus, "ERR_PROCESSING_ERROR") << "bob may be in the unreadable save";
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/unreadable.json")) << "neither set aside nor written over";
+    EXPECT_EQ(ann->LogIn("ann")->responseStatus, "SUCCESS") << "a known login still reaches its account";
+
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Files::WriteAtomically(folder, ""));
+    Restart();
+    EXPECT_EQ(TestClient(server->Address()).LogIn("bob")->responseStatus, "ERR_PROCESSING_ERROR")
+        << "nor while the folder cannot be listed";
 }
 
 TEST_F(LocalAccounts, OnlyTheFirstNameIsFreeAndOnlyOwnedLooksAreWorn) {
