@@ -78,19 +78,28 @@ Account* Accounts::FindByLogin(std::string_view platform, std::string_view userI
     return nullptr;
 }
 
+std::string Accounts::TextOf(Account& account) {
+    // Tables live in memory only: a seat is neither saved nor a change that must be.
+    const WireString table = std::exchange(account.player->playerTableID, {});
+    std::string json = JsonUtil::ToJson(account);
+    account.player->playerTableID = table;
+    return json;
+}
+
 bool Accounts::Save(Account& account) {
     const std::string& id = account.player->_id;
-    std::string json = JsonUtil::ToJson(account);
+    std::string json = TextOf(account);
     const auto saved = saved_.find(id);
     if (saved != saved_.end() && saved->second == json) return true;
-    if (Profile::Save(FileOf(id), json)) {
+    failing_ = !Profile::Save(FileOf(id), json);
+    if (!failing_) {
         saved_[id] = std::move(json);
         return true;
     }
     if (saved != saved_.end()) {
         const auto before = JsonUtil::FromJson<Account>(saved->second);
         const std::shared_ptr<model::Player> player = account.player;
-        const WireString table = player->playerTableID;  // tables live in memory only
+        const WireString table = player->playerTableID;
         *player = *before->player;
         player->playerTableID = table;
         account = *before;

@@ -40,6 +40,10 @@ public:
     /// Writes the account atomically, if it changed. Call it before telling the client. When it cannot be written,
     /// the account is put back as it was last saved, and the answer is false.
     [[nodiscard]] bool Save(Account& account);
+    /// Since the last save failed, until one succeeds.
+    [[nodiscard]] bool Failing() const { return failing_; }
+    /// What `Save` writes of an account.
+    [[nodiscard]] static std::string TextOf(Account& account);
     /// Drops an account that was never saved.
     void Forget(const std::string& playerID);
 
@@ -48,6 +52,7 @@ private:
     /// Each account as it is on the disk.
     std::map<std::string, std::string> saved_;
     bool complete_ = true;
+    bool failing_ = false;
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -99,8 +99,12 @@ bool Server::State::Answer(NetConnection& from, const RequestMessage& request, R
 
 void Server::State::AnswerPlayer(Account& account, const RequestMessage& request, ResponseMessage& reply) {
     Ledger ledger(world, account);
+    // While saves fail, what opening the ledger caught up with (worked out again at the next opening) is told apart
+    // from the request's own changes, which alone must be saved before they are acknowledged.
+    const auto opened = world.accounts.Failing() ? std::optional(Accounts::TextOf(account)) : std::nullopt;
     if (!lounge.Answer(ledger, request, reply)) router.Route(ledger, request, reply);
-    Require(ledger.Commit(), Common::ERR_DB_UPDATE_FAILED);
+    const bool changed = !opened || Accounts::TextOf(account) != *opened;
+    Require(ledger.Commit() || !changed, Common::ERR_DB_UPDATE_FAILED);
     if (auto* withPlayer = dynamic_cast<PlayerResponse*>(&reply)) withPlayer->responsePlayer = account.player;
 }
 

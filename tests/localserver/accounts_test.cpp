@@ -114,6 +114,9 @@ TEST_F(LocalAccounts, WhatCannotBeSavedIsRefusedAndChangesNothing) {
         EXPECT_EQ(StatusOf(RequestExchangeCurrency("GEMS_FOR_CHIPS_1", {})), "ERR_DB_UPDATE_FAILED");
         EXPECT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", Receipt("IAP_GEMS_1", "t1"))), "ERR_DB_UPDATE_FAILED");
         EXPECT_EQ(StatusOf(RequestSetName("Ann")), "ERR_DB_UPDATE_FAILED");
+        EXPECT_EQ(StatusOf(RequestJoinTable(Lobby::LobbyType::NORMAL_4P, 1, 0, false, false)), "SUCCESS")
+            << "a seat is kept in memory only";
+        EXPECT_EQ(StatusOf(RequestLeaveTable("")), "SUCCESS");
         const Player& held = *server->GetWorld().accounts.Find(id)->player;
         EXPECT_EQ(std::tuple(held.playerGems, held.playerChips, held.playerCashGems), std::tuple(gems, chips, 0));
         EXPECT_TRUE(server->GetWorld().accounts.Find(id)->transactions.empty());
