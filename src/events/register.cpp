@@ -14,17 +14,17 @@
 namespace Vantrel::Kestova {
 
 void RegisterEvents(Registry& registry) {
-    registry.Add<LeaderboardController>("LeaderboardController")
-        .Add<TournamentController>("TournamentController")
-        .Add<WeekdayChampionController>("WeekdayChampionController")
-        .Add<TournamentAssetConfig>("TournamentAssetConfig")
-        .Add<TournamentScriptable>("TournamentScriptable");
-    registry.Add<BawangController>("BawangController").Add<BawangScriptable>("BawangScriptable");
-    registry.Add<BossBattleController>("BossBattleController").Add<BossChallengeController>("BossChallengeController");
-    registry.Add<PrivateRoomController>("PrivateRoomController");
-    registry.Add<BossAssetConfig>("BossAssetConfig").Add<BossScriptable>("BossScriptable");
-    registry.Add<BossChallengeAssetConfig>("BossChallengeAssetConfig");
-    registry.Add<BossChallengeScriptable>("BossChallengeScriptable");
+    registry.Add<LeaderboardController>()
+        .Add<TournamentController>()
+        .Add<WeekdayChampionController>()
+        .Add<TournamentAssetConfig>()
+        .Add<TournamentScriptable>();
+    registry.Add<BawangController>().Add<BawangScriptable>();
+    registry.Add<BossBattleController>().Add<BossChallengeController>();
+    registry.Add<PrivateRoomController>();
+    registry.Add<BossAssetConfig>().Add<BossScriptable>();
+    registry.Add<BossChallengeAssetConfig>();
+    registry.Add<BossChallengeScriptable>();
     Action::RegisterBawangActions(registry);
     Action::RegisterBossActions(registry);
     Action::RegisterEventActions(registry);

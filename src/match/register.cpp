@@ -5,9 +5,9 @@
 namespace Vantrel::Kestova {
 
 void RegisterMatch(Registry& registry) {
-    registry.Add<Match::Action::CheckExisitngMatch>("CheckExisitngMatch")
-        .Add<Match::Action::IsBossChallengeMatch>("IsBossChallengeMatch")
-        .Add<Match::Action::IsBossMatch>("IsBossMatch");
+    registry.Add<Match::Action::CheckExisitngMatch>()
+        .Add<Match::Action::IsBossChallengeMatch>()
+        .Add<Match::Action::IsBossMatch>();
 }
 
 }  // namespace Vantrel::Kestova

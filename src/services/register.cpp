@@ -9,10 +9,10 @@
 namespace Vantrel::Kestova {
 
 void RegisterServices(Registry& registry) {
-    registry.Add<Admob::AdUnitSetting>("AdUnitSetting")
-        .Add<IAP::Action::IAPItem>("IAPItem")
-        .Add<ScheduledNotificationScriptable>("ScheduledNotificationScriptable")
-        .Add<DeepLink::DeepLinkInit>("DeepLinkInit");
+    registry.Add<Admob::AdUnitSetting>()
+        .Add<IAP::Action::IAPItem>()
+        .Add<ScheduledNotificationScriptable>()
+        .Add<DeepLink::DeepLinkInit>();
 
     Action::RegisterServiceWait(registry);
     Action::RegisterReportingActions(registry);

@@ -5,8 +5,6 @@
 
 namespace Vantrel::Kestova {
 
-void RegisterNet(Registry& registry) {
-    registry.Add<GameSocket>("GameSocket").Add<ServerEnvironment>("ServerEnvironment");
-}
+void RegisterNet(Registry& registry) { registry.Add<GameSocket>().Add<ServerEnvironment>(); }
 
 }  // namespace Vantrel::Kestova

@@ -81,12 +81,11 @@ class RequestBuyBawangToken final : public ClientAction {
     }
 };
 
-class CheckIsBawangAttempt final : public FlowAction {
+class CheckIsBawangAttempt final : public InstantAction {
     FlowEvent trueEvent, falseEvent;
 
     void Describe(Fields& f) override { f("trueEvent", trueEvent)("falseEvent", falseEvent); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const auto* client = GameClient::Current.Get();
         const auto match = client ? Ref<Match::AbBaseMatchController>(client->MatchController) : nullptr;
         const auto table = match ? match->Table() : nullptr;
@@ -98,7 +97,7 @@ class CheckIsBawangAttempt final : public FlowAction {
     }
 };
 
-class GetBawangConfig final : public FlowAction {
+class GetBawangConfig final : public InstantAction {
     Var<std::string> eventID, bawangScreenTemplateReference, bawangInfoScreenTemplateReference,
         bawangLeaderboardScreenTemplateReference;
 
@@ -107,8 +106,7 @@ class GetBawangConfig final : public FlowAction {
         f("bawangInfoScreenTemplateReference", bawangInfoScreenTemplateReference);
         f("bawangLeaderboardScreenTemplateReference", bawangLeaderboardScreenTemplateReference);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const auto* client = GameClient::Current.Get();
         const auto config = client && client->Bawang ? client->Bawang->BawangAssetConfig() : nullptr;
         if (!config) return Log::Warning("no bawang config found");
@@ -119,25 +117,23 @@ class GetBawangConfig final : public FlowAction {
     }
 };
 
-class GetBawangLobbyId final : public FlowAction {
+class GetBawangLobbyId final : public InstantAction {
     Var<std::string> lobbyType;
     Var<int> lobbyId;
 
     void Describe(Fields& f) override { f("lobbyType", lobbyType)("lobbyId", lobbyId); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const auto* client = GameClient::Current.Get();
         if (!client || !client->Bawang) return;
         if (const int* number = client->Bawang->BawangLobbies().Find(*lobbyType)) lobbyId = *number;
     }
 };
 
-class GetMaxBawangTokens final : public FlowAction {
+class GetMaxBawangTokens final : public InstantAction {
     Var<int> maxBawangTokens;
 
     void Describe(Fields& f) override { f("maxBawangTokens", maxBawangTokens); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const auto* settings = TournamentSettings();
         maxBawangTokens = settings ? static_cast<int>(settings->configBaWangMaxTokens) : 0;
     }
@@ -146,12 +142,12 @@ class GetMaxBawangTokens final : public FlowAction {
 }  // namespace
 
 void RegisterBawangActions(Registry& registry) {
-    registry.Add<CheckBawangRequirements>("CheckBawangRequirements");
-    registry.Add<RequestBuyBawangToken>("RequestBuyBawangToken");
-    registry.Add<CheckIsBawangAttempt>("CheckIsBawangAttempt");
-    registry.Add<GetBawangConfig>("GetBawangConfig");
-    registry.Add<GetBawangLobbyId>("GetBawangLobbyId");
-    registry.Add<GetMaxBawangTokens>("GetMaxBawangTokens");
+    registry.Add<CheckBawangRequirements>();
+    registry.Add<RequestBuyBawangToken>();
+    registry.Add<CheckIsBawangAttempt>();
+    registry.Add<GetBawangConfig>();
+    registry.Add<GetBawangLobbyId>();
+    registry.Add<GetMaxBawangTokens>();
 }
 
 }  // namespace Vantrel::Kestova::Action

@@ -16,7 +16,7 @@ Ref<Match::AbBaseMatchController> ClientMatch() {
     return GameClient::Current ? Ref<Match::AbBaseMatchController>(GameClient::Current->MatchController) : nullptr;
 }
 
-class GetBossConfig final : public FlowAction {
+class GetBossConfig final : public InstantAction {
     Var<std::string> eventID, bossTag, bossScreenTemplateReference, bossInfoScreenTemplateReference,
         bossMatchIntroTemplateReference, bossBadgeTopTemplateReference, bossBadgeLeftTemplateReference,
         bossBadgeRightTemplateReference, bossMatchOutroTemplateReference;
@@ -30,8 +30,7 @@ class GetBossConfig final : public FlowAction {
         f("bossBadgeRightTemplateReference", bossBadgeRightTemplateReference);
         f("bossMatchOutroTemplateReference", bossMatchOutroTemplateReference);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const auto* client = GameClient::Current.Get();
         const auto config = client && client->BossBattle ? client->BossBattle->BossAssetConfig() : nullptr;
         if (!config) return Log::Warning("no boss config found");
@@ -47,7 +46,7 @@ class GetBossConfig final : public FlowAction {
     }
 };
 
-class GetBossChallengeConfig final : public FlowAction {
+class GetBossChallengeConfig final : public InstantAction {
     Var<std::string> eventID, bossChallengeTag;
     static constexpr const char* kReferences[] = {"bossChallengeScreenTemplateReference",
                                                   "bossChallengeInfoScreenTemplateReference",
@@ -64,8 +63,7 @@ class GetBossChallengeConfig final : public FlowAction {
         f("eventID", eventID)("bossChallengeTag", bossChallengeTag);
         for (size_t i = 0; i < std::size(kReferences); ++i) f(kReferences[i], references[i]);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const auto* client = GameClient::Current.Get();
         const auto config =
             client && client->BossChallenge ? client->BossChallenge->BossChallengeAssetConfig() : nullptr;
@@ -168,11 +166,11 @@ class OpenBossChallengeSequence final : public OpenSequence<BossChallengeResultS
 }  // namespace
 
 void RegisterBossActions(Registry& registry) {
-    registry.Add<GetBossConfig>("GetBossConfig");
-    registry.Add<GetBossChallengeConfig>("GetBossChallengeConfig");
-    registry.Add<UpdatePostBossChanges>("UpdatePostBossChanges");
-    registry.Add<OpenBossSequence>("OpenBossSequence");
-    registry.Add<OpenBossChallengeSequence>("OpenBossChallengeSequence");
+    registry.Add<GetBossConfig>();
+    registry.Add<GetBossChallengeConfig>();
+    registry.Add<UpdatePostBossChanges>();
+    registry.Add<OpenBossSequence>();
+    registry.Add<OpenBossChallengeSequence>();
 }
 
 }  // namespace Vantrel::Kestova::Action

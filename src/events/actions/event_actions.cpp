@@ -92,30 +92,28 @@ class IsEventVisible final : public EventQuestion {
     }
 };
 
-class GetTournamentCount final : public FlowAction {
+class GetTournamentCount final : public InstantAction {
     Var<int> tournamentCount;
 
     void Describe(Fields& f) override { f("tournamentCount", tournamentCount); }
-    void OnEnter() override {
+    void Work() override {
         tournamentCount = static_cast<int>(TournamentKeys().size());
         Log::Info("GetTournamentCount: {}", *tournamentCount);
-        Finish();
     }
 };
 
-class GetTournamentLobbyType final : public FlowAction {
+class GetTournamentLobbyType final : public InstantAction {
     Var<int> tournamentIndex;
     Var<std::string> lobbyType;
 
     void Describe(Fields& f) override { f("tournamentIndex", tournamentIndex)("lobbyType", lobbyType); }
-    void OnEnter() override {
+    void Work() override {
         const auto keys = TournamentKeys();
         const int index = *tournamentIndex;
         if (index >= 0 && index < static_cast<int>(keys.size())) {
             lobbyType = keys[index];
             Log::Info("GetTournamentLobbyType lobbyType: {}", keys[index]);
         }
-        Finish();
     }
 };
 
@@ -155,14 +153,14 @@ class GetTournamentConfig final : public FlowAction {
     }
 };
 
-class GetTournamentDates final : public FlowAction {
+class GetTournamentDates final : public InstantAction {
     Var<std::string> lobbyType, eventStart, eventOpen, eventClose, eventEnd;
 
     void Describe(Fields& f) override {
         f("lobbyType", lobbyType)("eventStart", eventStart)("eventOpen", eventOpen)("eventClose", eventClose)(
             "eventEnd", eventEnd);
     }
-    void OnEnter() override {
+    void Work() override {
         const auto mode = EventMode(*lobbyType);
         const auto window =
             mode && mode->Event() ? mode->Event()->GetNextEventDateRange(GameSocket::ServerTime()) : std::nullopt;
@@ -173,11 +171,10 @@ class GetTournamentDates final : public FlowAction {
             eventClose = DateTimeToString(*window->close);
             eventEnd = DateTimeToString(*window->end);
         }
-        Finish();
     }
 };
 
-class GetTournamentCurrency final : public FlowAction {
+class GetTournamentCurrency final : public InstantAction {
     Var<std::string> tournamentEventType;
     Var<int> eventCurrency;
     Var<std::string> eventCurrencyString;
@@ -186,24 +183,23 @@ class GetTournamentCurrency final : public FlowAction {
         f("tournamentEventType", tournamentEventType)("eventCurrency", eventCurrency);
         f("eventCurrencyString", eventCurrencyString);
     }
-    void OnEnter() override {
+    void Work() override {
         if (const auto player = GameClient::CurrentPlayer()) {
             const int64_t points = player->GetEventCurrency(*tournamentEventType);
             eventCurrency = static_cast<int>(points);
             eventCurrencyString = std::to_string(points);
         }
-        Finish();
     }
 };
 
-class DetermineTournamentCurrency final : public FlowAction {
+class DetermineTournamentCurrency final : public InstantAction {
     Var<int> eventCurrency18Jokers, eventCurrencyTileSwap, eventCurrencyBomb, eventCurrency;
 
     void Describe(Fields& f) override {
         f("eventCurrency18Jokers", eventCurrency18Jokers)("eventCurrencyTileSwap", eventCurrencyTileSwap);
         f("eventCurrencyBomb", eventCurrencyBomb)("eventCurrency", eventCurrency);
     }
-    void OnEnter() override {
+    void Work() override {
         const auto tournament = GameClient::Current ? GameClient::Current->Tournament : nullptr;
         if (tournament && !tournament->TournamentID.empty()) {
             const std::string& id = tournament->TournamentID;
@@ -211,16 +207,15 @@ class DetermineTournamentCurrency final : public FlowAction {
                             : id == "TOURNAMENT_BOMB"   ? *eventCurrencyBomb
                                                         : *eventCurrency18Jokers;
         }
-        Finish();
     }
 };
 
-class GetLatestTournament final : public FlowAction {
+class GetLatestTournament final : public InstantAction {
     Var<std::string> eventID;
     Var<int> season;
 
     void Describe(Fields& f) override { f("eventID", eventID)("season", season); }
-    void OnEnter() override {
+    void Work() override {
         const auto tournament = GameClient::Current ? GameClient::Current->Tournament : nullptr;
         if (tournament && !tournament->TournamentID.empty()) {
             const auto config = Config();
@@ -229,15 +224,14 @@ class GetLatestTournament final : public FlowAction {
                          ? config->seasonCounter->seasons.getCurrentSeason(tournament->TournamentID)
                          : 0;
         }
-        Finish();
     }
 };
 
-class GetTournamentBgm final : public FlowAction {
+class GetTournamentBgm final : public InstantAction {
     FlowEvent playCustomBgm;
 
     void Describe(Fields& f) override { f("playCustomBgm", playCustomBgm); }
-    void OnEnter() override {
+    void Work() override {
         const auto tournament = GameClient::Current ? GameClient::Current->Tournament : nullptr;
         const auto library = tournament ? tournament->tournamentConfig : nullptr;
         if (library && !library->TournamentBgmEventName().empty()) {
@@ -245,7 +239,6 @@ class GetTournamentBgm final : public FlowAction {
             SoundDesigner::SoundManager::PostEvent(library->TournamentBgmEventName(), 1);
             Send(playCustomBgm);
         }
-        Finish();
     }
 };
 
@@ -267,11 +260,11 @@ std::string PackFor(const std::string& type, const TournamentPack (&packs)[3]) {
     return "WATCH_AD_FOR_TOURNAMENT_CHIPS_18JOKERS";
 }
 
-class GetTournamentBankruptcyPack final : public FlowAction {
+class GetTournamentBankruptcyPack final : public InstantAction {
     Var<std::string> tournamentType, exchangeId;
 
     void Describe(Fields& f) override { f("tournamentType", tournamentType)("exchangeId", exchangeId); }
-    void OnEnter() override {
+    void Work() override {
         static constexpr TournamentPack kPacks[] = {
             {&model::ConfigCurrency::configAdsForTournamentChips18JokersExchangeID,
              "WATCH_AD_FOR_TOURNAMENT_CHIPS_18JOKERS"},
@@ -280,15 +273,14 @@ class GetTournamentBankruptcyPack final : public FlowAction {
             {&model::ConfigCurrency::configAdsForTournamentChipsBombExchangeID, "WATCH_AD_FOR_TOURNAMENT_CHIPS_BOMB"},
         };
         exchangeId = PackFor(*tournamentType, kPacks);
-        Finish();
     }
 };
 
-class GetExchangeIdForTournamentEventPoints final : public FlowAction {
+class GetExchangeIdForTournamentEventPoints final : public InstantAction {
     Var<std::string> tournamentType, exchangeId;
 
     void Describe(Fields& f) override { f("tournamentType", tournamentType)("exchangeId", exchangeId); }
-    void OnEnter() override {
+    void Work() override {
         static constexpr TournamentPack kPacks[] = {
             {&model::ConfigCurrency::configGemsForTournamentChips18JokersExchangeID,
              "GEMS_FOR_TOURNAMENT_CHIPS_18JOKERS"},
@@ -297,7 +289,6 @@ class GetExchangeIdForTournamentEventPoints final : public FlowAction {
             {&model::ConfigCurrency::configGemsForTournamentChipsBombExchangeID, "GEMS_FOR_TOURNAMENT_CHIPS_BOMB"},
         };
         exchangeId = PackFor(*tournamentType, kPacks);
-        Finish();
     }
 };
 
@@ -329,11 +320,11 @@ class UpdatePostTournamentChanges final : public FlowAction {
     }
 };
 
-class SetTournamentAssets final : public FlowAction {
+class SetTournamentAssets final : public InstantAction {
     Var<std::string> tableBackground, tableBGM;
 
     void Describe(Fields& f) override { f("tableBackground", tableBackground)("tableBGM", tableBGM); }
-    void OnEnter() override {
+    void Work() override {
         const auto mode = EventMode(CurrentTableLobbyType());
         const Ref<AssetConfig> config = mode ? mode->EventAssetConfig() : nullptr;
         // Exactly a tournament's configuration, not one derived from it.
@@ -341,28 +332,27 @@ class SetTournamentAssets final : public FlowAction {
             if (!config->bgmEventName.empty()) tableBGM = config->bgmEventName;
             if (!config->backgroundName.empty()) tableBackground = config->backgroundName;
         }
-        Finish();
     }
 };
 
 }  // namespace
 
 void RegisterEventActions(Registry& registry) {
-    registry.Add<IsEventOpen>("IsEventOpen");
-    registry.Add<IsEventWithinDateRange>("IsEventWithinDateRange");
-    registry.Add<IsEventVisible>("IsEventVisible");
-    registry.Add<GetTournamentCount>("GetTournamentCount");
-    registry.Add<GetTournamentLobbyType>("GetTournamentLobbyType");
-    registry.Add<GetTournamentConfig>("GetTournamentConfig");
-    registry.Add<GetTournamentDates>("GetTournamentDates");
-    registry.Add<GetTournamentCurrency>("GetTournamentCurrency");
-    registry.Add<DetermineTournamentCurrency>("DetermineTournamentCurrency");
-    registry.Add<GetLatestTournament>("GetLatestTournament");
-    registry.Add<GetTournamentBgm>("GetTournamentBgm");
-    registry.Add<GetTournamentBankruptcyPack>("GetTournamentBankruptcyPack");
-    registry.Add<GetExchangeIdForTournamentEventPoints>("GetExchangeIdForTournamentEventPoints");
-    registry.Add<UpdatePostTournamentChanges>("UpdatePostTournamentChanges");
-    registry.Add<SetTournamentAssets>("SetTournamentAssets");
+    registry.Add<IsEventOpen>();
+    registry.Add<IsEventWithinDateRange>();
+    registry.Add<IsEventVisible>();
+    registry.Add<GetTournamentCount>();
+    registry.Add<GetTournamentLobbyType>();
+    registry.Add<GetTournamentConfig>();
+    registry.Add<GetTournamentDates>();
+    registry.Add<GetTournamentCurrency>();
+    registry.Add<DetermineTournamentCurrency>();
+    registry.Add<GetLatestTournament>();
+    registry.Add<GetTournamentBgm>();
+    registry.Add<GetTournamentBankruptcyPack>();
+    registry.Add<GetExchangeIdForTournamentEventPoints>();
+    registry.Add<UpdatePostTournamentChanges>();
+    registry.Add<SetTournamentAssets>();
 }
 
 }  // namespace Vantrel::Kestova::Action

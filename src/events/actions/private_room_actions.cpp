@@ -163,7 +163,7 @@ class RequestLeavePrivateRoom final : public RoomRequest {
     }
 };
 
-class CheckPlayerInPrivateRoom final : public FlowAction {
+class CheckPlayerInPrivateRoom final : public InstantAction {
     FlowEvent playerInRoom, playerNotInRoom, tableEnded, playerViewing;
     Var<std::string> privateRoomId;
 
@@ -171,8 +171,7 @@ class CheckPlayerInPrivateRoom final : public FlowAction {
         f("playerInRoom", playerInRoom)("playerNotInRoom", playerNotInRoom)("tableEnded", tableEnded);
         f("playerViewing", playerViewing)("privateRoomId", privateRoomId);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<PrivateRoomController> rooms = Rooms();
         if (!rooms) return Send(playerNotInRoom);
         const std::string roomCode = rooms->GetCachedRoomId();
@@ -189,15 +188,14 @@ class CheckPlayerInPrivateRoom final : public FlowAction {
     }
 };
 
-class CheckIfVoiceCallEnabled final : public FlowAction {
+class CheckIfVoiceCallEnabled final : public InstantAction {
     Var<std::string> roomId;
     FlowEvent voiceCallEnabled, voiceCallDisabled;
 
     void Describe(Fields& f) override {
         f("roomId", roomId)("voiceCallEnabled", voiceCallEnabled)("voiceCallDisabled", voiceCallDisabled);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<PrivateRoomController> rooms = Rooms();
         const auto table = rooms ? rooms->GetTableDetails(*roomId) : nullptr;
         const bool enabled = table && table->tableLobby && table->tableLobby->privateRoomVoiceChat;
@@ -205,12 +203,11 @@ class CheckIfVoiceCallEnabled final : public FlowAction {
     }
 };
 
-class CheckIfVoiceCallHost final : public FlowAction {
+class CheckIfVoiceCallHost final : public InstantAction {
     Var<bool> IsHost;
 
     void Describe(Fields& f) override { f("IsHost", IsHost); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<PrivateRoomController> rooms = Rooms();
         IsHost = rooms && rooms->isVoiceCallHost();
     }
@@ -229,14 +226,13 @@ class DisconnectToVoiceChat final : public FlowAction {
     void OnEnter() override { Finish(); }
 };
 
-class CheckMaintenanceCountdown final : public FlowAction {
+class CheckMaintenanceCountdown final : public InstantAction {
     FlowEvent onMaintenanceEvent, onNotMaintenanceEvent;
 
     void Describe(Fields& f) override {
         f("onMaintenanceEvent", onMaintenanceEvent)("onNotMaintenanceEvent", onNotMaintenanceEvent);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<PrivateRoomController> rooms = Rooms();
         Send(rooms && rooms->CanCreateRooms() ? onNotMaintenanceEvent : onMaintenanceEvent);
     }
@@ -245,17 +241,17 @@ class CheckMaintenanceCountdown final : public FlowAction {
 }  // namespace
 
 void RegisterPrivateRoomActions(Registry& registry) {
-    registry.Add<RequestPrivateRoomCreate>("RequestPrivateRoomCreate");
-    registry.Add<RequestJoinPrivateRoom>("RequestJoinPrivateRoom");
-    registry.Add<RequestCancelPrivateRoom>("RequestCancelPrivateRoom");
-    registry.Add<RequestAbandonPrivateRoom>("RequestAbandonPrivateRoom");
-    registry.Add<RequestLeavePrivateRoom>("RequestLeavePrivateRoom");
-    registry.Add<CheckPlayerInPrivateRoom>("CheckPlayerInPrivateRoom");
-    registry.Add<CheckIfVoiceCallEnabled>("CheckIfVoiceCallEnabled");
-    registry.Add<CheckIfVoiceCallHost>("CheckIfVoiceCallHost");
-    registry.Add<ConnectToVoiceChat>("ConnectToVoiceChat");
-    registry.Add<DisconnectToVoiceChat>("DisconnectToVoiceChat");
-    registry.Add<CheckMaintenanceCountdown>("CheckMaintenanceCountdown");
+    registry.Add<RequestPrivateRoomCreate>();
+    registry.Add<RequestJoinPrivateRoom>();
+    registry.Add<RequestCancelPrivateRoom>();
+    registry.Add<RequestAbandonPrivateRoom>();
+    registry.Add<RequestLeavePrivateRoom>();
+    registry.Add<CheckPlayerInPrivateRoom>();
+    registry.Add<CheckIfVoiceCallEnabled>();
+    registry.Add<CheckIfVoiceCallHost>();
+    registry.Add<ConnectToVoiceChat>();
+    registry.Add<DisconnectToVoiceChat>();
+    registry.Add<CheckMaintenanceCountdown>();
 }
 
 }  // namespace Vantrel::Kestova::Action

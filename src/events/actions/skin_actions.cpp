@@ -11,14 +11,11 @@ namespace Vantrel::Kestova::Action {
 namespace {
 
 /// Leaves the graph's defaults, those of ordinary lobbies, for what the event's configuration does not name.
-class SetGameSkins final : public FlowAction {
+class SetGameSkins final : public InstantAction {
     Var<std::string> tableBackground, tableBGM;
 
     void Describe(Fields& f) override { f("tableBackground", tableBackground)("tableBGM", tableBGM); }
-    void OnEnter() override {
-        Apply();
-        Finish();
-    }
+    void Work() override { Apply(); }
     void Apply() {
         const Ref<GameClient>& client = GameClient::Current;
         const auto table = client && client->MatchController ? client->MatchController->Table() : nullptr;
@@ -33,6 +30,6 @@ class SetGameSkins final : public FlowAction {
 
 }  // namespace
 
-void RegisterSkinActions(Registry& registry) { registry.Add<SetGameSkins>("SetGameSkins"); }
+void RegisterSkinActions(Registry& registry) { registry.Add<SetGameSkins>(); }
 
 }  // namespace Vantrel::Kestova::Action

@@ -7,23 +7,20 @@
 namespace Vantrel::Kestova::Action {
 namespace {
 
-class GetWeekdayChampionLobbyId final : public FlowAction {
+class GetWeekdayChampionLobbyId final : public InstantAction {
     Var<std::string> lobbyType;
     Var<int> lobbyId;
 
     void Describe(Fields& f) override { f("lobbyType", lobbyType)("lobbyId", lobbyId); }
-    void OnEnter() override {
+    void Work() override {
         const auto weekday = GameClient::Current ? GameClient::Current->WeekdayChampion : nullptr;
         if (const auto* info = weekday ? weekday->WeekdayChampLobbies.Find(*lobbyType) : nullptr)
             lobbyId = info->lobbyId;
-        Finish();
     }
 };
 
 }  // namespace
 
-void RegisterWeekdayActions(Registry& registry) {
-    registry.Add<GetWeekdayChampionLobbyId>("GetWeekdayChampionLobbyId");
-}
+void RegisterWeekdayActions(Registry& registry) { registry.Add<GetWeekdayChampionLobbyId>(); }
 
 }  // namespace Vantrel::Kestova::Action

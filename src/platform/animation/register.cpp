@@ -6,7 +6,7 @@
 namespace Vantrel {
 
 void RegisterAnimation(Registry& registry) {
-    registry.Add<Animator>("animator").Add<AnimatorController>("AnimatorController").Add<ParticleEmitter>("particles");
+    registry.Add<Animator>("animator").Add<AnimatorController>().Add<ParticleEmitter>("particles");
 }
 
 }  // namespace Vantrel

@@ -15,7 +15,7 @@ std::unique_ptr<Asset> ReadClip(const ContentFile& file) {
 }  // namespace
 
 void RegisterAudio(Registry& registry) {
-    registry.Add<AudioSource>("AudioSource").Add<AudioMixer>("AudioMixer");
+    registry.Add<AudioSource>().Add<AudioMixer>();
     Catalog::AddFileType("sounds", ".wav", [](const ContentFile& file) {
         Catalog::Add({"sounds/" + file.name, {}, [file] { return ReadClip(file); }});
     });

@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "platform/base/fields.h"
+#include "platform/base/type_name.h"
 
 namespace Vantrel {
 
@@ -19,6 +20,12 @@ public:
     /// The running engine's registry.
     static Registry& Current();
 
+    /// Under the class's own name, without its namespaces: `registry.Add<Spinner>()`.
+    template <class T>
+    Registry& Add() {
+        return Add<T>(TypeName(typeid(T)));
+    }
+    /// Under another name than the class's.
     template <class T>
     Registry& Add(std::string name) {
         return AddFactory(typeid(typename T::Family), std::move(name), &Make<T>);

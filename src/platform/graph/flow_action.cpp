@@ -22,6 +22,11 @@ Owner FlowAction::WhileInState() const { return graph_ && entered_ ? &graph_->st
 
 Ref<Node> FlowAction::GetNode() const { return graph_ ? graph_->GetNode() : nullptr; }
 
+void InstantAction::OnEnter() {
+    Work();
+    Finish();
+}
+
 void RepeatableAction::OnEnter() {
     Work();
     if (!everyFrame) Finish();

@@ -10,7 +10,9 @@
 //             Finish();
 //         }
 //     };
-//     registry.Add<GetServerTime>("GetServerTime");
+//     registry.Add<GetServerTime>();   // under the class's name
+//
+// An action that only works on entering and finishes derives from `InstantAction`.
 #pragma once
 
 #include "platform/base/registry.h"
@@ -53,6 +55,21 @@ private:
     Ref<FlowGraph> graph_;
     bool entered_ = false;
     bool finished_ = false;
+};
+
+/// An action that does its `Work` on entering and finishes at once, as most do:
+///
+///     class GetServerTime final : public InstantAction {
+///         Var<std::string> serverTime;
+///         void Describe(Fields& f) override { f("serverTime", serverTime); }
+///         void Work() override { serverTime = Now(); }
+///     };
+class InstantAction : public FlowAction {
+protected:
+    virtual void Work() = 0;
+
+private:
+    void OnEnter() final;
 };
 
 /// An action that does its `Work` on entering and finishes; with `everyFrame` it does it each frame, and never

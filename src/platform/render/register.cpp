@@ -10,7 +10,7 @@ namespace Vantrel {
 void RegisterRender(Registry& registry) {
     Graphics::EnsureStarted();
     registry.Add<SpriteRenderer>("sprite").Add<BoxRenderer>("box").Add<WorldText>("worldText");
-    registry.Add<Material>("Material");
+    registry.Add<Material>();
     Theme::Load(Data::ParseFile(FindContent("theme.yaml")));
     AddArtToCatalog();
 }

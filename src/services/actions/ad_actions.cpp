@@ -140,11 +140,7 @@ void RefreshRewardedAdInventory(const TextActionRow::Arguments& arguments) {
 
 void RegisterAdActions(Registry& registry) {
     using Arguments = TextActionRow::Arguments;
-    registry.Add<RequestConsent>("RequestConsent")
-        .Add<PlayAd>("PlayAd")
-        .Add<LoadAd>("LoadAd")
-        .Add<SetBannerAdVisibility>("SetBannerAdVisibility")
-        .Add<GetAvailableAdCount>("GetAvailableAdCount");
+    registry.Add<RequestConsent>().Add<PlayAd>().Add<LoadAd>().Add<SetBannerAdVisibility>().Add<GetAvailableAdCount>();
     AddTextActions(
         registry,
         {

@@ -158,12 +158,12 @@ class GetPlayerShowAds final : public ServiceAction {
 }  // namespace
 
 void RegisterAdConfigActions(Registry& registry) {
-    registry.Add<GetAdsConfig>("GetAdsConfig")
-        .Add<GetAdsForWinBoostExchangeId>("GetAdsForWinBoostExchangeId")
-        .Add<GetAdsForRewardExchangeInfo>("GetAdsForRewardExchangeInfo")
-        .Add<GetAdsForStaminaLobbyExchangeInfo>("GetAdsForStaminaLobbyExchangeInfo")
-        .Add<GetPlayerShowAds>("GetPlayerShowAds")
-        .Add<IsRewardedAds>("IsRewardedAds");
+    registry.Add<GetAdsConfig>()
+        .Add<GetAdsForWinBoostExchangeId>()
+        .Add<GetAdsForRewardExchangeInfo>()
+        .Add<GetAdsForStaminaLobbyExchangeInfo>()
+        .Add<GetPlayerShowAds>()
+        .Add<IsRewardedAds>();
 }
 
 }  // namespace Vantrel::Kestova::Action

@@ -126,13 +126,13 @@ class RequestSetFCMToken final : public ServiceAction {
 }  // namespace
 
 void RegisterNotificationActions(Registry& registry) {
-    registry.Add<CheckNotificationSystemStatus>("CheckNotificationSystemStatus")
-        .Add<InitializePushNotification>("InitializePushNotification")
-        .Add<PostLocalNotification>("PostLocalNotification")
-        .Add<ScheduleLocalNotification>("ScheduleLocalNotification")
-        .Add<CancelNotifications>("CancelNotifications")
-        .Add<CancelSingleNotifications>("CancelSingleNotifications")
-        .Add<RequestSetFCMToken>("RequestSetFCMToken");
+    registry.Add<CheckNotificationSystemStatus>()
+        .Add<InitializePushNotification>()
+        .Add<PostLocalNotification>()
+        .Add<ScheduleLocalNotification>()
+        .Add<CancelNotifications>()
+        .Add<CancelSingleNotifications>()
+        .Add<RequestSetFCMToken>();
 }
 
 }  // namespace Vantrel::Kestova::Action

@@ -170,13 +170,13 @@ class GetIapManagerStatus final : public ServiceAction {
 }  // namespace
 
 void RegisterPurchaseActions(Registry& registry) {
-    registry.Add<InitializeIAP>("InitializeIAP")
-        .Add<InitiatePurchase>("InitiatePurchase")
-        .Add<ConfirmPurchase>("ConfirmPurchase")
-        .Add<GetPendingPurchase>("GetPendingPurchase")
-        .Add<GetAllPendingPurchaseReceipts>("GetAllPendingPurchaseReceipts")
-        .Add<GetIapStore>("GetIapStore")
-        .Add<GetIapManagerStatus>("GetIapManagerStatus");
+    registry.Add<InitializeIAP>()
+        .Add<InitiatePurchase>()
+        .Add<ConfirmPurchase>()
+        .Add<GetPendingPurchase>()
+        .Add<GetAllPendingPurchaseReceipts>()
+        .Add<GetIapStore>()
+        .Add<GetIapManagerStatus>();
 }
 
 }  // namespace Vantrel::Kestova::Action

@@ -114,11 +114,11 @@ class SendToGoogle final : public ServiceAction {
 }  // namespace
 
 void RegisterReportingActions(Registry& registry) {
-    registry.Add<FirebaseInitAction>("FirebaseInitAction")
-        .Add<LogAnalyticEvent_Multiple>("LogAnalyticEvent_Multiple")
-        .Add<SendPurchaseStandardEvent>("SendPurchaseStandardEvent")
-        .Add<LogCloudWatch>("LogCloudWatch")
-        .Add<SendToGoogle>("SendToGoogle");
+    registry.Add<FirebaseInitAction>()
+        .Add<LogAnalyticEvent_Multiple>()
+        .Add<SendPurchaseStandardEvent>()
+        .Add<LogCloudWatch>()
+        .Add<SendToGoogle>();
     AddTextActions(
         registry,
         {

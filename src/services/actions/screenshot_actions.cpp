@@ -76,10 +76,7 @@ class OpenAppSettings final : public ServiceAction {
 }  // namespace
 
 void RegisterScreenshotActions(Registry& registry) {
-    registry.Add<TakeScreenshot>("TakeScreenshot")
-        .Add<SaveScreenshots>("SaveScreenshots")
-        .Add<ShareScreenshots>("ShareScreenshots")
-        .Add<OpenAppSettings>("OpenAppSettings");
+    registry.Add<TakeScreenshot>().Add<SaveScreenshots>().Add<ShareScreenshots>().Add<OpenAppSettings>();
     AddTextActions(
         registry,
         {{"DestroyScreenshots", {}, [](const TextActionRow::Arguments&) { Screenshots().ClearScreenshots(); }}});

@@ -54,6 +54,6 @@ void AddTextActions(Registry& registry, std::initializer_list<TextActionRow> row
         registry.Add<TextsAction>(row.name, [row] { return std::make_unique<TextsAction>(row); });
 }
 
-void RegisterServiceWait(Registry& registry) { registry.Add<WaitForService>("WaitForService"); }
+void RegisterServiceWait(Registry& registry) { registry.Add<WaitForService>(); }
 
 }  // namespace Vantrel::Kestova::Action

@@ -176,15 +176,15 @@ class ATTStatusRequest final : public DailyCheckATTStatus {
 }  // namespace
 
 void RegisterSocialActions(Registry& registry) {
-    registry.Add<FacebookInit>("FacebookInit")
-        .Add<FacebookHasLogin>("FacebookHasLogin")
-        .Add<FacebookLogin>("FacebookLogin")
-        .Add<FacebookRequestUsername>("FacebookRequestUsername")
-        .Add<OpenAppStore>("OpenAppStore")
-        .Add<AppleQuickLogin>("AppleQuickLogin")
-        .Add<AppleGetCredential>("AppleGetCredential")
-        .Add<ATTStatusRequest>("ATTStatusRequest")
-        .Add<DailyCheckATTStatus>("DailyCheckATTStatus");
+    registry.Add<FacebookInit>()
+        .Add<FacebookHasLogin>()
+        .Add<FacebookLogin>()
+        .Add<FacebookRequestUsername>()
+        .Add<OpenAppStore>()
+        .Add<AppleQuickLogin>()
+        .Add<AppleGetCredential>()
+        .Add<ATTStatusRequest>()
+        .Add<DailyCheckATTStatus>();
     const auto nothingToStart = [](const TextActionRow::Arguments&) {};
     AddTextActions(registry, {{"OpenFacebookApp", {"facebookId", "fallbackLink"}, &OpenFacebookApp},
                               {"AppleSignInInit", {}, nothingToStart},

@@ -7,7 +7,7 @@ namespace Vantrel::Kestova {
 
 void RegisterServiceSheets(Registry& registry) {
     static EngineLocal<Scope> presenter;
-    registry.Add<SheetView>("SheetView");
+    registry.Add<SheetView>();
     presenter->Reset();
     Vendors::Sheet::Opened().Add(&*presenter, &SheetView::Present);
 }

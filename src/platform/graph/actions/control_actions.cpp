@@ -26,7 +26,7 @@ class Wait final : public FlowAction {
     }
 };
 
-class SendEvent final : public FlowAction {
+class SendEvent final : public InstantAction {
     NESTED_ENUM(Target, Self, Host, Node, All);
 
     FlowEvent event;
@@ -34,8 +34,7 @@ class SendEvent final : public FlowAction {
     Var<Ref<Node>> node;
 
     void Describe(Fields& f) override { f("event", event)("to", to)("node", node); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         if (node.IsSet() || to == Target::Node) {
             SendFlowEvent(node.IsSet() ? *node : GetNode(), event.name);
         } else if (to == Target::All) {
@@ -98,7 +97,7 @@ class If final : public RepeatableAction {
     }
 };
 
-class Switch final : public FlowAction {
+class Switch final : public InstantAction {
     std::shared_ptr<FlowValue> value;
     std::vector<std::pair<Operand, FlowEvent>> cases;
     FlowEvent otherwise;
@@ -110,8 +109,7 @@ class Switch final : public FlowAction {
         for (const auto& [match, event] : events.Entries())
             cases.emplace_back(context.Operand(Data(match, event), *value), FlowEvent{context.Event(event)});
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         for (const auto& [match, event] : cases) {
             if (match() == *value) return Send(event);
         }
@@ -163,7 +161,7 @@ class Run final : public FlowAction {
 }  // namespace
 
 void RegisterControlActions(Registry& registry) {
-    registry.Add<Wait>("Wait").Add<SendEvent>("Send").Add<If>("If").Add<Switch>("Switch").Add<Run>("Run");
+    registry.Add<Wait>().Add<SendEvent>("Send").Add<If>().Add<Switch>().Add<Run>();
 }
 
 }  // namespace Vantrel::FlowActions

@@ -34,7 +34,7 @@ private:
 };
 
 /// Leaves the variable as it is when nothing is stored. A bool is stored as 0 or 1.
-class GetPreference final : public FlowAction {
+class GetPreference final : public InstantAction {
     Var<std::string> key;
     std::shared_ptr<FlowValue> into;
     FlowEvent found, missing;
@@ -45,8 +45,7 @@ class GetPreference final : public FlowAction {
         into = variable.IsNull() ? std::make_shared<FlowValue>() : context.Variable(variable);
         if (into->index() > FlowValue(std::string()).index()) variable.Fail("expected a bool, a number or a string");
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         if (auto* flag = std::get_if<bool>(into.get())) *flag = Preferences::GetInt(*key, *flag) != 0;
         if (auto* whole = std::get_if<int>(into.get())) *whole = Preferences::GetInt(*key, *whole);
         if (auto* number = std::get_if<float>(into.get())) *number = Preferences::GetFloat(*key, *number);
@@ -55,7 +54,7 @@ class GetPreference final : public FlowAction {
     }
 };
 
-class SetPreference final : public FlowAction {
+class SetPreference final : public InstantAction {
     Var<std::string> key, text;
     Var<bool> flag;
     Var<int> whole;
@@ -68,8 +67,7 @@ class SetPreference final : public FlowAction {
                 data.Fail("give one of 'string', 'bool', 'int' and 'float'");
         });
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         if (text.IsSet()) Preferences::SetString(*key, *text);
         if (flag.IsSet()) Preferences::SetInt(*key, *flag);
         if (whole.IsSet()) Preferences::SetInt(*key, *whole);
@@ -77,14 +75,11 @@ class SetPreference final : public FlowAction {
     }
 };
 
-class GetSetting final : public FlowAction {
+class GetSetting final : public InstantAction {
     Var<std::string> key, into;
 
     void Describe(Fields& f) override { f("key", key)("into", into); }
-    void OnEnter() override {
-        into = Settings::Text(*key);
-        Finish();
-    }
+    void Work() override { into = Settings::Text(*key); }
 };
 
 /// Finishes once the scene is in place, if this graph outlives the load.
@@ -131,53 +126,43 @@ class Activate final : public FlowAction {
     }
 };
 
-class Instantiate final : public FlowAction {
+class Instantiate final : public InstantAction {
     AssetReference layout;
     Var<Ref<Node>> parent, into;
 
     void Describe(Fields& f) override { f("template", layout)("parent", parent)("into", into); }
-    void OnEnter() override {
-        Finish();
-        into = Catalog::Get<Template>(layout.key)->Instantiate(*parent);
-    }
+    void Work() override { into = Catalog::Get<Template>(layout.key)->Instantiate(*parent); }
 };
 
-class Destroy final : public FlowAction {
+class Destroy final : public InstantAction {
     Var<Ref<Node>> node;
 
     void Describe(Fields& f) override { f("node", node); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         if (const Ref<Node> target = *node) target->Destroy();
     }
 };
 
-class KeepAcrossScenes final : public FlowAction {
-    void OnEnter() override {
-        Finish();
-        GetNode()->KeepAcrossScenes();
-    }
+class KeepAcrossScenes final : public InstantAction {
+    void Work() override { GetNode()->KeepAcrossScenes(); }
 };
 
-class Quit final : public FlowAction {
-    void OnEnter() override {
-        Finish();
-        Loop::RequestQuit();
-    }
+class Quit final : public InstantAction {
+    void Work() override { Loop::RequestQuit(); }
 };
 
 }  // namespace
 
 void RegisterSystemActions(Registry& registry) {
-    registry.Add<GetPreference>("GetPreference")
-        .Add<SetPreference>("SetPreference")
-        .Add<GetSetting>("GetSetting")
+    registry.Add<GetPreference>()
+        .Add<SetPreference>()
+        .Add<GetSetting>()
         .Add<LoadSceneAction>("LoadScene")
-        .Add<Activate>("Activate")
-        .Add<Instantiate>("Instantiate")
-        .Add<Destroy>("Destroy")
-        .Add<KeepAcrossScenes>("KeepAcrossScenes")
-        .Add<Quit>("Quit");
+        .Add<Activate>()
+        .Add<Instantiate>()
+        .Add<Destroy>()
+        .Add<KeepAcrossScenes>()
+        .Add<Quit>();
 
     using Text = Var<std::string>;
     TextAction::Add(registry, "DeletePreference", "key", [](Text& key) { Preferences::DeleteKey(*key); });

@@ -86,7 +86,7 @@ class Arithmetic final : public Assignment {
     }
 };
 
-class Count final : public FlowAction {
+class Count final : public InstantAction {
     std::shared_ptr<FlowValue> array;
     Var<int> into;
 
@@ -96,14 +96,13 @@ class Count final : public FlowAction {
         array = context.Variable(parameters["of"]);
         ItemLike(*array, of);
     }
-    void OnEnter() override {
+    void Work() override {
         WithArray(*array, [&](const auto& items) { into = static_cast<int>(items.size()); });
-        Finish();
     }
 };
 
 /// Each entering takes the next item; the one after the last sends `done` and starts over.
-class ForEach final : public FlowAction {
+class ForEach final : public InstantAction {
     std::shared_ptr<FlowValue> array, item;
     /// Of the next item. A graph that may leave the walk early binds this, and sets it to 0 before the next walk.
     Var<int> position;
@@ -116,8 +115,7 @@ class ForEach final : public FlowAction {
         item = context.Variable(parameters["item"]);
         if (ItemLike(*array, in).index() != item->index()) into.Fail("the item is not of the array's type");
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         WithArray(*array, [&](const auto& items) {
             const bool more = *position >= 0 && *position < std::ssize(items);
             if (more) *item = items[*position];
@@ -130,14 +128,14 @@ class ForEach final : public FlowAction {
 }  // namespace
 
 void RegisterValueActions(Registry& registry) {
-    registry.Add<Set>("Set")
+    registry.Add<Set>()
         .Add<Arithmetic<std::plus<double>>>("Add")
         .Add<Arithmetic<std::minus<double>>>("Subtract")
         .Add<Arithmetic<std::multiplies<double>>>("Multiply")
         .Add<Arithmetic<std::divides<double>>>("Divide")
-        .Add<Append>("Append")
-        .Add<Count>("Count")
-        .Add<ForEach>("ForEach");
+        .Add<Append>()
+        .Add<Count>()
+        .Add<ForEach>();
 }
 
 }  // namespace Vantrel::FlowActions

@@ -12,10 +12,10 @@ namespace Vantrel {
 void RegisterAssets(Registry& registry) {
     using namespace UIToolKit;
     using namespace Assets::Components;
-    registry.Add<SpriteLibrary>("SpriteLibrary").Add<TemplateLibrary>("TemplateLibrary");
-    registry.Add<SetSpriteFromLibrary>("SetSpriteFromLibrary").Add<SetNodeFromLibrary>("SetNodeFromLibrary");
-    registry.Add<DownloadDependencies>("DownloadDependencies").Add<InstantiateNode>("InstantiateNode");
-    registry.Add<AddRemoteBundleProvider>("AddRemoteBundleProvider");
+    registry.Add<SpriteLibrary>().Add<TemplateLibrary>();
+    registry.Add<SetSpriteFromLibrary>().Add<SetNodeFromLibrary>();
+    registry.Add<DownloadDependencies>().Add<InstantiateNode>();
+    registry.Add<AddRemoteBundleProvider>();
     RegisterAssetActions(registry);
 }
 

@@ -6,11 +6,11 @@
 namespace Vantrel {
 
 void RegisterEffects(Registry& registry) {
-    registry.Add<FlyingRewardMagnet>("FlyingRewardMagnet")
-        .Add<ButtonClickAnimation>("ButtonClickAnimation")
-        .Add<ContinuousRotation>("ContinuousRotation")
-        .Add<FullScreenResizerForSprites>("FullScreenResizerForSprites")
-        .Add<StretchToFillGap>("StretchToFillGap");
+    registry.Add<FlyingRewardMagnet>()
+        .Add<ButtonClickAnimation>()
+        .Add<ContinuousRotation>()
+        .Add<FullScreenResizerForSprites>()
+        .Add<StretchToFillGap>();
 }
 
 }  // namespace Vantrel

@@ -17,14 +17,13 @@ class GetLanguage final : public FlowAction {
     void OnEnter() override { language = Localizable::Language(); }
 };
 
-class SetLanguage final : public FlowAction {
+class SetLanguage final : public InstantAction {
     Var<std::string> language;
 
     void Describe(Fields& f) override { f("language", language); }
-    void OnEnter() override {
+    void Work() override {
         Localizable::SetLanguage(*language);
         if (language.IsBound()) language = Localizable::Language();
-        Finish();
     }
 };
 
@@ -89,8 +88,8 @@ class QuickLocalizeText final : public LocalizeAction {
 
 void RegisterLocalisationActions(Registry& registry) {
     using namespace Localizables::Action;
-    registry.Add<GetLanguage>("GetLanguage").Add<SetLanguage>("SetLanguage");
-    registry.Add<LocalizeText>("LocalizeText").Add<QuickLocalizeText>("QuickLocalizeText");
+    registry.Add<GetLanguage>().Add<SetLanguage>();
+    registry.Add<LocalizeText>().Add<QuickLocalizeText>();
     FlowReadContext::SetTranslator([](const std::string& key) { return Localizable::Localize(key); });
 }
 

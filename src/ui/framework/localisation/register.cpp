@@ -23,15 +23,13 @@ void AddTable(const ContentFile& file) {
 
 void RegisterLocalisation(Registry& registry) {
     Catalog::AddFileType("texts", ".json", AddTable);
-    registry.Add<JsonLocalizer>("JsonLocalizer")
-        .Add<ScriptLocalizer>("ScriptLocalizer")
-        .Add<MultilineTextLocalizer>("MultilineTextLocalizer");
-    registry.Add<Font>("Font").Add<FontMaterial>("FontMaterial");
+    registry.Add<JsonLocalizer>().Add<ScriptLocalizer>().Add<MultilineTextLocalizer>();
+    registry.Add<Font>().Add<FontMaterial>();
     registry.Add<Loc_Text>("loc")
-        .Add<Loc_Font>("Loc_Font")
-        .Add<Loc_RichTextFont>("Loc_RichTextFont")
-        .Add<Loc_SmartRichTextFont>("Loc_SmartRichTextFont")
-        .Add<Util::SetRichTextMaterial>("SetRichTextMaterial");
+        .Add<Loc_Font>()
+        .Add<Loc_RichTextFont>()
+        .Add<Loc_SmartRichTextFont>()
+        .Add<Util::SetRichTextMaterial>();
     RegisterLocalisationActions(registry);
 }
 

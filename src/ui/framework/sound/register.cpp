@@ -9,14 +9,11 @@
 namespace Vantrel {
 namespace SoundDesigner::Action {
 
-class PostSoundEvent final : public FlowAction {
+class PostSoundEvent final : public InstantAction {
     Var<std::string> eventName;
 
     void Describe(Fields& f) override { f("eventName", eventName); }
-    void OnEnter() override {
-        Finish();
-        SoundManager::PostEvent(*eventName);
-    }
+    void Work() override { SoundManager::PostEvent(*eventName); }
 };
 
 class SoundParamAction : public FlowAction {
@@ -75,19 +72,19 @@ void RegisterSound(Registry& registry) {
         const Data table = Data::ParseFile(file.path);
         for (const auto& [eventName, row] : table.Entries()) AddEvent(eventName, row);
     });
-    registry.Add<SoundManager>("SoundManager")
-        .Add<SoundManifest>("SoundManifest")
-        .Add<SoundGroup>("SoundGroup")
-        .Add<Providers::SoundClipProvider>("SoundClipProvider")
-        .Add<Effects::SoundFadeIn>("SoundFadeIn")
-        .Add<Effects::SoundFadeOut>("SoundFadeOut")
-        .Add<Components::PostSoundEvent>("PostSoundEvent")
+    registry.Add<SoundManager>()
+        .Add<SoundManifest>()
+        .Add<SoundGroup>()
+        .Add<Providers::SoundClipProvider>()
+        .Add<Effects::SoundFadeIn>()
+        .Add<Effects::SoundFadeOut>()
+        .Add<Components::PostSoundEvent>()
         .Add<Components::PostSoundEvent>("sound", MakeClickSound)
-        .Add<SoundPlayOnEvent>("SoundPlayOnEvent")
-        .Add<Controls::StopSoundOnEvent>("StopSoundOnEvent")
-        .Add<SoundDesigner::Action::PostSoundEvent>("PostSoundEvent")
-        .Add<SoundDesigner::Action::GetSoundParam>("GetSoundParam")
-        .Add<SoundDesigner::Action::SetSoundParam>("SetSoundParam");
+        .Add<SoundPlayOnEvent>()
+        .Add<Controls::StopSoundOnEvent>()
+        .Add<SoundDesigner::Action::PostSoundEvent>()
+        .Add<SoundDesigner::Action::GetSoundParam>()
+        .Add<SoundDesigner::Action::SetSoundParam>();
 }
 
 }  // namespace Vantrel

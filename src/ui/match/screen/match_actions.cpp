@@ -31,57 +31,51 @@ Ref<MatchOverlayScreenController> Hud() { return MatchOverlayScreenController::C
 
 /// Calls the heads-up display when it is open, and finishes.
 template <void (MatchOverlayScreenController::*Step)()>
-class HudStep final : public FlowAction {
-    void OnEnter() override {
+class HudStep final : public InstantAction {
+    void Work() override {
         if (const Ref<MatchOverlayScreenController> hud = Hud()) ((*hud).*Step)();
-        Finish();
     }
 };
 
-class IsPlayerTurn final : public FlowAction {
+class IsPlayerTurn final : public InstantAction {
     Var<bool> isPlayerTurn;
 
     void Describe(Fields& f) override { f("isPlayerTurn", isPlayerTurn); }
-    void OnEnter() override {
+    void Work() override {
         if (const Ref<AbBaseMatchController> match = AbBaseMatchController::Current) {
             isPlayerTurn = match->HumanPlayer && match->ActivePlayer == match->HumanPlayer;
         }
-        Finish();
     }
 };
 
-class IsActionDoneByPlayer final : public FlowAction {
+class IsActionDoneByPlayer final : public InstantAction {
     FlowEvent isPlayer, isNotPlayer;
 
     void Describe(Fields& f) override { f("isPlayer", isPlayer)("isNotPlayer", isNotPlayer); }
-    void OnEnter() override {
+    void Work() override {
         const Ref<MatchUIController> screen = MatchUIController::Current;
         Send(screen && screen->isActionDoneByPlayer ? isPlayer : isNotPlayer);
-        Finish();
     }
 };
 
-class UpdatePlayerCardsWithBomb final : public FlowAction {
-    void OnEnter() override {
+class UpdatePlayerCardsWithBomb final : public InstantAction {
+    void Work() override {
         const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
         const std::shared_ptr<model::Lobby> lobby = match ? match->Lobby() : nullptr;
         if (lobby && lobby->IsBomb()) {
             if (const Ref<MatchUIController> screen = MatchUIController::Current) screen->RefreshAllPlayersBombCount();
         }
-        Finish();
     }
 };
 
-class UnmaskPlayers final : public FlowAction {
-    void OnEnter() override {
-        Finish();
+class UnmaskPlayers final : public InstantAction {
+    void Work() override {
         if (const Ref<MatchOverlayScreenController> hud = Hud()) hud->UnmaskPlayerBadges();
     }
 };
 
-class CheckMatchEnded final : public FlowAction {
-    void OnEnter() override {
-        Finish();
+class CheckMatchEnded final : public InstantAction {
+    void Work() override {
         const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
         const Ref<GameSocket> socket = GameSocket::Current;
         if (!match || !socket) return;
@@ -92,7 +86,7 @@ class CheckMatchEnded final : public FlowAction {
     }
 };
 
-class GetMatchTableInfo final : public FlowAction {
+class GetMatchTableInfo final : public InstantAction {
     Var<std::string> lobbyType, matchId;
     Var<int> lobbyId, winBoostAmount;
     Var<bool> tileSwapPromptRequired, isMasked;
@@ -101,8 +95,7 @@ class GetMatchTableInfo final : public FlowAction {
         f("lobbyType", lobbyType)("lobbyId", lobbyId)("tileSwapPromptRequired", tileSwapPromptRequired);
         f("winBoostAmount", winBoostAmount)("matchId", matchId)("isMasked", isMasked);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<GameClient> client = GameClient::Current;
         const Ref<MatchController> match = client ? client->MatchController : nullptr;
         const std::shared_ptr<model::Table> table = match ? match->Table() : nullptr;
@@ -123,15 +116,14 @@ class GetMatchTableInfo final : public FlowAction {
     }
 };
 
-class ExtractLogicTiming final : public FlowAction {
+class ExtractLogicTiming final : public InstantAction {
     Var<float> CardAnimationDurationInS, FoldAnimationDurationInS, EndGameDelayInS;
 
     void Describe(Fields& f) override {
         f("CardAnimationDurationInS", CardAnimationDurationInS)("FoldAnimationDurationInS", FoldAnimationDurationInS);
         f("EndGameDelayInS", EndGameDelayInS);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
         if (!match) return;
         FoldAnimationDurationInS = static_cast<float>(match->DeadAnimationBufferTime());
@@ -145,7 +137,7 @@ class ExtractLogicTiming final : public FlowAction {
     }
 };
 
-class RequestSendEmote final : public FlowAction {
+class RequestSendEmote final : public InstantAction {
     Var<std::string> matchID, emote, reasonFailed, responseEmote;
     Var<int> responseSeat;
     FlowEvent onSuccess, onFail;
@@ -154,8 +146,7 @@ class RequestSendEmote final : public FlowAction {
         f("matchID", matchID)("emote", emote)("reasonFailed", reasonFailed)("onSuccess", onSuccess);
         f("onFail", onFail)("responseSeat", responseSeat)("responseEmote", responseEmote);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<GameSocket> socket = GameSocket::Current;
         const auto request = std::make_shared<model::RequestMatchEmote>(*matchID, *emote);
         if (!socket || !socket->SendRequest(request)) {
@@ -242,11 +233,11 @@ void RegisterMatchActions(Registry& registry) {
     registry.Add<HudStep<&MatchOverlayScreenController::HidePlayButton>>("HidePlayButton");
     registry.Add<HudStep<&MatchOverlayScreenController::DeactivateHumanPlayer>>("DeactivatePlayerButtons");
     registry.Add<HudStep<&MatchOverlayScreenController::HideAllTimers>>("HideAllTimers");
-    registry.Add<IsPlayerTurn>("IsPlayerTurn").Add<IsActionDoneByPlayer>("IsActionDoneByPlayer");
-    registry.Add<UpdatePlayerCardsWithBomb>("UpdatePlayerCardsWithBomb").Add<UnmaskPlayers>("UnmaskPlayers");
-    registry.Add<CheckMatchEnded>("CheckMatchEnded").Add<GetMatchTableInfo>("GetMatchTableInfo");
-    registry.Add<ExtractLogicTiming>("ExtractLogicTiming").Add<RequestSendEmote>("RequestSendEmote");
-    registry.Add<OpenGameEndScreen>("OpenGameEndScreen");
+    registry.Add<IsPlayerTurn>().Add<IsActionDoneByPlayer>();
+    registry.Add<UpdatePlayerCardsWithBomb>().Add<UnmaskPlayers>();
+    registry.Add<CheckMatchEnded>().Add<GetMatchTableInfo>();
+    registry.Add<ExtractLogicTiming>().Add<RequestSendEmote>();
+    registry.Add<OpenGameEndScreen>();
 }
 
 }  // namespace Vantrel::Kestova::Match::UI

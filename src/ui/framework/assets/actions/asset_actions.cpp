@@ -36,13 +36,12 @@ class RegisterTemplateLibraries final : public FlowAction {
     }
 };
 
-class DownloadAllSprites final : public FlowAction {
+class DownloadAllSprites final : public InstantAction {
     Var<std::string> libraryName;
 
     void Describe(Fields& f) override { f("libraryName", libraryName); }
-    void OnEnter() override {
+    void Work() override {
         if (const Ref<SpriteLibrary> library = SpriteLibrary::GetLibrary(*libraryName)) library->DownloadDependencies();
-        Finish();
     }
 };
 
@@ -263,9 +262,8 @@ class InstantiateDataAsset final : public AddressAction {
 void Vantrel::RegisterAssetActions(Registry& registry) {
     using namespace Assets::Action;
     using namespace UIToolKit::Actions;
-    registry.Add<RegisterSpriteLibraries>("RegisterSpriteLibraries").Add<DownloadAllSprites>("DownloadAllSprites");
-    registry.Add<RegisterTemplateLibraries>("RegisterTemplateLibraries");
-    registry.Add<DownloadDependencies>("DownloadDependencies").Add<InstantiateNode>("InstantiateNode");
-    registry.Add<InstantiateAllDataAssets>("InstantiateAllDataAssets")
-        .Add<InstantiateDataAsset>("InstantiateDataAsset");
+    registry.Add<RegisterSpriteLibraries>().Add<DownloadAllSprites>();
+    registry.Add<RegisterTemplateLibraries>();
+    registry.Add<DownloadDependencies>().Add<InstantiateNode>();
+    registry.Add<InstantiateAllDataAssets>().Add<InstantiateDataAsset>();
 }

@@ -11,36 +11,32 @@ namespace {
 
 /// Calls the meld screen when it is open, and finishes.
 template <void (MeldScreenController::*Step)()>
-class MeldScreenStep final : public FlowAction {
-    void OnEnter() override {
+class MeldScreenStep final : public InstantAction {
+    void Work() override {
         if (const Ref<MeldScreenController> screen = MeldScreenController::Current) ((*screen).*Step)();
-        Finish();
     }
 };
 
-class PopulateMelds final : public FlowAction {
-    void OnEnter() override {
+class PopulateMelds final : public InstantAction {
+    void Work() override {
         const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
         if (match && CardRowsController::instance) CardRowsController::instance->RepopulateMelds(match->Melds);
-        Finish();
     }
 };
 
-class RefreshPlayerHand final : public FlowAction {
-    void OnEnter() override {
+class RefreshPlayerHand final : public InstantAction {
+    void Work() override {
         const Ref<MeldScreenController> screen = MeldScreenController::Current;
         if (AbBaseMatchController::Current && screen) screen->RepopulatePlayerHands();
-        Finish();
     }
 };
 
-class ResetMeldZoom final : public FlowAction {
+class ResetMeldZoom final : public InstantAction {
     Var<bool> requireZoom;
 
     void Describe(Fields& f) override { f("requireZoom", requireZoom); }
-    void OnEnter() override {
+    void Work() override {
         if (const Ref<MeldScreenController> screen = MeldScreenController::Current) requireZoom = screen->ResetZoom();
-        Finish();
     }
 };
 
@@ -50,8 +46,8 @@ void RegisterHandActions(Registry& registry) {
     registry.Add<MeldScreenStep<&MeldScreenController::StartCardToMeldRoutine>>("AnimateCards");
     registry.Add<MeldScreenStep<&MeldScreenController::InitializePlayerHand>>("InitializePlayerHand");
     registry.Add<MeldScreenStep<&MeldScreenController::ResetPlayerCards>>("ResetAfterPlayerTurn");
-    registry.Add<PopulateMelds>("PopulateMelds").Add<RefreshPlayerHand>("RefreshPlayerHand");
-    registry.Add<ResetMeldZoom>("ResetMeldZoom");
+    registry.Add<PopulateMelds>().Add<RefreshPlayerHand>();
+    registry.Add<ResetMeldZoom>();
 }
 
 }  // namespace Vantrel::Kestova::Match::UI

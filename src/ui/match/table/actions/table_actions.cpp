@@ -8,42 +8,35 @@
 namespace Vantrel::Kestova::Match::UI {
 namespace {
 
-class CreateCardSystem final : public FlowAction {
+class CreateCardSystem final : public InstantAction {
     Var<std::string> cardSpriteLibraryName;
     FlowEvent onComplete;
 
     void Describe(Fields& f) override { f("cardSpriteLibraryName", cardSpriteLibraryName)("onComplete", onComplete); }
-    void OnEnter() override {
-        (void)CardSystem::Create(*cardSpriteLibraryName, Sender(onComplete));
-        Finish();
-    }
+    void Work() override { (void)CardSystem::Create(*cardSpriteLibraryName, Sender(onComplete)); }
 };
 
-class CreateLastPlayedIndicatorSystem final : public FlowAction {
+class CreateLastPlayedIndicatorSystem final : public InstantAction {
     FlowEvent onComplete;
 
     void Describe(Fields& f) override { f("onComplete", onComplete); }
-    void OnEnter() override {
-        (void)LastPlayedIndicatorSystem::Create(Sender(onComplete));
-        Finish();
-    }
+    void Work() override { (void)LastPlayedIndicatorSystem::Create(Sender(onComplete)); }
 };
 
-class TurnOffLastPlayedIndicator final : public FlowAction {
-    void OnEnter() override {
+class TurnOffLastPlayedIndicator final : public InstantAction {
+    void Work() override {
         if (const Ref<LastPlayedIndicatorSystem> system = LastPlayedIndicatorSystem::Instance) {
             system->TurnOffAllIndicators();
         }
-        Finish();
     }
 };
 
 }  // namespace
 
 void RegisterTableActions(Registry& registry) {
-    registry.Add<CreateCardSystem>("CreateCardSystem");
-    registry.Add<CreateLastPlayedIndicatorSystem>("CreateLastPlayedIndicatorSystem");
-    registry.Add<TurnOffLastPlayedIndicator>("TurnOffLastPlayedIndicator");
+    registry.Add<CreateCardSystem>();
+    registry.Add<CreateLastPlayedIndicatorSystem>();
+    registry.Add<TurnOffLastPlayedIndicator>();
 }
 
 }  // namespace Vantrel::Kestova::Match::UI
