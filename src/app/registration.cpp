@@ -16,13 +16,15 @@
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/screens/register.h"
+#include "ui/framework/screens/screen_actions.h"
 #include "ui/framework/sound/register.h"
 #include "ui/home/register.h"
 #include "ui/match/hud/register.h"
 #include "ui/match/screen/register.h"
 #include "ui/match/table/register.h"
-#include "ui/results/result_screen.h"
+#include "ui/results/register.h"
 #include "ui/social/avatar/register.h"
+#include "ui/social/profile/register.h"
 
 namespace Vantrel::Kestova {
 
@@ -47,14 +49,17 @@ void RegisterEverything(Registry& registry) {
     RegisterServices(registry);
     RegisterServiceSheets(registry);
 
+    // Each area: its components, its screens' rows and its actions.
     UI::RegisterAvatar(registry);
-    UI::RegisterHomeWidgets(registry);
+    UI::RegisterProfile(registry);
+    UI::RegisterHome(registry);
     Match::UI::RegisterTable(registry);
     Match::UI::RegisterHud(registry);
     Match::UI::RegisterMatchScreen(registry);
-    Match::UI::RegisterResults(registry);
+    Match::UI::RegisterResultScreens(registry);
 
     RegisterFlow(registry);
+    CheckRows();
 }
 
 }  // namespace Vantrel::Kestova

@@ -44,8 +44,8 @@ void ReadContext::SetColorLookup(std::function<std::optional<Color>(std::string_
     *colorLookup = std::move(lookup);
 }
 
-Fields& Fields::Add(const Field& field) {
-    fields_.push_back(field);
+Fields& Fields::Add(Field field) {
+    fields_.push_back(std::move(field));
     return *this;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -69,6 +70,14 @@ public:
 
     template <class T>
     Fields& operator()(std::string_view name, T& value);
+    /// A callback field that names the values it hands over, for a reader that keeps them: a screen's row stores them
+    /// in the graph's variables of these names.
+    template <class T, class... Names>
+    Fields& operator()(std::string_view name, T& value, std::string_view gives, Names... more) {
+        (*this)(name, value);
+        fields_.back().gives = {gives, std::string_view(more)...};
+        return *this;
+    }
 
     /// Offers a method without parameters, or with one that is read like a field.
     template <class T, class Base, class Result, class... Parameter>
@@ -84,15 +93,20 @@ public:
     void Remap(const CopyMap& copies) const;
     [[nodiscard]] BoundMethod FindMethod(std::string_view name) const;
 
-private:
+    /// One field, for a reader that binds fields to something else than a file.
     struct Field {
         std::string_view name;
         void* value;
+        const std::type_info* type;
         void (*read)(const Data&, void*, const ReadContext&);
         void (*copy)(const void* from, void* to);
         void (*remap)(void*, const CopyMap&);
+        std::vector<std::string_view> gives;
     };
-    Fields& Add(const Field& field);
+    [[nodiscard]] const std::vector<Field>& All() const { return fields_; }
+
+private:
+    Fields& Add(Field field);
     Fields& AddMethod(std::string_view name, BoundMethod method);
 
     std::vector<Field> fields_;
@@ -192,10 +206,13 @@ void RemapValue(T& value, const CopyMap& copies) {
 template <class T>
 Fields& Fields::operator()(std::string_view name, T& value) {
     return Add(
-        {name, &value,
+        {name,
+         &value,
+         &typeid(T),
          [](const Data& data, void* to, const ReadContext& context) { ReadValue(data, *static_cast<T*>(to), context); },
          [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-         [](void* copied, const CopyMap& copies) { RemapValue(*static_cast<T*>(copied), copies); }});
+         [](void* copied, const CopyMap& copies) { RemapValue(*static_cast<T*>(copied), copies); },
+         {}});
 }
 
 template <class T, class Base, class Result, class... Parameter>

@@ -15,12 +15,22 @@ struct ReconnectingScreenOption {
     std::string cancelBtnLabel;
     /// Runs on every close, so also after `onAccept`.
     Callback<> onCancel;
+
+    void Describe(Fields& f) {
+        f("title", title)("message", message)("showAcceptBtn", showAcceptBtn)("onAccept", onAccept);
+        f("showCancelBtn", showCancelBtn)("onCancel", onCancel);
+    }
 };
 
 struct NotificationScreenOption : ReconnectingScreenOption {
     bool showAcceptOtherBtn = false;
     std::string acceptOtherBtnLabel;
     Callback<> onAcceptOther;
+
+    void Describe(Fields& f) {
+        ReconnectingScreenOption::Describe(f);
+        f("showAcceptOtherBtn", showAcceptOtherBtn)("onAcceptOther", onAcceptOther);
+    }
 };
 
 /// A title, a message and up to three buttons.

@@ -23,6 +23,8 @@ private:
 
 struct GenericInfoScreenOption {
     Callback<> onClose;
+
+    void Describe(Fields& f) { f("onClose", onClose); }
 };
 
 /// A fixed set of pages; each press of next shows the following one, and the last press closes the screen.
@@ -45,6 +47,8 @@ private:
 struct PointerScreenOption {
     Ref<Node> referenceObject;
     Vec3 offset;
+
+    void Describe(Fields& f) { f("referenceObject", referenceObject)("offset", offset); }
 };
 
 /// A pointing hand that stays over a node, above the node's own canvas.

@@ -19,6 +19,10 @@ struct LobbyScreenOption {
     /// With the type of the list that the card came from, and the lobby's number within it.
     LobbyScreenSelectedDelegate onSelected;
     Callback<> onClose;
+
+    void Describe(Fields& f) {
+        f("lobbyType", lobbyType)("onSelected", onSelected, "selectedLobbyType", "selectedLobbyId")("onClose", onClose);
+    }
 };
 
 /// One card per lobby of a type; four-player lists also show the tile-swap lobbies.
@@ -57,6 +61,13 @@ struct ChipBoostScreenOption {
     ChipBoostSelectedDelegate onSelected;
     /// On every close, also after a start.
     Callback<> onCancel;
+
+    void Describe(Fields& f) {
+        f("lobbyType", lobbyType)("lobbyId", lobbyId);
+        f("isWeekdayEventAttempt", isWeekdayEventAttempt)("isBawangEventAttempt", isBawangEventAttempt);
+        // The gem cost keeps its low 32 bits in the graph's int.
+        f("onSelected", onSelected, "gemCost", "chipBoost")("onCancel", onCancel);
+    }
 };
 
 /// The win boosts of a lobby, with their gem prices; the rush prices near an event's close; the last choice is
@@ -108,6 +119,8 @@ struct QueueScreenOption {
     std::string lobbyType;
     int lobbyId = 0;
     Callback<> onClose;
+
+    void Describe(Fields& f) { f("lobbyType", lobbyType)("lobbyId", lobbyId)("onClose", onClose); }
 };
 
 /// While the server looks for a table: the lobby, the time waited and a tip. It binds no control of its own.

@@ -48,6 +48,8 @@ struct AnnouncementScreenOption {
     /// Of each picture download, in seconds; 0 for none.
     int timeout = 0;
     Callback<> onClose;
+
+    void Describe(Fields& f) { f("onClose", onClose); }
 };
 
 class AnnouncementScreenController final : public Screen<AnnouncementScreenController, AnnouncementScreenOption> {

@@ -8,6 +8,8 @@ namespace Vantrel::Kestova::UI {
 struct PromptRatingScreenOption {
     Callback<> onClose;
     Callback<int> onSubmit;
+
+    void Describe(Fields& f) { f("onClose", onClose); }
 };
 
 /// Five stars to tap; rate stays locked until one is.
@@ -35,6 +37,8 @@ struct PromptFeedbackScreenOption {
     Callback<> onClose;
     /// The text as typed.
     Callback<const std::string&> onSubmit;
+
+    void Describe(Fields& f) { f("onClose", onClose)("onSubmit", onSubmit, "FsmFeedback"); }
 };
 
 class PromptFeedbackScreenController final : public Screen<PromptFeedbackScreenController, PromptFeedbackScreenOption> {
@@ -56,6 +60,8 @@ struct PromptThankYouScreenOption {
     /// Already translated.
     std::string message;
     Callback<> onClose;
+
+    void Describe(Fields& f) { f("onClose", onClose); }
 };
 
 class PromptThankYouScreenController final : public Screen<PromptThankYouScreenController, PromptThankYouScreenOption> {
@@ -85,6 +91,8 @@ private:
 
 struct AccountDeletionScreenOption {
     Vantrel::Callback<> onClose, onLogout;
+
+    void Describe(Vantrel::Fields& f) { f("onClose", onClose)("onLogout", onLogout); }
 };
 
 /// How to have the account deleted, with a logout button. Logging out does not close it.

@@ -1,4 +1,5 @@
-// The widgets of the main menu and the lobby road, and the flow actions that drive them.
+// The main menu and the screens around it, from the first start to the lobby road: their widgets, their rows and the
+// flow actions that drive them.
 #pragma once
 
 namespace Vantrel {
@@ -7,7 +8,9 @@ class Registry;
 
 namespace Vantrel::Kestova::UI {
 
-void RegisterHomeWidgets(Registry& registry);
+void RegisterHome(Registry& registry);
+
 void RegisterHomeActions(Registry& registry);
+void RegisterStartActions(Registry& registry);
 
 }  // namespace Vantrel::Kestova::UI

@@ -14,28 +14,53 @@ namespace Vantrel::Kestova::UI {
 struct SettingAccountOption {
     Callback<> onFbLoginBtnClicked, onGoogleLoginBtnClicked, onAppleLoginBtnClicked, onDeleteBtnClicked,
         onLogoutBtnClicked;
+
+    void Describe(Fields& f) {
+        f("onFbLoginBtnClicked", onFbLoginBtnClicked)("onGoogleLoginBtnClicked", onGoogleLoginBtnClicked);
+        f("onAppleLoginBtnClicked", onAppleLoginBtnClicked)("onDeleteBtnClicked", onDeleteBtnClicked);
+        f("onLogoutBtnClicked", onLogoutBtnClicked);
+    }
 };
 
 struct SettingSoundOption {
     Callback<> onBgmBtnClicked, onSfxBtnClicked, onVoBtnClicked;
+
+    void Describe(Fields& f) {
+        f("onBgmBtnClicked", onBgmBtnClicked)("onSfxBtnClicked", onSfxBtnClicked)("onVoBtnClicked", onVoBtnClicked);
+    }
 };
 
 struct SettingLanguageOption {
     /// "loc_en", "loc_cn", "loc_tw", "loc_th" or "loc_id".
     Callback<const std::string&> onLanguageSelected;
+
+    void Describe(Fields& f) { f("onLanguageSelected", onLanguageSelected, "languageSelected"); }
 };
 
 struct SettingPlayModeOption {
     /// "CARDS" or "TILES".
     Callback<const std::string&> onCardTileSelected;
+
+    void Describe(Fields& f) { f("onCardTileSelected", onCardTileSelected, "cardTileSelection"); }
 };
 
 struct SettingSupportOption {
     Callback<> onRuleBtnClicked, onHelpBtnClicked, onEmailBtnClicked, onFbBtnClicked, onHotlineBtnClicked;
+
+    void Describe(Fields& f) {
+        f("onRuleBtnClicked", onRuleBtnClicked)("onHelpBtnClicked", onHelpBtnClicked)("onEmailBtnClicked",
+                                                                                      onEmailBtnClicked);
+        f("onFbBtnClicked", onFbBtnClicked)("onHotlineBtnClicked", onHotlineBtnClicked);
+    }
 };
 
 struct SettingNotificationOption {
     Callback<> onFriendBtnClicked, onMailBtnClicked, onEventBtnClicked;
+
+    void Describe(Fields& f) {
+        f("onFriendBtnClicked", onFriendBtnClicked)("onMailBtnClicked", onMailBtnClicked);
+        f("onEventBtnClicked", onEventBtnClicked);
+    }
 };
 
 struct SettingScreenOption {
@@ -46,6 +71,17 @@ struct SettingScreenOption {
     SettingSupportOption support;
     SettingNotificationOption notification;
     SettingPlayModeOption cardtile;
+
+    void Describe(Fields& f) {
+        // The graph sees the sections' fields as the screen's own.
+        f("onClose", onClose);
+        account.Describe(f);
+        sound.Describe(f);
+        language.Describe(f);
+        support.Describe(f);
+        notification.Describe(f);
+        cardtile.Describe(f);
+    }
 };
 
 class SettingScreenController final : public Screen<SettingScreenController, SettingScreenOption> {

@@ -16,6 +16,8 @@ struct SplashScreenOption {
     std::string message;
     bool showSlider = false;
     float sliderPercentage = 0;
+
+    void Describe(Fields& f) { f("message", message)("showSlider", showSlider); }
 };
 
 /// A message with moving dots, an optional progress slider and the version, while the start-up graph works.
@@ -54,6 +56,11 @@ public:
 
 struct LoginScreenOption {
     Callback<> fbLoginSelected, googleLoginSelected, appleLoginSelected, guestLoginSelected;
+
+    void Describe(Fields& f) {
+        f("fbLoginSelected", fbLoginSelected)("googleLoginSelected", googleLoginSelected);
+        f("appleLoginSelected", appleLoginSelected)("guestLoginSelected", guestLoginSelected);
+    }
 };
 
 /// The sign-in choice, with links to support. A click never closes it.
@@ -77,6 +84,8 @@ struct RegisterScreenOption {
     /// With the name trimmed.
     Callback<const std::string&> onSubmit;
     Callback<> onClose;
+
+    void Describe(Fields& f) { f("onSubmit", onSubmit, "username")("onClose", onClose); }
 };
 
 /// A guest chooses a name, checked while typing. Submitting does not close it.
@@ -129,6 +138,8 @@ private:
 
 struct TilesOrCardsPromptScreenOption {
     Callback<> onConfirm;
+
+    void Describe(Fields& f) { f("onConfirm", onConfirm); }
 };
 
 /// Confirms how pieces are drawn at the table. The choice itself is the layout's and the graph's.

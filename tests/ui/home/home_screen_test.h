@@ -32,7 +32,7 @@ protected:
     HomeScreens() {
         for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
                                RegisterScreenFramework, RegisterLocalisation, RegisterSound, RegisterEffects,
-                               RegisterAvatar, RegisterHomeWidgets, RegisterProfileWidgets})
+                               RegisterAvatar, RegisterHome, RegisterProfileWidgets})
             add(Registry::Current());
         config->configLobby = std::make_shared<model::ConfigLobby>();
         config->configLobby->configLobbyMap = OrderedMap<std::string, WireMap<int, std::shared_ptr<Lobby>>>{};

@@ -12,7 +12,7 @@ namespace Vantrel::Kestova::UI {
 class HomeWidgets : public EngineTest {
 protected:
     HomeWidgets() {
-        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterHomeWidgets})
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterHome})
             add(Registry::Current());
     }
 };

@@ -92,7 +92,7 @@ protected:
         for (const auto add :
              {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets, RegisterEffects,
               RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar,
-              Kestova::UI::RegisterHomeWidgets, RegisterHud, RegisterResults, RegisterFlow, RegisterEvents})
+              Kestova::UI::RegisterHome, RegisterHud, RegisterResultScreens, RegisterFlow, RegisterEvents})
             add(Registry::Current());
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");

@@ -11,40 +11,36 @@ namespace {
 
 using namespace UIToolKit;
 
-class GetViewControllerChild final : public FlowAction {
+class GetViewControllerChild final : public InstantAction {
     Var<Ref<Node>> node, result;
     Var<std::string> childName;
 
     void Describe(Fields& f) override { f("node", node)("childName", childName)("result", result); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<Node> root = *node;
         const Ref<ViewController> view = root ? root->GetComponent<ViewController>() : nullptr;
         result = view ? view->Item(*childName) : nullptr;
     }
 };
 
-class ToggleUIScreenVerbose final : public FlowAction {
+class ToggleUIScreenVerbose final : public InstantAction {
     bool verbose = false;
 
     void Describe(Fields& f) override { f("verbose", verbose); }
-    void OnEnter() override {
-        UIScreenController::VERBOSE = verbose;
-        Finish();
-    }
+    void Work() override { UIScreenController::VERBOSE = verbose; }
 };
 
 }  // namespace
 
 void RegisterScreenFramework(Registry& registry) {
-    registry.Add<ViewController>("ViewController")
-        .Add<UIViewController>("UIViewController")
-        .Add<BaseScreen>("BaseScreen")
-        .Add<Utilities::Clickable::ClickableObject>("ClickableObject")
-        .Add<Utilities::Clickable::ClickableObjectManager>("ClickableObjectManager")
-        .Add<Plugins::ClipboardTestController>("ClipboardTestController")
-        .Add<GetViewControllerChild>("GetViewControllerChild")
-        .Add<ToggleUIScreenVerbose>("ToggleUIScreenVerbose");
+    registry.Add<ViewController>()
+        .Add<UIViewController>()
+        .Add<BaseScreen>()
+        .Add<Utilities::Clickable::ClickableObject>()
+        .Add<Utilities::Clickable::ClickableObjectManager>()
+        .Add<Plugins::ClipboardTestController>()
+        .Add<GetViewControllerChild>()
+        .Add<ToggleUIScreenVerbose>();
     Plugins::Toast::StartDrawing();
 }
 

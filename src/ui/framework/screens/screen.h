@@ -1,23 +1,10 @@
 // The base of every concrete screen: its one instance, its option record, and opening it. See docs/screens.md.
 #pragma once
 
+#include "ui/framework/screens/callback.h"
 #include "ui/framework/screens/ui_screen_controller.h"
 
 namespace Vantrel {
-
-/// A callback of an option record. Calling an empty one does nothing, and one may replace its record while it runs.
-template <class... Args>
-class Callback : public std::function<void(Args...)> {
-public:
-    using std::function<void(Args...)>::function;
-
-    void operator()(Args... args) const {
-        if (const std::function<void(Args...)> copy = Plain()) copy(args...);
-    }
-
-private:
-    const std::function<void(Args...)>& Plain() const { return *this; }
-};
 
 /// The option record of a screen that takes none.
 struct NoOption {};

@@ -1,6 +1,8 @@
-// Flow actions that drive the main menu's widgets, the header's updates and the lobby cards.
+// Flow actions that drive the main menu's widgets, the header's updates, the lobby cards, the settings and the toasts.
+#include "platform/base/log.h"
 #include "platform/graph/flow_action.h"
 #include "platform/scene/node.h"
+#include "platform/scene/world.h"
 #include "ui/home/countdown_label.h"
 #include "ui/home/lobby_info.h"
 #include "ui/home/lobby_screens.h"
@@ -9,6 +11,8 @@
 #include "ui/home/notify_counter.h"
 #include "ui/home/register.h"
 #include "ui/home/resource_label.h"
+#include "ui/home/settings_screen.h"
+#include "ui/home/toast_screen.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -75,14 +79,13 @@ class SetCountdownLabelDuration final : public NodeAction {
     }
 };
 
-class RefreshLobbyScreen final : public FlowAction {
-    void OnEnter() override {
+class RefreshLobbyScreen final : public InstantAction {
+    void Work() override {
         if (LobbyScreenController::Current) {
             for (const auto& card : LobbyScreenController::Current->Lobbies()) {
                 if (card) card->RefreshLobbyInfo();
             }
         }
-        Finish();
     }
 };
 
@@ -92,12 +95,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-class ToggleLobbyButtonInteraction final : public FlowAction {
+class ToggleLobbyButtonInteraction final : public InstantAction {
     Var<std::string> lobbyName;
     Var<bool> IsInteractable;
 
     void Describe(Fields& f) override { f("lobbyName", lobbyName)("IsInteractable", IsInteractable); }
-    void OnEnter() override {
+    void Work() override {
         if (LobbyScreenController::Current) {
             for (const auto& card : LobbyScreenController::Current->Lobbies()) {
                 if (!card || !SameIgnoringCase(card->GetNode()->Name(), *lobbyName)) continue;
@@ -105,51 +108,78 @@ class ToggleLobbyButtonInteraction final : public FlowAction {
                 card->RefreshLobbyInfo();
             }
         }
-        Finish();
     }
 };
 
 /// The main screen's lobby or event button of that node name, the last in the screen's order when several share it.
-class GetMainScreenLobbyButton final : public FlowAction {
+class GetMainScreenLobbyButton final : public InstantAction {
     Var<std::string> lobbyName;
     Var<Ref<Node>> result;
 
     void Describe(Fields& f) override { f("lobbyName", lobbyName)("result", result); }
-    void OnEnter() override {
+    void Work() override {
         result = MainScreenController::Current ? MainScreenController::Current->GetSpawnedLobby(*lobbyName) : nullptr;
-        Finish();
     }
 };
 
-class SetMainHeaderAutoUpdate final : public FlowAction {
+class SetMainHeaderAutoUpdate final : public InstantAction {
     Var<bool> isAutoUpdate;
 
     void Describe(Fields& f) override { f("isAutoUpdate", isAutoUpdate); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         if (MainScreenHeaderController::Current) MainScreenHeaderController::Current->autoUpdate = *isAutoUpdate;
     }
 };
 
-class SetMainHeaderForceUpdate final : public FlowAction {
-    void OnEnter() override {
-        Finish();
+class SetMainHeaderForceUpdate final : public InstantAction {
+    void Work() override {
         if (MainScreenHeaderController::Current) MainScreenHeaderController::Current->RequestUpdate();
+    }
+};
+
+class RefreshSettingScreen final : public InstantAction {
+    void Work() override {
+        const bool none = !SettingScreenController::Current;
+        Log::Info("Is SettingsScreen.Current null? {}", none ? "True" : "False");
+        if (!none) SettingScreenController::Current->RefreshScreen();
+    }
+};
+
+class CheckSettingScreenTemplate final : public InstantAction {
+    Var<std::string> settingScreenTemplateName;
+
+    void Describe(Fields& f) override { f("settingScreenTemplateName", settingScreenTemplateName); }
+    void Work() override {
+        settingScreenTemplateName = SettingScreenController::TemplateNameForScene(World::Current().ActiveScene());
+    }
+};
+
+class SetBannerNotificationUpdate final : public InstantAction {
+    Var<bool> isUpdating;
+
+    void Describe(Fields& f) override { f("isUpdating", isUpdating); }
+    void Work() override {
+        if (BannerNotificationScreenController::Current) {
+            BannerNotificationScreenController::Current->SetBannerNotificationUpdate(*isUpdating);
+        }
     }
 };
 
 }  // namespace
 
 void RegisterHomeActions(Registry& registry) {
-    registry.Add<RequestResourceLabelUpdate>("RequestResourceLabelUpdate")
-        .Add<SetResourceLabel>("SetResourceLabel")
-        .Add<SetNotifyCounter>("SetNotifyCounter")
-        .Add<SetCountdownLabelDuration>("SetCountdownLabelDuration")
-        .Add<RefreshLobbyScreen>("RefreshLobbyScreen")
-        .Add<ToggleLobbyButtonInteraction>("ToggleLobbyButtonInteraction")
-        .Add<GetMainScreenLobbyButton>("GetMainScreenLobbyButton")
-        .Add<SetMainHeaderAutoUpdate>("SetMainHeaderAutoUpdate")
-        .Add<SetMainHeaderForceUpdate>("SetMainHeaderForceUpdate");
+    registry.Add<RequestResourceLabelUpdate>()
+        .Add<SetResourceLabel>()
+        .Add<SetNotifyCounter>()
+        .Add<SetCountdownLabelDuration>()
+        .Add<RefreshLobbyScreen>()
+        .Add<ToggleLobbyButtonInteraction>()
+        .Add<GetMainScreenLobbyButton>()
+        .Add<SetMainHeaderAutoUpdate>()
+        .Add<SetMainHeaderForceUpdate>()
+        .Add<RefreshSettingScreen>()
+        .Add<CheckSettingScreenTemplate>()
+        .Add<SetBannerNotificationUpdate>();
 }
 
 }  // namespace Vantrel::Kestova::UI

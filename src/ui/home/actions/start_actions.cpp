@@ -8,7 +8,7 @@
 #include "core/net/game_socket.h"
 #include "platform/base/registry.h"
 #include "platform/graph/flow_action.h"
-#include "ui/home/start_register.h"
+#include "ui/home/register.h"
 #include "ui/home/start_screens.h"
 
 namespace Vantrel::Kestova::UI {
@@ -53,13 +53,12 @@ class SetSplashScreenSlider final : public SplashAction {
 
 /// A reply that failed or carries no player record is applied nowhere and ends in `OnFailed`. The answer reaches the
 /// graph in whatever state it is then.
-class RequestSetCardOrTiles final : public FlowAction {
+class RequestSetCardOrTiles final : public InstantAction {
     Var<std::string> selected;
     FlowEvent OnSuccess, OnFailed;
 
     void Describe(Fields& f) override { f("selected", selected)("OnSuccess", OnSuccess)("OnFailed", OnFailed); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const auto request = std::make_shared<model::RequestSetCardDisplay>(WireString(*selected));
         const auto onReply = Guard(this, [this](const ResponsePtr& response) { OnReply(response); });
         const auto onFailure = Guard(this, [this](const std::string&) { Send(OnFailed); });
@@ -77,9 +76,7 @@ class RequestSetCardOrTiles final : public FlowAction {
 }  // namespace
 
 void RegisterStartActions(Registry& registry) {
-    registry.Add<SetSplashScreenMessage>("SetSplashScreenMessage")
-        .Add<SetSplashScreenSlider>("SetSplashScreenSlider")
-        .Add<RequestSetCardOrTiles>("RequestSetCardOrTiles");
+    registry.Add<SetSplashScreenMessage>().Add<SetSplashScreenSlider>().Add<RequestSetCardOrTiles>();
 }
 
 }  // namespace Vantrel::Kestova::UI

@@ -17,6 +17,10 @@ struct EmoticonsScreenOption {
     Callback<> onSendGift;
     Callback<std::string> onSendEmote;
     Callback<> onClose;
+
+    void Describe(Fields& f) {
+        f("onSendGift", onSendGift)("onSendEmote", onSendEmote, "selectedEmote")("onClose", onClose);
+    }
 };
 
 /// Lists every emote, the locked ones with a tip, the recent first. It reports; it never closes itself.

@@ -1,4 +1,4 @@
-// Makes the heads-up display's views and flow actions known to layouts and graphs.
+// Makes the heads-up display's views, screens and flow actions known to layouts and graphs.
 #pragma once
 
 namespace Vantrel {

@@ -1,5 +1,6 @@
 #include "ui/match/table/register.h"
 
+#include "ui/framework/screens/screen_actions.h"
 #include "ui/match/table/actions/table_actions.h"
 #include "ui/match/table/card.h"
 #include "ui/match/table/card_row.h"
@@ -12,14 +13,15 @@
 namespace Vantrel::Kestova::Match::UI {
 
 void RegisterTable(Registry& registry) {
-    registry.Add<Card>("Card").Add<Clickable>("Clickable").Add<CardRow>("CardRow");
-    registry.Add<CardRowsController>("CardRowsController").Add<CardSystem>("CardSystem");
-    registry.Add<TileCardSelector>("TileCardSelector");
-    registry.Add<LastPlayedIndicator>("LastPlayedIndicator")
-        .Add<LastPlayedIndicatorSystem>("LastPlayedIndicatorSystem");
-    registry.Add<JokerSubstitutePrompt::CardGroupViewController>("CardGroupViewController");
+    registry.Add<Card>().Add<Clickable>().Add<CardRow>();
+    registry.Add<CardRowsController>().Add<CardSystem>();
+    registry.Add<TileCardSelector>();
+    registry.Add<LastPlayedIndicator>().Add<LastPlayedIndicatorSystem>();
+    registry.Add<JokerSubstitutePrompt::CardGroupViewController>();
     registry.Add<JokerSubstitutePrompt::CardViewController>("JokerCardViewController");
     RegisterTableActions(registry);
+    // The meld grid answers the back key itself.
+    AddScreen<MeldScreenController>(registry, [](OpenParameters& p, auto&) { p.PlainCompletion(); });
     RegisterHandActions(registry);
 }
 

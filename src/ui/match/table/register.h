@@ -1,4 +1,4 @@
-// The components and actions of the table: cards, tiles, rows, the meld grid and the last-played markers.
+// The components and actions of the table: cards, tiles, rows, the meld grid's screen and the last-played markers.
 #pragma once
 
 #include "platform/base/registry.h"

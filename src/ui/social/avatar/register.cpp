@@ -4,8 +4,6 @@
 
 namespace Vantrel::Kestova::UI {
 
-void RegisterAvatar(Registry& registry) {
-    registry.Add<PlayerAvatarFrameViewController>("PlayerAvatarFrameViewController");
-}
+void RegisterAvatar(Registry& registry) { registry.Add<PlayerAvatarFrameViewController>(); }
 
 }  // namespace Vantrel::Kestova::UI

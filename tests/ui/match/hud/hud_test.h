@@ -73,7 +73,7 @@ protected:
         for (const auto add :
              {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterEffects,
               RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar,
-              Kestova::UI::RegisterHomeWidgets, RegisterHud, RegisterFlow, RegisterEvents}) {
+              Kestova::UI::RegisterHome, RegisterHud, RegisterFlow, RegisterEvents}) {
             add(Registry::Current());
         }
         Localizable::RegisterAllLocalizables();

@@ -3,7 +3,6 @@
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "flow/register.h"
-#include "flow/screens_test.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/graph/register.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/sound/register.h"
 #include "ui/home/overlays.h"
 #include "ui/home/prompt_screens.h"
+#include "ui/home/screens_test.h"
 
 namespace Vantrel::Kestova {
 namespace {

@@ -14,6 +14,8 @@
 #include "ui/framework/screens/register.h"
 #include "ui/framework/screens/ui_screen_controller.h"
 #include "ui/framework/sound/register.h"
+#include "ui/home/register.h"
+#include "ui/social/profile/register.h"
 
 namespace Vantrel::Kestova {
 
@@ -28,6 +30,8 @@ protected:
             add(Registry::Current());
         for (const auto add : more) add(Registry::Current());
         RegisterFlow(Registry::Current());
+        UI::RegisterHome(Registry::Current());
+        UI::RegisterProfile(Registry::Current());
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");
         Step();

@@ -1,4 +1,4 @@
-// The flow actions of the start screens that are no screen's row.
+// The player's profile and the avatar picker: their widgets and rows.
 #pragma once
 
 namespace Vantrel {
@@ -7,6 +7,6 @@ class Registry;
 
 namespace Vantrel::Kestova::UI {
 
-void RegisterStartActions(Registry& registry);
+void RegisterProfile(Registry& registry);
 
 }  // namespace Vantrel::Kestova::UI

@@ -1,4 +1,4 @@
-#include "flow/actions/screen_actions.h"
+#include "ui/framework/screens/screen_actions.h"
 
 #include "platform/content/catalog.h"
 #include "platform/content/layout.h"
@@ -7,20 +7,33 @@
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 
-namespace Vantrel::FlowActions {
+namespace Vantrel {
 namespace {
 
 struct PickerOption {
     std::string title;
     bool showCancel = false;
+    Vec2 offset;
     Callback<int64_t, const std::string&> onPicked;
     Callback<> onClose;
+    Callback<int> onRated;
+
+    void Describe(Fields& f) {
+        f("title", title)("showCancel", showCancel)("offset", offset)("onClose", onClose);
+        f("onPicked", onPicked, "cost", "name")("onRated", onRated);
+    }
 };
 
-class PickerScreen final : public Screen<PickerScreen, PickerOption> {
+class PickerScreenController final : public Screen<PickerScreenController, PickerOption> {
 public:
     static constexpr ScreenSpec kSpec{"Picker"};
     using Screen::option_;
+};
+using PickerScreen = PickerScreenController;
+
+class OtherScreen final : public Screen<OtherScreen> {
+public:
+    static constexpr ScreenSpec kSpec{"Other"};
 };
 
 class ScreenActionsTest : public EngineTest {
@@ -30,21 +43,22 @@ protected:
             {"Picker", {}, [] { return std::make_unique<Template>(Data::Parse("children: [name: '[A]']", "")); }});
         AddScreen<PickerScreen>(Registry::Current(), "Picker", [](OpenParameters& p, auto& option) {
             option.showCancel = true;
-            p("title", option.title)("showCancel", option.showCancel)("onClose", option.onClose);
-            p("onPicked", option.onPicked, "cost", "name");
+            p("heading", option.title)("onRate", option.onRated, "stars");
         });
     }
 };
 
 TEST_F(ScreenActionsTest, ARowTiesTheRecordToTheGraphWhileThatRuns) {
     TestFlow flow(
-        "OpenPicker: { title: $name, closeOnEscape: true, onComplete: UP, onPicked: PICKED, cost: $cost, name: $name }",
+        "OpenPicker: { heading: $name, closeOnEscape: true, onComplete: UP, onPicked: PICKED, cost: $cost, name: $name,"
+        " offset: [1, 2], onRate: RATED, stars: $cost }",
         "cost: int, name: { string: first }");
     EXPECT_TRUE(flow.Finished());
     Step();
     const PickerOption& option = PickerScreen::Current->option_;
     EXPECT_TRUE(PickerScreen::Current->CloseOnEscape && option.showCancel);
     EXPECT_EQ(option.title, "first");
+    EXPECT_EQ(option.offset, Vec2(1, 2));
 
     flow.Leave();
     option.onPicked(5, "second");
@@ -52,11 +66,56 @@ TEST_F(ScreenActionsTest, ARowTiesTheRecordToTheGraphWhileThatRuns) {
     flow.Enter();
     EXPECT_EQ(option.title, "second");
     EXPECT_EQ(flow.Events(), "UP PICKED UP");
+    option.onRated(3);
+    EXPECT_EQ(flow.Get<int>("cost"), 3);
+    option.onPicked(5, "second");
 
     flow.Stop();
     Step();
     option.onPicked(6, "late");
     EXPECT_EQ(flow.Get<int>("cost"), 5);
+}
+
+TEST_F(ScreenActionsTest, ARowIsNamedAfterItsClassAndTakesTheRecordAsItDescribesItself) {
+    AddScreen<PickerScreen>(Registry::Current());
+    TestFlow flow("OpenPickerScreen: { title: $name, onPicked: PICKED, name: $name, onClose: to Left }",
+                  "name: { string: first }");
+    Step();
+    const PickerOption& option = PickerScreen::Current->option_;
+    EXPECT_EQ(option.title, "first");
+    EXPECT_FALSE(option.showCancel);
+    option.onPicked(1, "second");
+    EXPECT_EQ(flow.Events(), "PICKED");
+    EXPECT_EQ(flow.Get<std::string>("name"), "second");
+    option.onClose();
+    EXPECT_EQ(flow.State(), "Left");
+}
+
+TEST_F(ScreenActionsTest, MistakesInARowOrItsParametersAreRefusedWithTheirPlace) {
+    EXPECT_THROW(AddScreen<OtherScreen>(Registry::Current(), "Picker"), ContentError);
+    EXPECT_NO_THROW(CheckRows());
+    AddScreen<OtherScreen>(Registry::Current(), "Other");
+    try {
+        CheckRows();
+        ADD_FAILURE() << "a screen without a layout";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "screens without a layout:\n  the row 'Other' opens OtherScreen, whose layout 'Other' is in no file");
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"OpenPicker: { title: x }", "unknown field 'title'"},  // the row names it "heading"
+        {"OpenPicker: { stars: $text }", "'$text' is of type string"},
+        {"OpenPicker: { onPicked: to Nowhere }", "unknown state 'Nowhere'"},
+    };
+    for (const auto& [action, message] : cases) {
+        try {
+            TestFlow flow(action, "text: string");
+            ADD_FAILURE() << action;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with("test:")) << error.what();
+        }
+    }
 }
 
 TEST_F(ScreenActionsTest, ACompletionThatOutlivesItsGraphDoesNothing) {
@@ -126,4 +185,4 @@ TEST_F(ScreenActionsTest, OnClosedEndsTheActionOnceWhenItsScreenHasClosedHowever
 }
 
 }  // namespace
-}  // namespace Vantrel::FlowActions
+}  // namespace Vantrel

@@ -1,11 +1,32 @@
-#include "flow/actions/screen_actions.h"
+#include "ui/framework/screens/screen_actions.h"
 
+#include <fmt/format.h>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/type_name.h"
+#include "platform/content/catalog.h"
 #include "platform/graph/flow_reader.h"
 
-namespace Vantrel::FlowActions {
+namespace Vantrel {
 namespace {
 
 using Kind = ScreenBase::Kind;
+
+/// The name of each row, and the screen that it opens.
+EngineLocal<std::map<std::string, const Kind*, std::less<>>> rows;
+
+/// A field of one of these types takes a graph variable, and is read anew on each entering.
+template <class... T>
+struct Types {};
+using VariableTypes =
+    Types<bool, int, int64_t, float, double, std::string, Ref<Node>, Color, Vec2, Vec3, Quaternion, Rect,
+          std::vector<int>, std::vector<float>, std::vector<std::string>, std::vector<Ref<Node>>>;
+
+template <class... T>
+bool BindVariable(OpenParameters& p, const Fields::Field& field, Types<T...>) {
+    return ((*field.type == typeid(T) && field.gives.empty() && (p(field.name, *static_cast<T*>(field.value)), true)) ||
+            ...);
+}
 
 class OpenScreen final : public OpenParameters {
 public:
@@ -24,7 +45,7 @@ private:
     Ref<ScreenBase> opened_;
     bool watching_ = false, shown_ = false;
 
-    void Read(const Data& parameters, const FlowReadContext& context) override { fields_.Read(parameters, context); }
+    void Read(const Data& parameters, const FlowReadContext& context) override { ReadRecord(parameters, context); }
     void OnEnter() override {
         watching_ = static_cast<bool>(onClosed);
         shown_ = false;
@@ -60,7 +81,7 @@ private:
 };
 
 /// Closes, shows or hides the screen, if there is one.
-class ChangeScreen final : public FlowAction {
+class ChangeScreen final : public InstantAction {
 public:
     using Operation = void (UIToolKit::UIScreenController::*)(bool);
     ChangeScreen(const Kind& kind, Operation operation) : kind_(kind), operation_(operation) {}
@@ -71,13 +92,12 @@ private:
     Var<bool> immediately;
 
     void Describe(Fields& f) override { f("immediately", immediately); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         if (const Ref<ScreenBase> screen = kind_.current()) ((*screen).*operation_)(*immediately);
     }
 };
 
-class GetScreenChild final : public FlowAction {
+class GetScreenChild final : public InstantAction {
 public:
     explicit GetScreenChild(const Kind& kind) : kind_(kind) {}
 
@@ -87,14 +107,13 @@ private:
     Var<Ref<Node>> result;
 
     void Describe(Fields& f) override { f("childName", childName)("result", result); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<ScreenBase> screen = kind_.current();
         result = screen ? screen->Item(*childName) : nullptr;
     }
 };
 
-class GetScreenState final : public FlowAction {
+class GetScreenState final : public InstantAction {
 public:
     explicit GetScreenState(const Kind& kind) : kind_(kind) {}
 
@@ -104,8 +123,7 @@ private:
     Var<UIToolKit::UIScreenState> screenState;
 
     void Describe(Fields& f) override { f("screenExist", screenExist)("screenState", screenState); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Ref<ScreenBase> screen = kind_.current();
         screenExist = static_cast<bool>(screen);
         if (screen) screenState = screen->State();
@@ -119,11 +137,60 @@ void Add(Registry& registry, std::string name, const Kind& kind, Extra... extra)
 
 }  // namespace
 
+/// Gives a callback its event and its arguments' variables.
+class OpenParameters::RowContext final : public CallbackReadContext {
+public:
+    RowContext(const FlowReadContext& graph, OpenParameters& action) : graph_(graph), action_(action) {}
+
+    std::vector<Data> outputs;
+
+    [[nodiscard]] std::function<void()> Sender(const Data& event) const override {
+        FlowEvent sent;
+        if (!event.IsNull()) ReadValue(event, sent, graph_);
+        return [&action = action_, sent] { action.Send(sent); };
+    }
+    [[nodiscard]] Owner Row() const override { return &action_; }
+    [[nodiscard]] const std::vector<Data>& Outputs() const override { return outputs; }
+    [[nodiscard]] const ReadContext& Graph() const override { return graph_; }
+    [[nodiscard]] Ref<Object> Resolve(const Data& name, Accepts accepts, const std::type_info& wanted) const override {
+        return graph_.Resolve(name, accepts, wanted);
+    }
+
+private:
+    const FlowReadContext& graph_;
+    OpenParameters& action_;
+};
+
 Callback<> OpenParameters::Event(std::string_view name) {
-    const auto event = std::make_shared<FlowEvent>();
-    kept_.push_back(event);
-    fields_(name, *event);
-    return Guard(this, [this, event] { Send(*event); });
+    const FlowEvent& event = Keep<FlowEvent>(name);
+    return Guard(this, [this, &event] { Send(event); });
+}
+
+void OpenParameters::Take(const void* field) {
+    if (!taken_.insert(field).second) throw ContentError("a row names one field of its record twice");
+}
+
+void OpenParameters::BindRecord(const Fields& record) {
+    for (const Fields::Field& field : record.All()) {
+        if (taken_.contains(field.value) || BindVariable(*this, field, VariableTypes())) continue;
+        std::vector<const Data*> gives;
+        for (const std::string_view output : field.gives) gives.push_back(&Keep<Data>(output));
+        pending_.push_back({field.value, &Keep<Data>(field.name), std::move(gives), field.read});
+    }
+}
+
+void OpenParameters::ReadRecord(const Data& parameters, const FlowReadContext& context) {
+    fields_.Read(parameters, context);
+    RowContext row(context, *this);
+    for (const Pending& field : pending_) {
+        row.outputs.clear();
+        bool given = !field.parameter->IsNull();
+        for (const Data* output : field.gives) {
+            row.outputs.push_back(*output);
+            given = given || !output->IsNull();
+        }
+        if (given) field.read(*field.parameter, field.field, row);
+    }
 }
 
 OpenParameters& OpenParameters::OnEntering(std::function<void()> step) {
@@ -141,8 +208,28 @@ OpenParameters& OpenParameters::PlainCompletion() {
     return *this;
 }
 
+void CheckRows() {
+    std::string missing;
+    for (const auto& [name, kind] : *rows) {
+        if (!Catalog::Contains(kind->spec.key))
+            missing += fmt::format("\n  the row '{}' opens {}, whose layout '{}' is in no file", name,
+                                   TypeName(kind->type), kind->spec.key);
+    }
+    if (!missing.empty()) throw ContentError("screens without a layout:" + missing);
+}
+
+std::string RowName(const std::type_info& screen) {
+    std::string name = TypeName(screen);
+    if (name.ends_with("Controller")) name.resize(name.size() - std::string_view("Controller").size());
+    return name;
+}
+
 void AddScreenActions(Registry& registry, const std::string& name, const Kind& kind,
                       std::function<ScreenOpener(OpenParameters&)> row) {
+    const auto [entry, added] = rows->try_emplace(name, &kind);
+    if (!added && entry->second->type != kind.type)
+        throw ContentError(fmt::format("two screens have the row '{}': {} and {}", name, TypeName(entry->second->type),
+                                       TypeName(kind.type)));
     Add<OpenScreen>(registry, "Open" + name, kind, row);
     Add<ChangeScreen>(registry, "Close" + name, kind, &ScreenBase::Close);
     Add<ChangeScreen>(registry, "Show" + name, kind, &ScreenBase::Show);
@@ -151,4 +238,4 @@ void AddScreenActions(Registry& registry, const std::string& name, const Kind& k
     Add<GetScreenState>(registry, "Get" + name + "State", kind);
 }
 
-}  // namespace Vantrel::FlowActions
+}  // namespace Vantrel

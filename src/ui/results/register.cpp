@@ -1,0 +1,30 @@
+#include "ui/results/register.h"
+
+#include "ui/framework/screens/screen_actions.h"
+#include "ui/match/screen/match_ui_controller.h"
+#include "ui/results/result_screen.h"
+
+namespace Vantrel::Kestova::Match::UI {
+namespace {
+
+void ResultRow(OpenParameters& p, ResultScreenOption& option) {
+    p.PlainCompletion();
+    // The result is the one that the match screen kept when the match ended; without a match screen nothing opens.
+    p.OnlyIf([] { return static_cast<bool>(MatchUIController::Current); });
+    p.OnEntering([&option] { option.info = MatchUIController::Current->resultInfo; });
+    p("onExitBtnClicked", option.onExitBtnClicked)("onTryAgainBtnClicked", option.onTryAgainBtnClicked);
+    p("onShareBtnClicked", option.onShareBtnClicked);
+    p("onSaveScreenshotBtnClicked", option.onSaveScreenshotBtnClicked);
+    p("onPrivateRoomResultBtnClicked", option.onPrivateRoomResultClicked, "privateRoomId");
+    p("onEmoteSend", option.onEmoteSend, "selectedEmote");
+    p("onRefundPrompt", option.onRefundPrompt);
+}
+
+}  // namespace
+
+void RegisterResultScreens(Registry& registry) {
+    RegisterResults(registry);
+    AddScreen<ResultScreenController>(registry, ResultRow);
+}
+
+}  // namespace Vantrel::Kestova::Match::UI

@@ -1,0 +1,12 @@
+// The result screen and its popups: their widgets, row and actions.
+#pragma once
+
+namespace Vantrel {
+class Registry;
+}
+
+namespace Vantrel::Kestova::Match::UI {
+
+void RegisterResultScreens(Registry& registry);
+
+}  // namespace Vantrel::Kestova::Match::UI
