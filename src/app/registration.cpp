@@ -56,7 +56,7 @@ void RegisterEverything(Registry& registry) {
     Match::UI::RegisterTable(registry);
     Match::UI::RegisterHud(registry);
     Match::UI::RegisterMatchScreen(registry);
-    Match::UI::RegisterResultScreens(registry);
+    Match::UI::RegisterResults(registry);
 
     RegisterFlow(registry);
     CheckRows();

@@ -1,4 +1,5 @@
-// The table of screens, area by area, and the generic flow actions.
+// The graphs' own flow actions, which are no screen's: dates, texts, versions, and small jobs on controls. The
+// screens' rows are registered by their areas.
 #pragma once
 
 namespace Vantrel {
@@ -8,13 +9,5 @@ class Registry;
 namespace Vantrel::Kestova {
 
 void RegisterFlow(Registry& registry);
-
-void RegisterDialogScreens(Registry& registry);
-void RegisterStartScreens(Registry& registry);
-void RegisterHomeScreens(Registry& registry);
-void RegisterMatchScreens(Registry& registry);
-void RegisterHudScreens(Registry& registry);
-void RegisterAccountScreens(Registry& registry);
-void RegisterResultScreens(Registry& registry);
 
 }  // namespace Vantrel::Kestova

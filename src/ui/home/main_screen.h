@@ -24,6 +24,15 @@ struct MainScreenOption {
     Callback<> onBossBattleClicked, onWeekdayEventClicked, onBawangClicked;
     Callback<> onPrivateRoomClicked;
     Callback<> onYearInReviewClicked, onBossChallengeClicked;
+
+    void Describe(Fields& f) {
+        f("onBackButtonClicked", onBackButtonClicked)("onDailyQuestClicked", onDailyQuestClicked);
+        f("onDailySpinClicked", onDailySpinClicked)("onShopClicked", onShopClicked)("onLeaderboardClicked",
+                                                                                    onLeaderboardClicked);
+        f("onBossBattleClicked", onBossBattleClicked)("onWeekdayEventClicked", onWeekdayEventClicked);
+        f("onPrivateRoomClicked", onPrivateRoomClicked)("onYearInReviewClicked", onYearInReviewClicked);
+        // `onBossChallengeClicked` stays empty: no event comes from it.
+    }
 };
 
 class MainScreenController final : public Screen<MainScreenController, MainScreenOption> {

@@ -8,6 +8,12 @@ namespace Vantrel::Kestova::UI {
 struct MainScreenFooterOption {
     Callback<> onShopBtnClicked, onCollectionBtnClicked, onLeaderboardBtnClicked, onSocialBtnClicked,
         onGameHistoryBtnClicked;
+
+    void Describe(Fields& f) {
+        f("onShopBtnClicked", onShopBtnClicked)("onCollectionBtnClicked", onCollectionBtnClicked);
+        f("onLeaderboardBtnClicked", onLeaderboardBtnClicked)("onSocialBtnClicked", onSocialBtnClicked);
+        f("onGameHistoryBtnClicked", onGameHistoryBtnClicked);
+    }
 };
 
 class MainScreenFooterController final : public Screen<MainScreenFooterController, MainScreenFooterOption> {

@@ -66,12 +66,7 @@ void RatingRow(OpenParameters& p, PromptRatingScreenOption& option) {
 
 void MainRow(OpenParameters& p, MainScreenOption& option) {
     p("onLobbySelected", option.onGameModeSelected, "selectedLobbyType");
-    p("onBackButtonClicked", option.onBackButtonClicked)("onDailyQuestClicked", option.onDailyQuestClicked);
-    p("onDailySpinClicked", option.onDailySpinClicked)("onShopClicked", option.onShopClicked);
-    p("onLeaderboardClicked", option.onLeaderboardClicked)("onBossBattleClicked", option.onBossBattleClicked);
-    p("onWeekdayEventClicked", option.onWeekdayEventClicked)("onBawangEventClicked", option.onBawangClicked);
-    p("onPrivateRoomClicked", option.onPrivateRoomClicked)("onYearInReviewClicked", option.onYearInReviewClicked);
-    // `onBossChallengeClicked` stays empty: no event comes from it.
+    p("onBawangEventClicked", option.onBawangClicked);
 }
 
 void HeaderRow(OpenParameters& p, MainScreenHeaderOption& option) {
@@ -79,12 +74,6 @@ void HeaderRow(OpenParameters& p, MainScreenHeaderOption& option) {
     p("settingSelected", option.onSettingBtnClicked)("avatarSelected", option.onPlayerProfileBtnClicked);
     p("addChipsSelected", option.onAddChipsBtnClicked)("addGemsSelected", option.onAddGemsBtnClicked);
     p("addStaminaSelected", option.onAddStaminaBtnClicked);
-}
-
-void FooterRow(OpenParameters& p, MainScreenFooterOption& option) {
-    p("onShopBtnClicked", option.onShopBtnClicked)("onCollectionBtnClicked", option.onCollectionBtnClicked);
-    p("onLeaderboardBtnClicked", option.onLeaderboardBtnClicked)("onSocialBtnClicked", option.onSocialBtnClicked);
-    p("onGameHistoryBtnClicked", option.onGameHistoryBtnClicked);
 }
 
 }  // namespace
@@ -131,7 +120,7 @@ void RegisterHome(Registry& registry) {
     AddScreen<BackgroundScreenController>(registry);
     AddScreen<MainScreenController>(registry, MainRow);
     AddScreen<MainScreenHeaderController>(registry, HeaderRow);
-    AddScreen<MainScreenFooterController>(registry, FooterRow);
+    AddScreen<MainScreenFooterController>(registry);
     AddScreen<LobbyScreenController>(registry);
     AddScreen<ChipBoostScreenController>(registry);
     AddScreen<QueueScreenController>(registry);

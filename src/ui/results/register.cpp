@@ -2,6 +2,9 @@
 
 #include "ui/framework/screens/screen_actions.h"
 #include "ui/match/screen/match_ui_controller.h"
+#include "ui/results/result_animate_in.h"
+#include "ui/results/result_player_panel.h"
+#include "ui/results/result_popups.h"
 #include "ui/results/result_screen.h"
 
 namespace Vantrel::Kestova::Match::UI {
@@ -12,18 +15,17 @@ void ResultRow(OpenParameters& p, ResultScreenOption& option) {
     // The result is the one that the match screen kept when the match ended; without a match screen nothing opens.
     p.OnlyIf([] { return static_cast<bool>(MatchUIController::Current); });
     p.OnEntering([&option] { option.info = MatchUIController::Current->resultInfo; });
-    p("onExitBtnClicked", option.onExitBtnClicked)("onTryAgainBtnClicked", option.onTryAgainBtnClicked);
-    p("onShareBtnClicked", option.onShareBtnClicked);
-    p("onSaveScreenshotBtnClicked", option.onSaveScreenshotBtnClicked);
     p("onPrivateRoomResultBtnClicked", option.onPrivateRoomResultClicked, "privateRoomId");
-    p("onEmoteSend", option.onEmoteSend, "selectedEmote");
-    p("onRefundPrompt", option.onRefundPrompt);
 }
 
 }  // namespace
 
-void RegisterResultScreens(Registry& registry) {
-    RegisterResults(registry);
+void RegisterResults(Registry& registry) {
+    registry.Add<ResultScreenAnimateIn>()
+        .Add<ResultScreenPlayerPanelViewController>()
+        .Add<RankUpScreen>()
+        .Add<LobbyUpScreen>()
+        .Add<LevelUpScreen>();
     AddScreen<ResultScreenController>(registry, ResultRow);
 }
 

@@ -7,6 +7,6 @@ class Registry;
 
 namespace Vantrel::Kestova::Match::UI {
 
-void RegisterResultScreens(Registry& registry);
+void RegisterResults(Registry& registry);
 
 }  // namespace Vantrel::Kestova::Match::UI

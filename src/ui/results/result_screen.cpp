@@ -229,12 +229,4 @@ void ResultScreenController::OnDestroy() {
     Screen::OnDestroy();
 }
 
-void RegisterResults(Registry& registry) {
-    registry.Add<ResultScreenAnimateIn>("ResultScreenAnimateIn");
-    registry.Add<ResultScreenPlayerPanelViewController>("ResultScreenPlayerPanelViewController");
-    registry.Add<RankUpScreen>("RankUpScreen");
-    registry.Add<LobbyUpScreen>("LobbyUpScreen");
-    registry.Add<LevelUpScreen>("LevelUpScreen");
-}
-
 }  // namespace Vantrel::Kestova::Match::UI

@@ -19,6 +19,12 @@ struct ResultScreenOption {
     Callback<std::string> onEmoteSend;
     /// After the sequence, when the match gives the boost back.
     Callback<> onRefundPrompt;
+
+    void Describe(Fields& f) {
+        f("onExitBtnClicked", onExitBtnClicked)("onTryAgainBtnClicked", onTryAgainBtnClicked);
+        f("onShareBtnClicked", onShareBtnClicked)("onSaveScreenshotBtnClicked", onSaveScreenshotBtnClicked);
+        f("onEmoteSend", onEmoteSend, "selectedEmote")("onRefundPrompt", onRefundPrompt);
+    }
 };
 
 /// The screen over the table once a match has ended. Its sequence is the `ResultScreenAnimateIn` on the same node.
@@ -57,7 +63,5 @@ private:
     void EmoteSent(const std::string& emote);
     void SetBossNotification();
 };
-
-void RegisterResults(Registry& registry);
 
 }  // namespace Vantrel::Kestova::Match::UI

@@ -21,6 +21,7 @@
 #include "ui/home/register.h"
 #include "ui/social/avatar/register.h"
 #include "ui/social/profile/player_badge.h"
+#include "ui/social/profile/register.h"
 
 namespace Vantrel::Kestova::UI {
 
@@ -32,7 +33,7 @@ protected:
     HomeScreens() {
         for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
                                RegisterScreenFramework, RegisterLocalisation, RegisterSound, RegisterEffects,
-                               RegisterAvatar, RegisterHome, RegisterProfileWidgets})
+                               RegisterAvatar, RegisterHome, RegisterProfile})
             add(Registry::Current());
         config->configLobby = std::make_shared<model::ConfigLobby>();
         config->configLobby->configLobbyMap = OrderedMap<std::string, WireMap<int, std::shared_ptr<Lobby>>>{};

@@ -29,6 +29,7 @@
 #include "ui/framework/sound/register.h"
 #include "ui/home/register.h"
 #include "ui/match/hud/register.h"
+#include "ui/results/register.h"
 #include "ui/results/result_animate_in.h"
 #include "ui/results/result_screen.h"
 #include "ui/social/avatar/register.h"
@@ -92,7 +93,7 @@ protected:
         for (const auto add :
              {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets, RegisterEffects,
               RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar,
-              Kestova::UI::RegisterHome, RegisterHud, RegisterResultScreens, RegisterFlow, RegisterEvents})
+              Kestova::UI::RegisterHome, RegisterHud, RegisterResults, RegisterFlow, RegisterEvents})
             add(Registry::Current());
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");

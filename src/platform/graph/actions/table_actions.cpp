@@ -9,7 +9,7 @@ namespace {
 using Operand = std::function<FlowValue()>;
 
 /// Sets `into` to the value of the row whose key `value` holds, or to `else`: an error code to its message.
-class Lookup final : public FlowAction {
+class Lookup final : public InstantAction {
     std::shared_ptr<FlowValue> value, into;
     std::vector<std::pair<Operand, Operand>> rows;
     Operand otherwise;
@@ -23,8 +23,7 @@ class Lookup final : public FlowAction {
             rows.emplace_back(context.Operand(Data(match, result), *value), context.Operand(result, *into));
         otherwise = context.Operand(parameters["else"], *into);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         for (const auto& [match, result] : rows) {
             if (match() == *value) {
                 *into = result();
@@ -61,6 +60,6 @@ class Routes final : public FlowAction {
 
 }  // namespace
 
-void RegisterTableActions(Registry& registry) { registry.Add<Lookup>("Lookup").Add<Routes>("Routes"); }
+void RegisterTableActions(Registry& registry) { registry.Add<Lookup>().Add<Routes>(); }
 
 }  // namespace Vantrel::FlowActions

@@ -14,6 +14,8 @@ struct LeaveGameScreenOption {
     Callback<> onLeaveMatch;
     Callback<> onLeaveMatchError;
     bool playerIsInPrivateRoom = false;
+
+    void Describe(Fields& f) { f("onLeaveMatch", onLeaveMatch)("onLeaveMatchError", onLeaveMatchError); }
 };
 
 /// The leave button of the table, with the question that it asks.
@@ -41,6 +43,11 @@ struct PlayerOutScreenOption {
     Callback<> onSpectateMatch;
     Callback<> onRefundPrompt;
     bool isInPrivateRoom = false;
+
+    void Describe(Fields& f) {
+        f("onLeaveMatch", onLeaveMatch)("onLeaveMatchError", onLeaveMatchError);
+        f("onSpectateMatch", onSpectateMatch)("onRefundPrompt", onRefundPrompt)("isInPrivateRoom", isInPrivateRoom);
+    }
 };
 
 class PlayerOutScreenController final : public Screen<PlayerOutScreenController, PlayerOutScreenOption> {

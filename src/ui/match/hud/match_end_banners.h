@@ -7,6 +7,8 @@ namespace Vantrel::Kestova::Match::UI {
 
 struct AllPlayersFoldEndScreenOption {
     float duration = 0;
+
+    void Describe(Fields& f) { f("duration", duration); }
 };
 
 /// Everybody folded: shown for `duration`, then it closes itself.
@@ -28,6 +30,8 @@ struct AnyPlayerGamedScreenOption {
     float duration = 0;
     /// The human went out himself.
     bool showConfetti = false;
+
+    void Describe(Fields& f) { f("duration", duration)("showConfetti", showConfetti)("playerName", playerName); }
 };
 
 /// "You Game!" with confetti, or another player's; shown for `duration`, then it closes itself.

@@ -36,6 +36,12 @@ struct MatchOverlayScreenOption {
     Callback<> onPlayBtnClicked;
     Callback<> onEmoteBtnClicked;
     Callback<> onEmoteMuteClicked;
+
+    void Describe(Fields& f) {
+        f("onSettingBtnClicked", onSettingBtnClicked)("onHintBtnClicked", onHintBtnClicked);
+        f("onSortBtnClicked", onSortBtnClicked)("onPlayBtnClicked", onPlayBtnClicked);
+        f("onEmoteBtnClicked", onEmoteBtnClicked)("onEmoteMuteClicked", onEmoteMuteClicked);
+    }
 };
 
 class MatchOverlayScreenController final : public Screen<MatchOverlayScreenController, MatchOverlayScreenOption>,

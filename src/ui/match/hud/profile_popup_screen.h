@@ -9,6 +9,8 @@ struct PlayerProfilePopUpScreenOption {
     /// A place in the overlay's list of badges: 0 is the human's.
     int seatId = 0;
     Callback<> onAddFriendBtnClicked;
+
+    void Describe(Fields& f) { f("seatId", seatId); }
 };
 
 /// A small card over a badge; a tap on it closes it.

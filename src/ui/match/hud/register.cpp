@@ -2,39 +2,23 @@
 
 #include "platform/base/registry.h"
 #include "ui/framework/screens/screen_actions.h"
+#include "ui/match/hud/autoplay_screen.h"
 #include "ui/match/hud/emoticons.h"
 #include "ui/match/hud/hud_actions.h"
-#include "ui/match/hud/autoplay_screen.h"
 #include "ui/match/hud/leave_dialogs.h"
 #include "ui/match/hud/match_end_banners.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
+#include "ui/match/hud/player_badge_view_controller.h"
 #include "ui/match/hud/profile_popup_screen.h"
 #include "ui/match/hud/table_hints.h"
-#include "ui/match/hud/player_badge_view_controller.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
 
-// The table's screens answer the back key themselves.
-
-void OverlayRow(OpenParameters& p, MatchOverlayScreenOption& option) {
+/// The table's screens answer the back key themselves.
+template <class Option>
+void OwnBackKey(OpenParameters& p, Option&) {
     p.PlainCompletion();
-    p("onSettingBtnClicked", option.onSettingBtnClicked)("onHintBtnClicked", option.onHintBtnClicked);
-    p("onSortBtnClicked", option.onSortBtnClicked)("onPlayBtnClicked", option.onPlayBtnClicked);
-    p("onEmoteBtnClicked", option.onEmoteBtnClicked)("onEmoteMuteClicked", option.onEmoteMuteClicked);
-}
-
-void LeaveGameRow(OpenParameters& p, LeaveGameScreenOption& option) {
-    p.PlainCompletion();
-    p("onLeaveMatch", option.onLeaveMatch)("onLeaveMatchError", option.onLeaveMatchError);
-    p("isPlayerInPrivateRoom", option.playerIsInPrivateRoom);
-}
-
-void PlayerOutRow(OpenParameters& p, PlayerOutScreenOption& option) {
-    p.PlainCompletion();
-    p("onLeaveMatch", option.onLeaveMatch)("onLeaveMatchError", option.onLeaveMatchError);
-    p("onSpectateMatch", option.onSpectateMatch)("onRefundPrompt", option.onRefundPrompt);
-    p("isInPrivateRoom", option.isInPrivateRoom);
 }
 
 }  // namespace
@@ -57,20 +41,19 @@ void RegisterHud(Registry& registry) {
         .Add<UpdateZibMultiplier>()
         .Add<GetMatchOverlayBadgePosition>();
 
-    AddScreen<MatchOverlayScreenController>(registry, OverlayRow);
-    AddScreen<AutoplayScreenController>(registry, [](OpenParameters& p, auto&) { p.PlainCompletion(); });
-    AddScreen<LeaveGameScreenController>(registry, LeaveGameRow);
-    AddScreen<PlayerOutScreenController>(registry, PlayerOutRow);
+    AddScreen<MatchOverlayScreenController>(registry, OwnBackKey);
+    AddScreen<AutoplayScreenController>(registry, OwnBackKey);
+    AddScreen<LeaveGameScreenController>(registry, [](OpenParameters& p, auto& option) {
+        OwnBackKey(p, option);
+        p("isPlayerInPrivateRoom", option.playerIsInPrivateRoom);
+    });
+    AddScreen<PlayerOutScreenController>(registry, OwnBackKey);
     AddScreen<PlayerFoldScreenController>(registry);
     AddScreen<PassportHintScreenController>(registry);
-    AddScreen<AllPlayersFoldEndScreenController>(
-        registry, [](OpenParameters& p, auto& option) { p("duration", option.duration); });
-    AddScreen<AnyPlayerGamedScreenController>(registry, [](OpenParameters& p, auto& option) {
-        p("duration", option.duration)("showConfetti", option.showConfetti)("playerName", option.playerName);
-    });
-    AddScreen<PlayerProfilePopUpScreenController>(registry, [](OpenParameters& p, auto& option) {
-        p("seatId", option.seatId)("addFriendBtn", option.onAddFriendBtnClicked);
-    });
+    AddScreen<AllPlayersFoldEndScreenController>(registry);
+    AddScreen<AnyPlayerGamedScreenController>(registry);
+    AddScreen<PlayerProfilePopUpScreenController>(
+        registry, [](OpenParameters& p, auto& option) { p("addFriendBtn", option.onAddFriendBtnClicked); });
     AddScreen<Kestova::UI::EmoticonsScreenController>(registry);
 }
 

@@ -63,9 +63,4 @@ void PlayerBadgeViewController::SlowUpdate() {
     }
 }
 
-void RegisterProfileWidgets(Registry& registry) {
-    // The table's badge has the same simple name.
-    registry.Add<PlayerBadgeViewController>("UI.PlayerBadgeViewController");
-}
-
 }  // namespace Vantrel::Kestova::UI

@@ -22,6 +22,4 @@ protected:
     void SlowUpdate() override;
 };
 
-void RegisterProfileWidgets(Registry& registry);
-
 }  // namespace Vantrel::Kestova::UI

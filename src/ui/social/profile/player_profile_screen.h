@@ -18,6 +18,8 @@ class PlayerResourceLabelViewController;
 
 struct PlayerProfileScreenOption {
     Callback<> onClose, onUsernameEdit, onAvatarEdit;
+
+    void Describe(Fields& f) { f("onClose", onClose)("onUsernameEdit", onUsernameEdit)("onAvatarEdit", onAvatarEdit); }
 };
 
 class PlayerProfileScreenController final : public Screen<PlayerProfileScreenController, PlayerProfileScreenOption> {

@@ -26,10 +26,9 @@ void AvatarRow(OpenParameters& p, AvatarSelectionScreenOption& option) {
 }  // namespace
 
 void RegisterProfile(Registry& registry) {
-    RegisterProfileWidgets(registry);
-    AddScreen<PlayerProfileScreenController>(registry, [](OpenParameters& p, auto& option) {
-        p("onClose", option.onClose)("onUsernameEdit", option.onUsernameEdit)("onAvatarEdit", option.onAvatarEdit);
-    });
+    // The table's badge has the same simple name.
+    registry.Add<PlayerBadgeViewController>("UI.PlayerBadgeViewController");
+    AddScreen<PlayerProfileScreenController>(registry);
     AddScreen<AvatarSelectionScreenController>(registry, AvatarRow);
 }
 
