@@ -104,13 +104,12 @@ class GetDayOfWeek final : public ClockAction {
     }
 };
 
-class GetCustomDayTime final : public FlowAction {
+class GetCustomDayTime final : public InstantAction {
     DateParts parts;
     Var<std::string> result;
 
     void Describe(Fields& f) override { parts.List(f)("result", result); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         result = "";
         const auto within = [](const Var<int>& part, int least, int most) { return *part >= least && *part <= most; };
         if (within(parts.year, 1, 9999) && within(parts.month, 1, 12) && within(parts.day, 1, 31) &&
@@ -125,29 +124,25 @@ class GetCustomDayTime final : public FlowAction {
     }
 };
 
-class GetDateTimeComponent final : public FlowAction {
+class GetDateTimeComponent final : public InstantAction {
     Var<std::string> dateTime;
     DateParts parts;
 
     void Describe(Fields& f) override { parts.List(f("dateTime", dateTime)); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         if (const Reading date = FromText(*dateTime)) parts.Write(*date);
     }
 };
 
-class ConstructTimeDuration final : public FlowAction {
+class ConstructTimeDuration final : public InstantAction {
     DateParts parts;
     Var<std::string> result;
 
     void Describe(Fields& f) override { parts.List(f)("result", result); }
-    void OnEnter() override {
-        Finish();
-        result = ToText(parts.AddedTo(DateTime()));
-    }
+    void Work() override { result = ToText(parts.AddedTo(DateTime())); }
 };
 
-class AddDateTime final : public FlowAction {
+class AddDateTime final : public InstantAction {
     NESTED_ENUM(AdditionMode, WithConstant, WithTimeSpan, WithMillisecond);
 
     Var<std::string> datetime, timespan, result;
@@ -159,8 +154,7 @@ class AddDateTime final : public FlowAction {
         parts.List(f("datetime", datetime)("with", with));
         f("timespan", timespan)("milliseconds", milliseconds)("result", result);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         Reading date = FromText(*datetime);
         switch (with) {
             case AdditionMode::WithConstant: date = parts.AddedTo(date); break;
@@ -220,12 +214,11 @@ class DateTimeSameDayCompare final : public RepeatableAction {
     }
 };
 
-class ConvertStringLongTime final : public FlowAction {
+class ConvertStringLongTime final : public InstantAction {
     Var<std::string> datetime, format{"g"}, resultString;
 
     void Describe(Fields& f) override { f("datetime", datetime)("format", format)("resultString", resultString); }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         const Reading date = FromText(*datetime);
         resultString = date ? date->ToString(*format) : "";
     }
@@ -266,20 +259,20 @@ class ConvertStringTimeDifferenceIntoMinutes final : public TimeDifferenceAction
 }  // namespace
 
 void RegisterDateActions(Registry& registry) {
-    registry.Add<GetCurrentDateTime>("GetCurrentDateTime")
-        .Add<GetToday>("GetToday")
-        .Add<GetDayOfMonth>("GetDayOfMonth")
-        .Add<GetDayOfWeek>("GetDayOfWeek")
-        .Add<GetCustomDayTime>("GetCustomDayTime")
-        .Add<GetDateTimeComponent>("GetDateTimeComponent")
-        .Add<ConstructTimeDuration>("ConstructTimeDuration")
-        .Add<AddDateTime>("AddDateTime")
-        .Add<DateTimeCompare>("DateTimeCompare")
-        .Add<DateTimeSameDayCompare>("DateTimeSameDayCompare")
-        .Add<StringLongComparison>("StringLongComparison")
-        .Add<ConvertStringLongTime>("ConvertStringLongTime")
-        .Add<ConvertStringTimeDifferenceIntoHours>("ConvertStringTimeDifferenceIntoHours")
-        .Add<ConvertStringTimeDifferenceIntoMinutes>("ConvertStringTimeDifferenceIntoMinutes");
+    registry.Add<GetCurrentDateTime>()
+        .Add<GetToday>()
+        .Add<GetDayOfMonth>()
+        .Add<GetDayOfWeek>()
+        .Add<GetCustomDayTime>()
+        .Add<GetDateTimeComponent>()
+        .Add<ConstructTimeDuration>()
+        .Add<AddDateTime>()
+        .Add<DateTimeCompare>()
+        .Add<DateTimeSameDayCompare>()
+        .Add<StringLongComparison>()
+        .Add<ConvertStringLongTime>()
+        .Add<ConvertStringTimeDifferenceIntoHours>()
+        .Add<ConvertStringTimeDifferenceIntoMinutes>();
 }
 
 }  // namespace Vantrel::FlowActions

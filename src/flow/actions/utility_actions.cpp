@@ -20,17 +20,16 @@ class ComputeSha1 final : public RepeatableAction {
 };
 
 template <std::string (*Convert)(std::string_view)>
-class ChangeCase final : public FlowAction {
+class ChangeCase final : public InstantAction {
     Var<std::string> stringVariable, storeResult;
 
     void Describe(Fields& f) override { f("stringVariable", stringVariable)("storeResult", storeResult); }
-    void OnEnter() override {
+    void Work() override {
         if (stringVariable.IsSet()) storeResult = Convert(*stringVariable);
-        Finish();
     }
 };
 
-class ApplicationVersionCompare final : public FlowAction {
+class ApplicationVersionCompare final : public InstantAction {
     /// A valid version is newer than any that is not.
     struct Version {
         bool valid = false;
@@ -58,37 +57,34 @@ class ApplicationVersionCompare final : public FlowAction {
     void Describe(Fields& f) override {
         f("version1", version1)("version2", version2)("older", older)("equal", equal)("newer", newer);
     }
-    void OnEnter() override {
+    void Work() override {
         const Version first = ExtractVersionNumbers(*version1), second = ExtractVersionNumbers(*version2);
         Send(first == second ? equal : first < second ? older : newer);
-        Finish();
     }
 };
 
-class ApplicationCheckIfDebugBuild final : public FlowAction {
+class ApplicationCheckIfDebugBuild final : public InstantAction {
     FlowEvent isDebugBuildEvent, isProdBuildEvent;
     Var<bool> storeResult;
 
     void Describe(Fields& f) override {
         f("isDebugBuildEvent", isDebugBuildEvent)("isProdBuildEvent", isProdBuildEvent)("storeResult", storeResult);
     }
-    void OnEnter() override {
-        Finish();
+    void Work() override {
         Send(Settings::DevelopmentBuild() ? isDebugBuildEvent : isProdBuildEvent);
         storeResult = Settings::DevelopmentBuild();
     }
 };
 
-class UIButtonBlockerToggle final : public FlowAction {
+class UIButtonBlockerToggle final : public InstantAction {
     Var<Ref<Node>> node;
     Var<bool> isInteractable;
 
     void Describe(Fields& f) override { f("node", node)("isInteractable", isInteractable); }
-    void OnEnter() override {
+    void Work() override {
         const Ref<Node> target = *node;
         if (const Ref<Button> button = target ? target->GetComponent<Button>() : nullptr)
             button->SetInteractable(*isInteractable);
-        Finish();
     }
 };
 
@@ -120,13 +116,13 @@ class SetTextAction final : public RepeatableAction {
 }  // namespace
 
 void RegisterUtilityActions(Registry& registry) {
-    registry.Add<ComputeSha1>("ComputeSha1")
+    registry.Add<ComputeSha1>()
         .Add<ChangeCase<Strings::ToLower>>("StringLowercase")
         .Add<ChangeCase<Strings::ToUpper>>("StringUppercase")
-        .Add<ApplicationVersionCompare>("ApplicationVersionCompare")
-        .Add<ApplicationCheckIfDebugBuild>("ApplicationCheckIfDebugBuild")
-        .Add<UIButtonBlockerToggle>("UIButtonBlockerToggle")
-        .Add<UIEventSubscriber>("UIEventSubscriber")
+        .Add<ApplicationVersionCompare>()
+        .Add<ApplicationCheckIfDebugBuild>()
+        .Add<UIButtonBlockerToggle>()
+        .Add<UIEventSubscriber>()
         .Add<SetTextAction>("SetText");
 }
 
