@@ -55,6 +55,7 @@ void Server::State::OnEvent(NetConnection& from, const std::string& event, const
         reply = ReplyTo(*request);
         Require(packet->IsSignatureValid(from.Id()), Common::ERR_AUTHENTICATION_FAILED);
         Require(event == EventOf(*request), Common::ERR_INVALID_PARAMS);
+        requestReceived.Raise(TypeName(typeid(*request)), request->ToString());
         RefuseIfPlanned(*request);
         if (!Answer(from, *request, *reply)) return;
     } catch (const Refusal& refusal) {
@@ -110,6 +111,8 @@ void Server::State::AnswerPlayer(Account& account, const RequestMessage& request
 
 Server::Server(uint64_t seed) : state_(std::make_unique<State>(seed)) {}
 Server::~Server() = default;
+
+Signal<const std::string&, const std::string&>& Server::RequestReceived() { return state_->requestReceived; }
 
 bool Server::ListenOnLoopback(int port) {
     if (!state_->network.ListenOnLoopback(port)) return false;

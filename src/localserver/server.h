@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/ref.h"
+#include "platform/base/signal.h"
 
 namespace Vantrel::Kestova::LocalServer {
 
@@ -29,6 +30,9 @@ public:
 
     /// Carries out one test control, such as {"refuse", "ERR_PLAYER_BANNED"}. Throws `std::invalid_argument`.
     void Control(const std::vector<std::string>& words);
+
+    /// Raised for each request that reaches it, before it is answered: its class and its fields, as JSON.
+    [[nodiscard]] Signal<const std::string&, const std::string&>& RequestReceived();
 
     /// For tests that look at the accounts and the tables.
     [[nodiscard]] World& GetWorld();

@@ -25,6 +25,7 @@ struct Server::State : Object {
         std::string status, requestClass;
     };
     std::vector<PlannedRefusal> refusals;
+    Signal<const std::string&, const std::string&> requestReceived;
 
 private:
     void OnEvent(NetConnection& from, const std::string& event, const std::string& text);

@@ -8,6 +8,7 @@
 #include "platform/base/qt_runtime.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
+#include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "platform/device/profile.h"
 #include "platform/graph/flow_graph.h"
@@ -29,6 +30,8 @@ using Type = InputEvent::Type;
 constexpr int64_t kFirstDate = 1767614400000;
 /// Building the draw list is what finds texts that do not fit; every frame would be slow.
 constexpr int kFramesPerDrawList = 10;
+/// Of each kind of record; a long run forgets the oldest.
+constexpr size_t kRecordsKept = 500;
 
 }  // namespace
 
@@ -52,6 +55,14 @@ void Driver::Prepare() {
     started_ = false;
     Profile::Use(options.game.profile);
     ContentCheck::SetStrict(true);
+    linksKept_ = 0;
+    FlowGraph::EventReceived().Add(&logOwner_, [this](const FlowGraph&, std::string_view event) {
+        // A broadcast reaches every graph in one frame.
+        const bool again = lastEventFrame_ == Time::Frame() && !records_[size_t(Record::Event)].empty() &&
+                           records_[size_t(Record::Event)].back() == event;
+        lastEventFrame_ = Time::Frame();
+        if (!again) Keep(Record::Event, std::string(event));
+    });
     Random::Shared() = Random(options.seed++);
     if (options.game.server.empty()) {
         Time::SetUnixMilliseconds(dateAtStart_);
@@ -63,7 +74,12 @@ void Driver::Prepare() {
 
 Kestova::LocalServer::Server& Driver::LocalServer() {
     if (!options.game.server.empty()) throw StepFailure("a server given with --server cannot be controlled");
-    if (!server_) server_.emplace(options.seed).ListenInMemory();
+    if (!server_) {
+        server_.emplace(options.seed).ListenInMemory();
+        server_->RequestReceived().Add(&logOwner_, [this](const std::string& requestClass, const std::string& json) {
+            Keep(Record::Request, requestClass + " " + json);
+        });
+    }
     return *server_;
 }
 
@@ -96,6 +112,33 @@ void Driver::CheckLog() {
     std::string message;
     for (const std::string& error : std::exchange(errors_, {})) message += "\n  " + error;
     if (!message.empty()) throw StepFailure("the game logged an error:" + message);
+}
+
+void Driver::Keep(Record kind, std::string what) {
+    auto& kept = records_[size_t(kind)];
+    kept.push_back(std::move(what));
+    if (kept.size() > kRecordsKept) kept.pop_front();
+}
+
+void Driver::AwaitRecord(Record kind, const std::string& wanted, const std::function<bool(const std::string&)>& fits,
+                         double seconds) {
+    auto& kept = records_[size_t(kind)];
+    Await(
+        [&]() -> std::string {
+            const auto& links = Device::RecordedLinks();
+            for (; linksKept_ < links.size(); ++linksKept_) Keep(Record::Link, links[linksKept_]);
+            if (const auto found = std::ranges::find_if(kept, fits); found != kept.end()) {
+                kept.erase(found);
+                return "";
+            }
+            // The latest few are enough to tell what happened instead.
+            constexpr size_t kShown = 12, kLongest = 240;
+            std::string there;
+            for (size_t i = kept.size() > kShown ? kept.size() - kShown : 0; i < kept.size(); ++i)
+                there += "\n  " + kept[i].substr(0, kLongest);
+            return wanted + (there.empty() ? "" : "; what there was instead:" + there);
+        },
+        seconds);
 }
 
 bool Driver::Closed() const { return started_ && Loop::QuitRequested(); }

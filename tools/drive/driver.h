@@ -1,7 +1,9 @@
 // Plays the whole game without a window, by real pointer and key events. docs/testing.md lists the steps.
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +39,13 @@ struct DriveOptions {
     bool paint = false;
 };
 
+/// What the game did that a step can ask after.
+enum class Record {
+    Link,     ///< what `Device::OpenLink` was given
+    Event,    ///< a flow event, once however many graphs it reached
+    Request,  ///< a request that reached the server in memory: its class, a blank and its fields as JSON
+};
+
 /// Whatever cannot be done throws a `StepFailure`; so does a frame in which an error was logged.
 class Driver {
 public:
@@ -70,6 +79,11 @@ public:
     /// The server in memory, which ends with the game; there is none with `--server`.
     Kestova::LocalServer::Server& LocalServer();
 
+    /// Waits for a record of that kind that no step has taken yet and that `fits`, and takes it. `wanted` says what was
+    /// waited for; the failure lists what there was instead.
+    void AwaitRecord(Record kind, const std::string& wanted, const std::function<bool(const std::string&)>& fits,
+                     double seconds = kPatienceSeconds);
+
     /// Waits for a visible node of that path.
     Ref<Node> AwaitNode(const std::string& path, double seconds = kPatienceSeconds);
     /// Waits until a node of that path stands still and would take a tap, scrolling to it if need be; answers where.
@@ -86,10 +100,15 @@ private:
     void Prepare();
     void EnsureStarted();
     void CheckLog();
+    void Keep(Record kind, std::string what);
 
     StepTable steps_;
     std::vector<Step> running_;
     std::vector<std::string> errors_;
+    /// The latest records that no step has taken, of each kind, oldest first.
+    std::array<std::deque<std::string>, 3> records_;
+    size_t linksKept_ = 0;
+    int64_t lastEventFrame_ = -1;
     Scope logOwner_;
     TemporaryFolder temporaryProfile_;
     /// Goes before the profile, so that a temporary one can be removed.

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "core/codec/wire_value.h"
 #include "driver.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
@@ -128,6 +129,47 @@ void Usage(Driver&, const Step& step) {
     std::fflush(stdout);
 }
 
+/// `pref KEY TEXT` sets a preference; `pref has KEY [TEXT]` waits until it is set, to that text.
+void Preference(Driver& driver, const Step& step) {
+    if (step.Text(0) != "has") return Preferences::SetString(step.Text(0), step.Text(1));
+    const std::string& key = step.Text(1);
+    const std::optional<std::string> wanted =
+        step.arguments.size() > 2 ? std::optional(Translated(step.Text(2))) : std::nullopt;
+    driver.Await([&] {
+        if (!Preferences::HasKey(key)) return fmt::format("the preference '{}' is not set", key);
+        const std::string value = Preferences::GetString(key);
+        return !wanted || Matches(value, *wanted)
+                   ? ""
+                   : fmt::format("the preference '{}' is \"{}\", not \"{}\"", key, value, *wanted);
+    });
+}
+
+/// `request CLASS [FIELD VALUE]…`: a request of that class reached the server, with those fields (dotted paths) as
+/// their texts.
+void Request(Driver& driver, const Step& step) {
+    driver.LocalServer();
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (size_t index = 1; index < step.arguments.size(); index += 2)
+        fields.emplace_back(step.Text(index), step.Text(index + 1));
+    const auto fits = [&](const std::string& record) {
+        const size_t blank = record.find(' ');
+        if (!Matches(record.substr(0, blank), step.Text(0))) return false;
+        const WireValue request = WireValue::Parse(record.substr(blank + 1));
+        return std::ranges::all_of(fields, [&](const auto& field) {
+            const WireValue* value = &request;
+            for (size_t start = 0, dot = 0; value && start <= field.first.size(); start = dot + 1) {
+                dot = std::min(field.first.find('.', start), field.first.size());
+                value = value->Find(field.first.substr(start, dot - start));
+            }
+            return value && Matches(value->ToString(), field.second);
+        });
+    };
+    std::string wanted = "no " + step.Text(0);
+    for (const auto& [name, value] : fields) wanted += fmt::format(" {} {}", name, value);
+    wanted += " reached the server";
+    driver.AwaitRecord(Record::Request, wanted, fits);
+}
+
 void Include(Driver& driver, const Step& step) {
     for (const Step& included : ReadScript(step.File(0))) driver.Do(included);
 }
@@ -167,7 +209,16 @@ void AddBasicSteps(StepTable& steps) {
     steps["allow"] = [](Driver& d, const Step& s) { d.allowedErrors.push_back(s.Text(0)); };
     steps["scene"] = [](Driver& d, const Step& s) { d.options.game.scene = s.Text(0); };
     steps["setting"] = [](Driver&, const Step& s) { Settings::Set(s.Text(0), s.Text(1)); };
-    steps["pref"] = [](Driver&, const Step& s) { Preferences::SetString(s.Text(0), s.Text(1)); };
+    steps["pref"] = Preference;
+    steps["request"] = Request;
+    steps["link"] = [](Driver& d, const Step& s) {
+        d.AwaitRecord(Record::Link, fmt::format("no link '{}' was opened", s.Text(0)),
+                      [&](const std::string& link) { return Matches(link, s.Text(0)); });
+    };
+    steps["sent"] = [](Driver& d, const Step& s) {
+        d.AwaitRecord(Record::Event, fmt::format("no flow event '{}' was sent", s.Text(0)),
+                      [&](const std::string& event) { return Matches(event, s.Text(0)); });
+    };
     steps["if"] = [](Driver& d, const Step& s) {
         if (!FindVisible(s.Text(0)).empty()) d.Do(s.From(1));
     };

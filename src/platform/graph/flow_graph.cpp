@@ -70,6 +70,11 @@ Signal<const FlowGraph&>& FlowGraph::StateEntered() {
     return *entered;
 }
 
+Signal<const FlowGraph&, std::string_view>& FlowGraph::EventReceived() {
+    static EngineLocal<Signal<const FlowGraph&, std::string_view>> received;
+    return *received;
+}
+
 void FlowGraph::ReportTo(std::string& report, int depth) const {
     report += fmt::format("{:{}}{}: {}", "", 2 * depth, name_, StateName());
     for (auto state = recentStates_.rbegin(); state != recentStates_.rend(); ++state)
@@ -104,6 +109,7 @@ void FlowGraph::Stop() {
 void FlowGraph::Send(std::string_view event) {
     if (event.empty() || !state_ || stopped_) return;
     eventReceived.Raise(event);
+    EventReceived().Raise(*this, event);
     if (next_) return;
     next_ = TransitionFor(event);
     if (next_ && !stepping_) Settle();

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] static std::string Report();
     /// Raised by every graph as it enters a state, before the state's actions begin.
     [[nodiscard]] static Signal<const FlowGraph&>& StateEntered();
+    /// Raised by every graph for every event sent to it, as its `eventReceived` is.
+    [[nodiscard]] static Signal<const FlowGraph&, std::string_view>& EventReceived();
 
     void Start();
     void Stop();
