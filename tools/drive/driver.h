@@ -132,6 +132,9 @@ enum class TableTurn { None, Tapped, Moved };
 TableTurn TakeTableTurn(Driver& driver);
 /// The match has announced its end, or the game has left the table.
 [[nodiscard]] bool TableEnded();
+/// `screens [ROW]…`: every screen that a row registers (or those named), opened in turn from its layout and looked
+/// over.
+void AddScreensStep(StepTable& steps);
 /// `monkey ACTIONS [EVERY]`: random input over the whole game, proving at intervals that the main menu is reachable.
 void AddMonkeyStep(StepTable& steps);
 

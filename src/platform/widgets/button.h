@@ -13,6 +13,8 @@ public:
 
     /// What a tap does: nothing while the button cannot be used.
     void Click() { OnPointerClick({}); }
+    /// Whether a tap does anything: the layout makes a call, or code listens.
+    [[nodiscard]] bool HasListeners() const { return !calls_.empty() || !onClick.Empty(); }
 
     void Describe(Fields& f) override;
 

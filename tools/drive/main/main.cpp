@@ -60,6 +60,7 @@ int Run(const std::vector<std::string>& arguments) {
     AddProfileStep(steps);
     AddSoakSteps(steps);
     AddMonkeyStep(steps);
+    AddScreensStep(steps);
     return Driver(options, steps).RunScript(arguments.back()) ? 0 : 1;
 }
 

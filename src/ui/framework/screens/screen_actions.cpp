@@ -208,6 +208,8 @@ OpenParameters& OpenParameters::PlainCompletion() {
     return *this;
 }
 
+const std::map<std::string, const Kind*, std::less<>>& Rows() { return *rows; }
+
 void CheckRows() {
     std::string missing;
     for (const auto& [name, kind] : *rows) {

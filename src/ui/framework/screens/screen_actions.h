@@ -19,6 +19,7 @@
 //     });
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "platform/graph/flow_action.h"
@@ -118,6 +119,8 @@ void AddScreenActions(Registry& registry, const std::string& name, const ScreenB
 /// Refuses the rows whose screen's `kSpec.key` names no layout in the content, all at once. Run once the content and
 /// the rows are known.
 void CheckRows();
+/// Every row's name, with the class of its screen: what a test walks to open every screen.
+[[nodiscard]] const std::map<std::string, const ScreenBase::Kind*, std::less<>>& Rows();
 
 /// The row's name: the class's without "Controller".
 [[nodiscard]] std::string RowName(const std::type_info& screen);
