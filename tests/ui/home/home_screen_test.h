@@ -8,6 +8,7 @@
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/content/catalog.h"
+#include "platform/render/display.h"
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
 #include "platform/widgets/toggle.h"
@@ -35,6 +36,8 @@ protected:
                                RegisterScreenFramework, RegisterLocalisation, RegisterSound, RegisterEffects,
                                RegisterAvatar, RegisterHome, RegisterProfile})
             add(Registry::Current());
+        // As in the widgets' tests, a unit is a pixel, and every control is on the screen for a tap.
+        Display::SetSize(1920, 1080);
         config->configLobby = std::make_shared<model::ConfigLobby>();
         config->configLobby->configLobbyMap = OrderedMap<std::string, WireMap<int, std::shared_ptr<Lobby>>>{};
         AddLobby("NORMAL_4P", 2, {{30, 0}, {60, 2}, {100, 5}});

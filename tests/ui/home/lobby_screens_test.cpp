@@ -3,6 +3,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/text.h"
+#include "support/client/tap_record.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/home/home_screen_test.h"
 #include "ui/home/lobby_info.h"
@@ -28,6 +29,37 @@ TEST_F(HomeScreens, TheLastStartedChoiceComesBackForTheSameLobbyOnly) {
     screen = Open("NORMAL_3P", 2);
     EXPECT_EQ(screen->SelectedChipBoost(), 0);
     EXPECT_EQ(Buttons(screen), "No Boost Btn:on Free Boost Btn:off Gem Boost Btn:off Gem Boost Btn:off");
+}
+
+TEST_F(HomeScreens, ATappedBoostIsReportedAndComesBackInItsLobbyButNotInAnotherOfItsType) {
+    AddLobby("NORMAL_4P", 4, {{30, 0}, {60, 2}, {100, 5}});
+    LogIn();
+    TapRecord record;
+    record.Watch(std::string(ChipBoostScreenController::kSavedBoost));
+    record.Watch(std::string(ChipBoostScreenController::kCachedLobbyId));
+    const auto open = [&record](int lobby) {
+        ChipBoostScreenOption option{.lobbyId = lobby, .lobbyType = "NORMAL_4P"};
+        option.onSelected = record.Note<int64_t, int>("onSelected");
+        ChipBoostScreenController::Open(option);
+        return AwaitScreen<ChipBoostScreenController>();
+    };
+    const auto close = [](const Ref<ChipBoostScreenController>& screen) {
+        screen->Close(true);
+        Step(2);
+    };
+
+    auto screen = open(2);
+    EXPECT_EQ(record.Tap(screen->Item("[Chip Boosts]")->Child(2)), "");
+    EXPECT_EQ(record.Tap(screen->Item("[Start Btn]")),
+              "onSelected(2,60) chipBoost.selected.chipBoost=60 lobby.cached.lobbyId=2");
+    close(screen);
+    screen = open(2);
+    EXPECT_EQ(record.Tap(screen->Item("[Start Btn]")), "onSelected(2,60)") << "the choice comes back in its lobby";
+    close(screen);
+    screen = open(4);
+    EXPECT_EQ(record.Tap(screen->Item("[Start Btn]")),
+              "onSelected(0,0) chipBoost.selected.chipBoost=0 lobby.cached.lobbyId=4")
+        << "another lobby of the type starts with no boost";
 }
 
 TEST_F(HomeScreens, ATokenPaysForTheLargestBoostAndTheOthersCannotBeChosen) {

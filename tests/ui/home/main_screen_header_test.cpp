@@ -2,9 +2,11 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/player_rank_name.h"
+#include "flow/register.h"
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/widget.h"
+#include "support/client/tap_record.h"
 #include "support/widgets/widget_test.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/node_extensions.h"
@@ -90,6 +92,26 @@ TEST_F(HomeScreens, TheEnergyRefillShowsItsLayoutsTextUntilItsCountdownWritesAWh
     RunFor(1.5);
     EXPECT_NE(TextOf(label), "-:--");
     EXPECT_NE(TextOf(label).find(':'), std::string::npos) << TextOf(label);
+}
+
+TEST_F(HomeScreens, EachHeaderButtonSendsItsOwnEventThroughItsRow) {
+    RegisterFlow(Registry::Current());
+    player->playerStamina = 19;
+    player->playerStaminaCapacity = 20;
+    LogIn();
+    TestFlow flow(
+        "OpenMainScreenHeader: { mailboxSelected: MAIL, newsSelected: NEWS, settingSelected: SETTINGS, avatarSelected: "
+        "AVATAR, addChipsSelected: CHIPS, addGemsSelected: GEMS, addStaminaSelected: STAMINA }");
+    const auto header = AwaitScreen<MainScreenHeaderController>();
+    TapRecord record;
+    for (const auto& [child, sent] : {std::pair{"[Mail Btn]", "event MAIL"},
+                                      {"[News Btn]", "event NEWS"},
+                                      {"[Settings Btn]", "event SETTINGS"},
+                                      {"[Player Avatar]", "event AVATAR"},
+                                      {"[Chip Balance]", "event CHIPS"},
+                                      {"[Gem Balance]", "event GEMS"},
+                                      {"[Energy Balance]", "event STAMINA"}})
+        EXPECT_EQ(record.Tap(header->Item(child)), sent) << child;
 }
 
 }  // namespace

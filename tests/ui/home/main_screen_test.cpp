@@ -1,5 +1,7 @@
 #include "ui/home/main_screen.h"
+#include "flow/register.h"
 #include "platform/widgets/button.h"
+#include "support/client/tap_record.h"
 #include "support/flow/test_flow.h"
 #include "ui/home/home_screen_test.h"
 
@@ -33,6 +35,30 @@ TEST_F(HomeScreens, NewPlayersSeeTheFourPlayerTablesFirstAndOthersTheConfiguredO
         MainScreenController::Current->Close(true);
         Step(2);
     }
+}
+
+TEST_F(HomeScreens, TheSideButtonsTheModesAndThePrivateRoomEachSendTheirEventThroughTheRow) {
+    RegisterFlow(Registry::Current());
+    LogIn();
+    TestFlow flow(
+        "OpenMainScreen: { onLobbySelected: MODE, selectedLobbyType: $type, onDailyQuestClicked: QUESTS, "
+        "onDailySpinClicked: SPIN, onShopClicked: SHOP, onLeaderboardClicked: BOARD, onPrivateRoomClicked: ROOMS }",
+        "type: string");
+    const auto menu = AwaitScreen<MainScreenController>();
+    Step(3);
+    TapRecord record;
+    record.Watch(std::string(MainScreenController::kDailyGiftShown));
+    record.Watch(std::string(MainScreenController::kShopAdsCooldown));
+    // The daily spin has no screen yet, and its button is hidden in the layout.
+    for (const auto& [child, sent] : {std::pair{"[Event 2]", "event QUESTS"},
+                                      {"[Event 3]", "event SHOP daily_gift_shown=1 shop_ads_cooldown=1"},
+                                      {"[Event 4]", "event BOARD"},
+                                      {"[Private Room]", "event ROOMS"}})
+        EXPECT_EQ(record.Tap(menu->Item(child)), sent) << child;
+    EXPECT_EQ(record.Tap(menu->Item("[3P Mode]")), "event MODE");
+    EXPECT_EQ(flow.Text("type"), "NORMAL_3P");
+    EXPECT_EQ(record.Tap(menu->Item("[4P Mode]")), "event MODE");
+    EXPECT_EQ(flow.Text("type"), "NORMAL_4P");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
 #include "support/client/client_test.h"
+#include "support/client/tap_record.h"
 #include "support/widgets/widget_test.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/localisation/register.h"
@@ -40,9 +41,7 @@ protected:
     /// Waits until the screen that the flow opened is up.
     template <class S>
     static Ref<S> Open(TestFlow& flow) {
-        EXPECT_TRUE(RunUntil([] { return S::Current && S::Current->State() == UIToolKit::UIScreenState::Appeared; }))
-            << flow.State();
-        return S::Current;
+        return AwaitScreen<S>(flow.State());
     }
 };
 
