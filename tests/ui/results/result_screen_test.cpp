@@ -1,4 +1,5 @@
 #include "ui/results/result_screen.h"
+#include "support/client/tap_record.h"
 #include "ui/results/result_test.h"
 
 namespace Vantrel::Kestova::Match::UI {
@@ -47,6 +48,28 @@ TEST_F(Results, EscapeHidesAndShowsTheResult) {
     EXPECT_FALSE(Shown(FindChild(screen->GetNode(), "[Screen Container]")));
     WidgetTest::Tap(FindChild(screen->GetNode(), "[Show Btn]"));
     EXPECT_TRUE(screen->resultVisible);
+}
+
+TEST_F(Results, EachButtonReportsItsOwnCallbackAndExitCloses) {
+    TapRecord record(&server);
+    record.Watch(std::string(ResultScreenController::kUsedEmotesKey));
+    ResultScreenOption option;
+    option.info = Result();
+    option.onExitBtnClicked = record.Note("onExitBtnClicked");
+    option.onTryAgainBtnClicked = record.Note("onTryAgainBtnClicked");
+    option.onShareBtnClicked = record.Note("onShareBtnClicked");
+    option.onSaveScreenshotBtnClicked = record.Note("onSaveScreenshotBtnClicked");
+    option.onEmoteSend = record.Note<std::string>("onEmoteSend");
+    ResultScreenController::Open(option);
+    const Ref<ResultScreenController> screen = AwaitScreen<ResultScreenController>();
+    ASSERT_TRUE(RunUntil(ButtonsShown, 30));
+    const auto tap = [&](const char* child) { return record.Tap(FindChild(screen->GetNode(), child)); };
+    // Share stands in for Save only for a player signed in through the social network.
+    EXPECT_EQ(tap("[Btn Save Screenshot]"), "onSaveScreenshotBtnClicked");
+    EXPECT_EQ(tap("[Btn Replay]"), "onTryAgainBtnClicked");
+    EXPECT_EQ(tap("[Emoticon a]"), R"(onEmoteSend(a) game.sorted.used.emotes=["a","c","b"])");
+    EXPECT_EQ(tap("[Btn Exit]"), "onExitBtnClicked");
+    EXPECT_TRUE(RunUntil([] { return !ResultScreenController::Current; })) << "Exit closes the result";
 }
 
 }  // namespace
