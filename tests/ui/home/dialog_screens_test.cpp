@@ -1,5 +1,4 @@
 #include "ui/home/dialog_screens.h"
-#include "flow/register.h"
 #include "support/client/tap_record.h"
 #include "ui/home/home_screen_test.h"
 
@@ -7,7 +6,6 @@ namespace Vantrel::Kestova::UI {
 namespace {
 
 TEST_F(HomeScreens, TheYesNoPromptStoresTheAnswerTappedAndSendsItsOwnEvent) {
-    RegisterFlow(Registry::Current());
     TestFlow flow(
         "OpenPromptYesNoScreen: { localizedMessage: 'Sure?', playerYesNoInput: $answer, onYes: YES, onNo: NO }",
         "answer: { bool: true }");

@@ -1,5 +1,4 @@
 #include "ui/home/main_screen_footer.h"
-#include "flow/register.h"
 #include "support/client/tap_record.h"
 #include "ui/home/home_screen_test.h"
 
@@ -7,7 +6,6 @@ namespace Vantrel::Kestova::UI {
 namespace {
 
 TEST_F(HomeScreens, TheFootersButtonsEachSendTheirEventThroughTheRow) {
-    RegisterFlow(Registry::Current());
     LogIn();
     TestFlow flow(
         "OpenMainScreenFooter: { onShopBtnClicked: SHOP, onCollectionBtnClicked: COLLECTION, onLeaderboardBtnClicked: "

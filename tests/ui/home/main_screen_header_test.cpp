@@ -2,7 +2,6 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/player_rank_name.h"
-#include "flow/register.h"
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/widget.h"
@@ -95,7 +94,6 @@ TEST_F(HomeScreens, TheEnergyRefillShowsItsLayoutsTextUntilItsCountdownWritesAWh
 }
 
 TEST_F(HomeScreens, EachHeaderButtonSendsItsOwnEventThroughItsRow) {
-    RegisterFlow(Registry::Current());
     player->playerStamina = 19;
     player->playerStaminaCapacity = 20;
     LogIn();

@@ -1,5 +1,4 @@
 #include "ui/home/main_screen.h"
-#include "flow/register.h"
 #include "platform/widgets/button.h"
 #include "support/client/tap_record.h"
 #include "support/flow/test_flow.h"
@@ -38,7 +37,6 @@ TEST_F(HomeScreens, NewPlayersSeeTheFourPlayerTablesFirstAndOthersTheConfiguredO
 }
 
 TEST_F(HomeScreens, TheSideButtonsTheModesAndThePrivateRoomEachSendTheirEventThroughTheRow) {
-    RegisterFlow(Registry::Current());
     LogIn();
     TestFlow flow(
         "OpenMainScreen: { onLobbySelected: MODE, selectedLobbyType: $type, onDailyQuestClicked: QUESTS, "

@@ -1,6 +1,5 @@
 #include "ui/home/news_screen.h"
 #include "core/model/inbox.h"
-#include "flow/register.h"
 #include "platform/render/svg_to_png.h"
 #include "support/client/tap_record.h"
 #include "support/widgets/widget_test.h"
@@ -11,7 +10,6 @@ namespace Vantrel::Kestova::UI {
 namespace {
 
 TEST_F(HomeScreens, ATapOnAPageOpensItsLinkAndOnlyAWebLink) {
-    RegisterFlow(Registry::Current());
     const std::string picture =
         SvgToPng("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32'><rect width='64' height='32'/></svg>");
     server.network.answer = [picture](const HttpRequest&) { return HttpResponse{.status = 200, .body = picture}; };

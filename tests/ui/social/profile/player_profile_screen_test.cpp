@@ -1,7 +1,7 @@
 #include "ui/social/profile/player_profile_screen.h"
-#include "flow/screens_test.h"
 #include "platform/animation/register.h"
 #include "ui/framework/effects/register.h"
+#include "ui/home/screens_test.h"
 #include "ui/social/avatar/register.h"
 #include "ui/social/profile/avatar_selection_screen.h"
 
