@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/chip_boost.h"
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "core/model/game_config.h"
@@ -161,44 +162,27 @@ void ChipBoostScreenController::SetupBoostBtns() {
         card->SetIsWeekdayEventAttempt(option_.isWeekdayEventAttempt);
         card->SetIsBawangEventAttempt(option_.isBawangEventAttempt);
     }
-    // A countdown of an earlier lobby must not close this one's picker.
-    durationToFrenzyStart_ = durationToFrenzyEnd_ = -1;
-    frameRemainder_ = 0;
-
     const auto lobby = GameClient::FindCurrentLobby(option_.lobbyType, option_.lobbyId);
+    const WinBoostRush found =
+        lobby ? FindWinBoostRush(*lobby, GameClient::Current ? GameClient::Current->GameConfig.get() : nullptr,
+                                 GameSocket::ServerTime())
+              : WinBoostRush{};
+    // Set anew for each lobby: a countdown of an earlier lobby must not close this one's picker.
+    durationToFrenzyEnd_ = found.millisToEnd;
+    durationToFrenzyStart_ = found.millisToStart;
+    frameRemainder_ = 0;
+    const bool rush = found.on;
     const WireMap<int, int64_t> none;
-    const WireMap<int, int64_t>* prices = lobby ? &lobby->lobbyChipBoostGemCosts : &none;
-    bool rush = false;
-    const auto& config = GameClient::Current ? GameClient::Current->GameConfig : nullptr;
-    if (lobby && !lobby->lobbyEventType.empty() && lobby->lobbyFrenzyChipBoostGemCosts.HasValue() &&
-        lobby->lobbyFrenzyMillisBeforeClose >= 1 && config && config->configEvent) {
-        if (const auto event = config->configEvent->GetEvent(lobby->lobbyEventType)) {
-            const DateTime now = GameSocket::ServerTime();
-            const auto window = event->GetNextEventDateRange(now);
-            if (window && window->close && event->IsEventOngoing(now)) {
-                const DateTime rushStart =
-                    *window->close -
-                    TimeSpan::FromMilliseconds(static_cast<double>(lobby->lobbyFrenzyMillisBeforeClose));
-                if (now >= rushStart) {
-                    rush = true;
-                    durationToFrenzyEnd_ = static_cast<int64_t>((*window->close - now).TotalMilliseconds());
-                    prices = &lobby->lobbyFrenzyChipBoostGemCosts;
-                } else {
-                    durationToFrenzyStart_ = static_cast<int64_t>((rushStart - now).TotalMilliseconds());
-                }
-            }
-        }
-    }
+    const WireMap<int, int64_t>* prices = lobby ? &ChipBoostPrices(*lobby, found) : &none;
     SetActive(Item("[Winboost Rush]"), rush);
     ShowTimer();
 
     DestroyChildren(Item("[Chip Boosts]"));
     selectedGemCost_ = selectedChipBoost_ = selectedChipBoostIndex_ = 0;
-    const std::string cachedType = Preferences::GetString(kCachedLobbyType);
-    const int cachedId = Preferences::GetInt(kCachedLobbyId);
-    const bool thisLobby = cachedId == option_.lobbyId && cachedType == option_.lobbyType;
-    const int savedIndex = thisLobby ? Preferences::GetInt(kSavedIndex) : 0;
-    const int savedBoost = thisLobby ? Preferences::GetInt(kSavedBoost) : 0;
+    const std::optional<ChipBoostChoice> saved = RememberedChipBoost::For({option_.lobbyType, option_.lobbyId});
+    const bool thisLobby = saved.has_value();
+    const int savedIndex = saved ? saved->chipBoostIndex : 0;
+    const int savedBoost = saved ? saved->chipBoost : 0;
     selectedChipBoost_ = savedBoost;
 
     const Ref<ToggleGroup> group = Item<ToggleGroup>("[Chip Boosts]");
@@ -303,10 +287,7 @@ void ChipBoostScreenController::BoostBtnClicked(int64_t gemCost, int chipBoost, 
 
 void ChipBoostScreenController::StartBtnClicked() {
     if (newPlayerGuideOn_) FirebaseIntegration::FirebaseService::LogEvent("new_player_guide_start_match");
-    Preferences::SetInt(kSavedBoost, selectedChipBoost_);
-    Preferences::SetInt(kSavedIndex, selectedChipBoostIndex_);
-    Preferences::SetInt(kCachedLobbyId, option_.lobbyId);
-    Preferences::SetString(kCachedLobbyType, option_.lobbyType);
+    RememberedChipBoost::Remember({option_.lobbyType, option_.lobbyId}, {selectedChipBoost_, selectedChipBoostIndex_});
     option_.onSelected(selectedGemCost_, selectedChipBoost_);
 }
 

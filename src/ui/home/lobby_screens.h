@@ -75,10 +75,6 @@ struct ChipBoostScreenOption {
 class ChipBoostScreenController final : public Screen<ChipBoostScreenController, ChipBoostScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Chip Boost Screen", ScreenTransition::Zoom};
-    static constexpr std::string_view kSavedBoost = "chipBoost.selected.chipBoost",
-                                      kSavedIndex = "chipBoost.selected.chipBoostIndex",
-                                      kCachedLobbyId = "lobby.cached.lobbyId",
-                                      kCachedLobbyType = "lobby.cached.lobbyType";
     static constexpr int kGuidedBoost = 30;
 
     void Initialize(const Option& option) override;

@@ -1,3 +1,4 @@
+#include "client/chip_boost.h"
 #include "platform/base/time.h"
 #include "platform/device/preferences.h"
 #include "platform/widgets/button.h"
@@ -35,8 +36,8 @@ TEST_F(HomeScreens, ATappedBoostIsReportedAndComesBackInItsLobbyButNotInAnotherO
     AddLobby("NORMAL_4P", 4, {{30, 0}, {60, 2}, {100, 5}});
     LogIn();
     TapRecord record;
-    record.Watch(std::string(ChipBoostScreenController::kSavedBoost));
-    record.Watch(std::string(ChipBoostScreenController::kCachedLobbyId));
+    record.Watch(std::string(RememberedChipBoost::kSavedBoost));
+    record.Watch(std::string(RememberedChipBoost::kCachedLobbyId));
     const auto open = [&record](int lobby) {
         ChipBoostScreenOption option{.lobbyId = lobby, .lobbyType = "NORMAL_4P"};
         option.onSelected = record.Note<int64_t, int>("onSelected");
