@@ -1,5 +1,7 @@
 #include "client/announcement_controller.h"
 
+#include <algorithm>
+
 #include "client/game_client.h"
 #include "core/model/game_config.h"
 #include "core/model/inbox.h"
@@ -38,6 +40,21 @@ AnnouncementController::AnnouncementList& AnnouncementController::Announcements(
     if (config_) return config_->announcements;
     empty_.clear();
     return empty_;
+}
+
+std::vector<std::shared_ptr<model::Announcement>> AnnouncementController::NextShowingOrder() {
+    AnnouncementList& list = Announcements();
+    std::erase(list, nullptr);
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return static_cast<const std::string&>(a->_id) > static_cast<const std::string&>(b->_id);
+    });
+    CheckForNewAnnouncement();
+    std::vector<std::shared_ptr<model::Announcement>> order(list.begin(), list.end());
+    if (order.empty()) return order;
+    const int shown = GetAndUpdateAnnouncementShownCount();
+    if (shown >= 0 && static_cast<size_t>(shown) < order.size())
+        std::rotate(order.begin(), order.begin() + shown, order.end());
+    return order;
 }
 
 void AnnouncementController::CheckForNewAnnouncement() {

@@ -29,6 +29,11 @@ public:
     /// an empty list.
     [[nodiscard]] AnnouncementList& Announcements() const;
 
+    /// The announcements in the order of the next opening of the announcement screen: the list is sorted in place by
+    /// id, the later first, and only then checked for new ones, so that a list which came in another order starts its
+    /// rotation once; the order begins where the rotation stands, which then moves on by one. Entries that are
+    /// missing are dropped from the list.
+    [[nodiscard]] std::vector<std::shared_ptr<model::Announcement>> NextShowingOrder();
     /// Starts the rotation again when the announcements are not those of the last call.
     void CheckForNewAnnouncement();
     /// Where the rotation stands, before it moves on by one.

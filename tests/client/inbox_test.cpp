@@ -310,6 +310,40 @@ TEST_F(Announcements, EachOpeningLeadsWithTheNextUntilTheListChanges) {
     EXPECT_EQ(openings(2), "00");
 }
 
+TEST_F(Announcements, EachOpeningShowsTheListByLaterIdFirstRotatedOnePlaceFurther) {
+    const auto announce = [&](std::initializer_list<const char*> ids) {
+        config->announcements = kPresent;
+        for (const char* id : ids) {
+            config->announcements.push_back(id ? std::make_shared<model::Announcement>() : nullptr);
+            if (id) config->announcements.back()->_id = id;
+        }
+    };
+    const auto openings = [&](int times) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < times; ++i) {
+            std::string ids;
+            for (const auto& news : client->Announcement->NextShowingOrder()) ids += news->_id + " ";
+            shown.push_back(ids);
+        }
+        return shown;
+    };
+    // Not in the order shown, and with a missing entry: the first sort neither repeats nor skips an opening.
+    announce({"a1", nullptr, "c3", "b2"});
+    LogIn();
+    EXPECT_EQ(openings(4), (std::vector<std::string>{"c3 b2 a1 ", "b2 a1 c3 ", "a1 c3 b2 ", "c3 b2 a1 "}));
+    EXPECT_EQ(client->Announcement->Announcements().size(), 3u) << "sorted in place, the missing entry dropped";
+    announce({"b2", "d4"});
+    LogIn();
+    EXPECT_EQ(openings(3), (std::vector<std::string>{"d4 b2 ", "b2 d4 ", "d4 b2 "})) << "new ids start again";
+    announce({"e5"});
+    LogIn();
+    EXPECT_EQ(openings(2), (std::vector<std::string>{"e5 ", "e5 "}));
+    announce({});
+    LogIn();
+    EXPECT_EQ(openings(1), std::vector<std::string>{""});
+    EXPECT_EQ(client->Announcement->announcementShownCount(), 0);
+}
+
 TEST_F(InboxActions, TheAnnouncementsAreDueAfterEnoughMatches) {
     for (const auto& [setting, played, shown, left] :
          {std::tuple(3, 2, false, 2), {3, 3, true, 0}, {3, 5, true, 0}, {0, 0, false, 0}}) {

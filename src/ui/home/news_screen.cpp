@@ -111,30 +111,16 @@ void AnnouncementScreenController::SetUpAnnouncement() {
     // A second set-up replaces the first, with its downloads.
     RemovePages();
     const Ref<GameClient> client = GameClient::Current;
-    if (!client || !client->Announcement) {
+    const std::vector<std::shared_ptr<model::Announcement>> order =
+        client && client->Announcement ? client->Announcement->NextShowingOrder()
+                                       : std::vector<std::shared_ptr<model::Announcement>>{};
+    if (order.empty()) {
         HideLoading();
         return CloseImmediately();
-    }
-    AnnouncementController& controller = *client->Announcement;
-    auto& list = controller.Announcements();
-    std::erase(list, nullptr);
-    // Sorted before the check, so that the check sees the same order at every opening and the rotation goes on.
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return static_cast<const std::string&>(a->_id) > static_cast<const std::string&>(b->_id);
-    });
-    controller.CheckForNewAnnouncement();
-    if (list.empty()) {
-        HideLoading();
-        return CloseImmediately();
-    }
-    std::vector<std::shared_ptr<model::Announcement>> rotated(list.begin(), list.end());
-    const int shown = controller.GetAndUpdateAnnouncementShownCount();
-    if (shown >= 0 && static_cast<size_t>(shown) < rotated.size()) {
-        std::rotate(rotated.begin(), rotated.begin() + shown, rotated.end());
     }
     const std::string& language = Localizable::Language();
     int position = 0;
-    for (const auto& news : rotated) {
+    for (const auto& news : order) {
         ++position;
         Log::Info("{}", static_cast<const std::string&>(news->_id));
         const std::string* address = news->announcementLocBanner.Find(language);
