@@ -2,10 +2,11 @@
 
 #include "ui/results/result_popups.h"
 
+#include "client/chip_boost.h"
 #include "client/game_client.h"
-#include "client/lobby_configs.h"
 #include "client/player_controller.h"
 #include "client/player_rank_name.h"
+#include "client/result_rules.h"
 #include "core/model/config_play.h"
 #include "core/model/config_rewards.h"
 #include "core/model/game_config.h"
@@ -44,41 +45,11 @@ using SoundDesigner::SoundManager;
 
 constexpr std::string_view kPrivateRoom = "PRIVATE_ROOM";
 constexpr std::string_view kBossChallenge = "BOSS_CHALLENGE";
-constexpr std::string_view kLesson = "TUTORIAL";
-constexpr const char* kCachedLobbyType = "lobby.cached.lobbyType";
-constexpr const char* kCachedLobbyId = "lobby.cached.lobbyId";
 
 /// 0.5 reads "0.5", 2 reads "2".
 std::string Shortest(double value) { return fmt::format("{}", value); }
 
-std::string DisplayName(const std::shared_ptr<model::Lobby>& lobby) {
-    const Ref<LobbyDisplayConfig> display = lobby ? LobbyDisplayConfig::GetConfig(lobby->lobbyDisplayID) : nullptr;
-    return display ? display->LobbyName() : std::string();
-}
-
-int64_t MinimumChips(const std::shared_ptr<model::Lobby>& lobby) {
-    return lobby && lobby->lobbyChipRequirements ? lobby->lobbyChipRequirements->min : 0;
-}
-
 }  // namespace
-
-std::string DemotedLobbyName(const ResultScreenInfoStruct& info, int64_t newChips) {
-    if (info.lobbyType == kPrivateRoom || info.lobbyType == kBossChallenge || info.lobbyType == kLesson) return {};
-    const std::string type = Preferences::GetString(kCachedLobbyType);
-    const auto* lobbies = GameClient::CurrentLobbies(type);
-    if (!lobbies || lobbies->size() < 2) return {};
-    const auto played = lobbies->ValueOr(Preferences::GetInt(kCachedLobbyId));
-    if (!played || newChips >= MinimumChips(played)) return {};
-    // The richest lobby of the type that the chips still reach, in the stored order.
-    std::shared_ptr<model::Lobby> reached;
-    for (const auto& [number, lobby] : *lobbies) {
-        if (lobby && lobby != played && MinimumChips(lobby) <= newChips && MinimumChips(lobby) < MinimumChips(played) &&
-            (!reached || MinimumChips(lobby) > MinimumChips(reached)))
-            reached = lobby;
-    }
-    const std::string name = DisplayName(reached);
-    return name == DisplayName(played) ? std::string() : name;
-}
 
 ResultScreenAnimateIn::ResumableWait& ResultScreenAnimateIn::ResultScreen_WaitForResume() {
     static EngineLocal<ResumableWait> wait;
@@ -93,8 +64,8 @@ void ResultScreenAnimateIn::OnEnable() {
 void ResultScreenAnimateIn::AnimateIn(const ResultScreenInfoStruct& info) {
     const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
     const auto lobby = match ? match->Lobby() : nullptr;
-    if (Preferences::GetString(kCachedLobbyType).empty() && lobby && lobby->lobbyType)
-        Preferences::SetString(kCachedLobbyType, NameOf(*lobby->lobbyType));
+    if (RememberedChipBoost::LastLobby().lobbyType.empty() && lobby && lobby->lobbyType)
+        Preferences::SetString(RememberedChipBoost::kCachedLobbyType, NameOf(*lobby->lobbyType));
     if (match) {
         const std::string id = match->Id.size() > 6 ? match->Id.substr(match->Id.size() - 6) : match->Id;
         SetText(Item("[Match ID Label]"), fmt::format("{} {}", match->MatchCreatedDate.ToString("MMdd"), id));
@@ -400,11 +371,11 @@ void ResultScreenAnimateIn::StampBankruptAndDemoted(const ResultScreenInfoStruct
             SoundManager::PostEvent("LoseMoney");
             continue;
         }
-        const std::string lower = DemotedLobbyName(info, player.playerNewChips);
-        if (lower.empty()) continue;
-        const std::string current = DisplayName(GameClient::FindCurrentLobby(Preferences::GetString(kCachedLobbyType),
-                                                                             Preferences::GetInt(kCachedLobbyId)));
-        SetText(column->Child("[DemotedAmount]"), "From " + current + " to " + lower);
+        const PickedLobby played = RememberedChipBoost::LastLobby();
+        const std::optional<LobbyDemotion> demotion = FindLobbyDemotion(
+            info.lobbyType, GameClient::CurrentLobbies(played.lobbyType), played.lobbyId, player.playerNewChips);
+        if (!demotion) continue;
+        SetText(column->Child("[DemotedAmount]"), "From " + demotion->from + " to " + demotion->to);
         stampWithAmount("[Demoted Sign]", "[DemotedAmount]", nullptr);
     }
     for (int i = 0; i < 3; ++i) SoundManager::PostEventDelay("Voices", Random::Shared().Range(0.2f, 1.9f), 0.5f);

@@ -9,10 +9,6 @@
 
 namespace Vantrel::Kestova::Match::UI {
 
-/// The name of the lobby that a balance leads to, when a player would be stamped demoted: the balance is below the
-/// played lobby's minimum and a lower lobby of that type takes it. Empty otherwise.
-[[nodiscard]] std::string DemotedLobbyName(const ResultScreenInfoStruct& info, int64_t newChips);
-
 /// Plays the end of a match from its result alone; a missing match, table or result screen only skips its steps.
 class ResultScreenAnimateIn final : public UIToolKit::UIViewController {
 public:

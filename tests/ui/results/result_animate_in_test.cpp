@@ -66,29 +66,6 @@ TEST_F(Results, ADialogWhoseTemplateFailsIsSkippedAndTheButtonsStillCome) {
     EXPECT_FALSE(Dialog("Rank Up Down Popup"));
 }
 
-TEST_F(Results, DemotionNeedsChipsBelowThePlayedLobbyAndALowerLobby) {
-    const ResultScreenInfoStruct info = Result();
-    struct Case {
-        std::string lobbyType;
-        int cachedLobby;
-        int64_t chips;
-        std::string expected;
-    };
-    for (const Case& c : std::vector<Case>{{"NORMAL_4P", 2, 500, "Stone"},
-                                           {"NORMAL_4P", 2, 20000, ""},   // still Bronze
-                                           {"NORMAL_4P", 2, 500000, ""},  // a promotion is no demotion
-                                           {"NORMAL_4P", 3, 20000, "Bronze"},
-                                           {"NORMAL_4P", 9, 500, ""},  // the cached lobby is not configured
-                                           {"PRIVATE_ROOM", 2, 500, ""},
-                                           {"BOSS_CHALLENGE", 2, 500, ""},
-                                           {"TUTORIAL", 2, 500, ""}}) {
-        ResultScreenInfoStruct one = info;
-        one.lobbyType = c.lobbyType;
-        Preferences::SetInt("lobby.cached.lobbyId", c.cachedLobby);
-        EXPECT_EQ(DemotedLobbyName(one, c.chips), c.expected) << c.lobbyType << " " << c.cachedLobby << " " << c.chips;
-    }
-}
-
 TEST_F(Results, ABankruptPlayerIsStampedExceptInAPrivateRoom) {
     for (const char* type : {"NORMAL_4P", "PRIVATE_ROOM"}) {
         ResultScreenInfoStruct info = Result(3);
