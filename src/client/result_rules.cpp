@@ -2,6 +2,7 @@
 
 #include "client/lobby_configs.h"
 #include "core/model/lobby.h"
+#include "core/model/table.h"
 
 namespace Vantrel::Kestova {
 namespace {
@@ -20,6 +21,20 @@ int64_t MinimumChips(const std::shared_ptr<model::Lobby>& lobby) {
 }
 
 }  // namespace
+
+std::shared_ptr<model::TablePlayer> SeatedPlayer(const model::Table& table, int seat) {
+    std::shared_ptr<model::TablePlayer> seated;
+    for (const auto& [number, player] : table.tablePlayers) {
+        if (player && player->playerSeat == seat) seated = player;
+    }
+    return seated;
+}
+
+bool OffersReplay(const model::Table& table, const model::TablePlayer* player) {
+    const bool privateRoom = table.tableLobby && table.tableLobby->lobbyType == model::Lobby::LobbyType::PRIVATE_ROOM;
+    const bool attempt = player && (player->playerAttemptingWeekdayChampion || player->playerAttemptingBaWang);
+    return !privateRoom && !attempt;
+}
 
 std::optional<LobbyDemotion> FindLobbyDemotion(std::string_view matchLobbyType,
                                                const OrderedMap<int, std::shared_ptr<model::Lobby>>* lobbies,

@@ -1,4 +1,5 @@
-// What the result of a match shows that the configuration decides: the lobby that a balance has demoted a player to.
+// What the result of a match offers and shows that the table and the configuration decide: whether Replay is offered,
+// and the lobby that a balance has demoted a player to.
 #pragma once
 
 #include <memory>
@@ -10,9 +11,18 @@
 
 namespace Vantrel::model {
 struct Lobby;
+struct Table;
+struct TablePlayer;
 }  // namespace Vantrel::model
 
 namespace Vantrel::Kestova {
+
+/// The table's player in that seat; none for an empty one.
+[[nodiscard]] std::shared_ptr<model::TablePlayer> SeatedPlayer(const model::Table& table, int seat);
+
+/// Replay, a table of the same lobby again, is offered at any table but a private room's, unless the player (none
+/// when the seat is not known) attempted the weekday championship or the token mode with this match.
+[[nodiscard]] bool OffersReplay(const model::Table& table, const model::TablePlayer* player);
 
 /// The lobbies that a result shows a player as demoted from and to, by their display names.
 struct LobbyDemotion {

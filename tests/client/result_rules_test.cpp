@@ -2,6 +2,7 @@
 
 #include "client/lobby_configs.h"
 #include "core/model/lobby.h"
+#include "core/model/table.h"
 #include "platform/content/catalog.h"
 #include "support/engine_test.h"
 
@@ -73,6 +74,55 @@ TEST_F(LobbyDemotions, ATypeOfOneLobbyOrNoneDemotesNobody) {
     EXPECT_FALSE(FindLobbyDemotion("NORMAL_4P", &one, 2, 500));
     lobbies[1]->lobbyDisplayID = "Unknown";
     EXPECT_FALSE(FindLobbyDemotion("NORMAL_4P", &lobbies, 2, 500)) << "a lobby with no name to show";
+}
+
+TEST(Replay, IsOfferedButInAPrivateRoomOrAfterAnEventAttempt) {
+    const auto player = [](bool weekday, bool token) {
+        auto seated = std::make_shared<model::TablePlayer>();
+        seated->playerAttemptingWeekdayChampion = weekday;
+        seated->playerAttemptingBaWang = token;
+        return seated;
+    };
+    const auto table = [](std::optional<Lobby::LobbyType> type) {
+        model::Table made;
+        if (type) {
+            made.tableLobby = std::make_shared<Lobby>();
+            made.tableLobby->lobbyType = type;
+        }
+        return made;
+    };
+    struct Case {
+        std::optional<Lobby::LobbyType> lobbyType;
+        std::shared_ptr<model::TablePlayer> human;
+        bool offered;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Lobby::LobbyType::NORMAL_4P, player(false, false), true},
+             {Lobby::LobbyType::NORMAL_4P, nullptr, true},  // the seat is not known
+             {std::nullopt, player(false, false), true},    // the table's lobby is gone
+             {Lobby::LobbyType::TOURNAMENT_BOMB, player(false, false), true},
+             {Lobby::LobbyType::PRIVATE_ROOM, player(false, false), false},
+             {Lobby::LobbyType::NORMAL_4P, player(true, false), false},
+             {Lobby::LobbyType::NORMAL_3P, player(false, true), false},
+         }) {
+        EXPECT_EQ(OffersReplay(table(c.lobbyType), c.human.get()), c.offered)
+            << (c.lobbyType ? NameOf(*c.lobbyType) : "no lobby") << " " << (c.human != nullptr);
+    }
+}
+
+TEST(Replay, TheHumanIsFoundByHisSeatNotByTheEntrysNumber) {
+    model::Table table;
+    for (const int seat : {2, 0}) {
+        auto player = std::make_shared<model::TablePlayer>();
+        player->playerSeat = seat;
+        player->playerAttemptingBaWang = seat == 2;
+        table.tablePlayers[seat == 2 ? 0 : 1] = player;
+    }
+    table.tablePlayers[3] = nullptr;
+    ASSERT_TRUE(SeatedPlayer(table, 2));
+    EXPECT_TRUE(SeatedPlayer(table, 2)->playerAttemptingBaWang);
+    EXPECT_FALSE(SeatedPlayer(table, 0)->playerAttemptingBaWang);
+    EXPECT_FALSE(SeatedPlayer(table, 3)) << "an empty seat";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "client/game_client.h"
 #include "client/player_controller.h"
+#include "client/result_rules.h"
 #include "core/model/config_play.h"
 #include "core/model/config_rewards.h"
 #include "core/model/game_config.h"
@@ -136,18 +137,9 @@ void ResultScreenController::OnResultScreenEndAnimation() {
         const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
         const auto table = GameClient::Current && match ? match->Table() : nullptr;
         if (!table) return;
-        bool weekday = false, token = false;
-        if (match->HumanPlayer) {
-            for (const auto& [seat, player] : table->tablePlayers) {
-                if (!player || player->playerSeat != match->HumanPlayer->Seat) continue;
-                weekday = player->playerAttemptingWeekdayChampion;
-                token = player->playerAttemptingBaWang;
-            }
-        }
-        const bool privateRoom =
-            table->tableLobby && table->tableLobby->lobbyType == model::Lobby::LobbyType::PRIVATE_ROOM;
-        SetActive(Item("[Btn Replay]"), !(privateRoom || weekday || token));
-        if (weekday) Preferences::SetString(kPrevModeKey, "WEEKDAY_CHAMPION");
+        const auto human = match->HumanPlayer ? SeatedPlayer(*table, match->HumanPlayer->Seat) : nullptr;
+        SetActive(Item("[Btn Replay]"), OffersReplay(*table, human.get()));
+        if (human && human->playerAttemptingWeekdayChampion) Preferences::SetString(kPrevModeKey, "WEEKDAY_CHAMPION");
     }
     const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
     if (match && match->HasRefund() && match->HumanPlayer && !match->HumanPlayer->IsBurnt() &&
