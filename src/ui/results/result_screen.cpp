@@ -1,9 +1,8 @@
 #include "ui/results/result_screen.h"
 
-#include <nlohmann/json.hpp>
-
 #include "client/game_client.h"
 #include "client/player_controller.h"
+#include "client/recent_emotes.h"
 #include "client/result_rules.h"
 #include "core/model/config_play.h"
 #include "core/model/config_rewards.h"
@@ -45,25 +44,18 @@ void ResultScreenController::Initialize(const ResultScreenOption& option) {
     SetActive(Item("[Show Btn]"), false);
     resultVisible = true;
     if (const Ref<MatchOverlayScreenController> hud = Hud()) hud->ToggleEmoteButton();
-    ReadUsedEmotes();
-    if (!sortedUsedEmotes.empty()) Log::Info("INITALISE PLAYER PREFS EMOTES");
+    // Unreadable text counts as nothing stored, and keeps the list as it is.
+    if (std::vector<std::string> used = RecentEmotes::Stored(); !used.empty()) {
+        sortedUsedEmotes = std::move(used);
+        Log::Info("INITALISE PLAYER PREFS EMOTES");
+    }
     SetupEmotes();
 }
 
-void ResultScreenController::ReadUsedEmotes() {
-    // Unreadable text counts as nothing stored, and keeps the list as it is.
-    if (std::vector<std::string> used = Kestova::UI::ReadUsedEmotes(); !used.empty())
-        sortedUsedEmotes = std::move(used);
-}
-
 void ResultScreenController::GetSortedEmotes() {
-    ReadUsedEmotes();
     const Ref<Kestova::PlayerController> player = GameClient::CurrentPlayer();
-    if (!player) return;
-    for (const std::string& emote : player->UnlockedEmotes()) {
-        if (std::find(sortedUsedEmotes.begin(), sortedUsedEmotes.end(), emote) == sortedUsedEmotes.end())
-            sortedUsedEmotes.insert(sortedUsedEmotes.begin(), emote);
-    }
+    sortedUsedEmotes = RecentEmotes::Sorted(std::move(sortedUsedEmotes),
+                                            player ? player->UnlockedEmotes() : std::vector<std::string>{});
 }
 
 void ResultScreenController::SetupEmotes() {
@@ -81,21 +73,15 @@ void ResultScreenController::SetupEmotes() {
         if (!tile) continue;
         tile->SetName("[Emoticon " + emote + "]");
         SetImageFromSpriteLibrary(FindChild(tile, "[Emote Image]"), "Emote Icons", emote);
-        if (!sortedUsedEmotes.empty()) {
-            const auto first = std::find_if(sortedUsedEmotes.begin(), sortedUsedEmotes.end(),
-                                            [&](const std::string& used) { return Strings::Contains(used, emote); });
-            if (const Ref<EmoticonResultViewController> view = tile->GetComponent<EmoticonResultViewController>();
-                view && first != sortedUsedEmotes.end())
-                view->SortUsedEmotes(static_cast<int>(first - sortedUsedEmotes.begin()));
-        }
+        if (const Ref<EmoticonResultViewController> view = tile->GetComponent<EmoticonResultViewController>();
+            view && !sortedUsedEmotes.empty())
+            view->SortUsedEmotes(RecentEmotes::PlaceOf(sortedUsedEmotes, emote));
         OnClick(tile, this, [this, emote] { EmoteSent(emote); });
     }
 }
 
 void ResultScreenController::EmoteSent(const std::string& emote) {
-    std::erase(sortedUsedEmotes, emote);
-    sortedUsedEmotes.insert(sortedUsedEmotes.begin(), emote);
-    Preferences::SetString(kUsedEmotesKey, nlohmann::json(sortedUsedEmotes).dump());
+    RecentEmotes::Sent(sortedUsedEmotes, emote);
     isEmoteActive = !isEmoteActive;
     Log::Info("BOOL IS : {}", isEmoteActive);
     SetActive(Item("[Rollout]"), false);

@@ -33,7 +33,6 @@ class ResultScreenController final : public Screen<ResultScreenController, Resul
 public:
     static constexpr ScreenSpec kSpec{"Match Result Screen", ScreenTransition::Zoom, Reopen::Initialize, 0.3f};
     static constexpr const char* TEMPLATE_NAME = "Match Result Screen";
-    static constexpr const char* kUsedEmotesKey = "game.sorted.used.emotes";
     static constexpr const char* kPrevModeKey = "game.prev.mode";
 
     void Initialize(const ResultScreenOption& option) override;
@@ -59,7 +58,6 @@ private:
     TransitionGroup GenerateOpenningTransition() override { return {}; }
     Tween GenerateOpenningSequence() override { return {}; }
 
-    void ReadUsedEmotes();
     void EmoteSent(const std::string& emote);
     void SetBossNotification();
 };

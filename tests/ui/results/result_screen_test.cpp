@@ -1,12 +1,14 @@
 #include "ui/results/result_screen.h"
+#include "client/recent_emotes.h"
 #include "support/client/tap_record.h"
+#include "ui/match/hud/emoticons.h"
 #include "ui/results/result_test.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
 
 TEST_F(Results, TheEmotePanelPutsTheNewFirstAndASentEmoteFirstNextTime) {
-    Preferences::SetString(ResultScreenController::kUsedEmotesKey, R"(["b","a"])");
+    Preferences::SetString(RecentEmotes::kPreference, R"(["b","a"])");
     const Ref<ResultScreenController> screen = Open(Result());
     EXPECT_EQ(screen->sortedUsedEmotes, (std::vector<std::string>{"c", "b", "a"}));
     const Ref<Node> content = FindChild(screen->GetNode(), "[Content]");
@@ -15,7 +17,7 @@ TEST_F(Results, TheEmotePanelPutsTheNewFirstAndASentEmoteFirstNextTime) {
     EXPECT_EQ(content->Child(0)->Name(), "[Emoticon c]");
     WidgetTest::Tap(FindChild(content, "[Emoticon a]"));
     EXPECT_EQ(sent, std::vector<std::string>{"a"});
-    EXPECT_EQ(Preferences::GetString(ResultScreenController::kUsedEmotesKey), R"(["a","c","b"])");
+    EXPECT_EQ(Preferences::GetString(RecentEmotes::kPreference), R"(["a","c","b"])");
     EXPECT_FALSE(Shown(FindChild(screen->GetNode(), "[Rollout]")));
 
     screen->CloseImmediately();
@@ -25,8 +27,27 @@ TEST_F(Results, TheEmotePanelPutsTheNewFirstAndASentEmoteFirstNextTime) {
     EXPECT_EQ(FindChild(ResultScreenController::Current->GetNode(), "[Content]")->Child(0)->Name(), "[Emoticon a]");
 }
 
+TEST_F(Results, AnEmoteSentFromTheMatchsPanelLeadsTheResultsRow) {
+    using Kestova::UI::EmoticonMatchViewController;
+    using Kestova::UI::EmoticonsScreenController;
+    EmoticonsScreenController::Open();
+    ASSERT_TRUE(
+        RunUntil([] { return EmoticonsScreenController::Current && EmoticonsScreenController::Current->Started(); }));
+    Step(2);
+    for (const Ref<Node>& node : EmoticonsScreenController::Current->Item("[Emoji Container]")->Children()) {
+        if (const auto tile = node->GetComponent<EmoticonMatchViewController>(); tile && tile->EmoteName() == "b")
+            WidgetTest::Tap(tile->Item("[Send Btn]"));
+    }
+    EmoticonsScreenController::Current->CloseImmediately();
+    Step(3);
+    const Ref<ResultScreenController> screen = Open(Result());
+    EXPECT_EQ(screen->sortedUsedEmotes, (std::vector<std::string>{"b", "c", "a"}));
+    RunFor(0.2);
+    EXPECT_EQ(FindChild(screen->GetNode(), "[Content]")->Child(0)->Name(), "[Emoticon b]");
+}
+
 TEST_F(Results, UnreadableStoredEmotesCountAsNone) {
-    Preferences::SetString(ResultScreenController::kUsedEmotesKey, R"(["b", 3)");
+    Preferences::SetString(RecentEmotes::kPreference, R"(["b", 3)");
     const Ref<ResultScreenController> screen = Open(Result());
     EXPECT_EQ(screen->sortedUsedEmotes, (std::vector<std::string>{"c", "b", "a"}));
 }
@@ -52,7 +73,7 @@ TEST_F(Results, EscapeHidesAndShowsTheResult) {
 
 TEST_F(Results, EachButtonReportsItsOwnCallbackAndExitCloses) {
     TapRecord record(&server);
-    record.Watch(std::string(ResultScreenController::kUsedEmotesKey));
+    record.Watch(std::string(RecentEmotes::kPreference));
     ResultScreenOption option;
     option.info = Result();
     option.onExitBtnClicked = record.Note("onExitBtnClicked");

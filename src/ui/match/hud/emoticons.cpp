@@ -1,14 +1,12 @@
 #include "ui/match/hud/emoticons.h"
 
-#include <nlohmann/json.hpp>
-
 #include "client/game_client.h"
 #include "client/player_controller.h"
+#include "client/recent_emotes.h"
 #include "core/model/game_config.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
-#include "platform/device/preferences.h"
 #include "platform/widgets/image.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
@@ -16,7 +14,6 @@
 namespace Vantrel::Kestova::UI {
 namespace {
 
-constexpr std::string_view kUsedEmotesKey = "game.sorted.used.emotes";
 constexpr std::string_view kEmoteLibrary = "Emote Icons";
 
 std::string AfterFirstUnderscore(std::string_view text) {
@@ -42,19 +39,6 @@ Color ImageColor(const Ref<Node>& node) {
 }
 
 }  // namespace
-
-std::vector<std::string> ReadUsedEmotes() {
-    const std::string text = Preferences::GetString(kUsedEmotesKey);
-    if (text.size() <= 1) return {};
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array()) return {};
-    std::vector<std::string> emotes;
-    for (const auto& entry : list) {
-        if (!entry.is_string()) return {};
-        emotes.push_back(entry.get<std::string>());
-    }
-    return emotes;
-}
 
 std::string EmoteCategory(std::string_view emote) {
     const size_t underscore = emote.find('_');
@@ -84,7 +68,7 @@ void EmoticonsScreenController::Bind() {
 void EmoticonsScreenController::Initialize(const EmoticonsScreenOption& option) {
     option_ = option;
     if (!Started()) return;
-    if (std::vector<std::string> used = ReadUsedEmotes(); !used.empty()) {
+    if (std::vector<std::string> used = RecentEmotes::Stored(); !used.empty()) {
         sortedUsedEmotes = std::move(used);
         Log::Info("INITALISE PLAYER PREFS EMOTES");
     }
@@ -106,14 +90,9 @@ void EmoticonsScreenController::Initialize(const EmoticonsScreenOption& option) 
 void EmoticonsScreenController::DisplayBasicUI() { SetText(Item("[Coins]"), Chips()); }
 
 void EmoticonsScreenController::GetSortedEmotes() {
-    if (std::vector<std::string> used = ReadUsedEmotes(); !used.empty()) sortedUsedEmotes = std::move(used);
     const auto player = GameClient::CurrentPlayer();
-    if (!player) return;
-    for (const std::string& emote : player->UnlockedEmotes()) {
-        if (std::find(sortedUsedEmotes.begin(), sortedUsedEmotes.end(), emote) == sortedUsedEmotes.end()) {
-            sortedUsedEmotes.insert(sortedUsedEmotes.begin(), emote);
-        }
-    }
+    sortedUsedEmotes = RecentEmotes::Sorted(std::move(sortedUsedEmotes),
+                                            player ? player->UnlockedEmotes() : std::vector<std::string>{});
 }
 
 void EmoticonsScreenController::DisplayAllEmotesChoices() { ShowTiles(nullptr); }
@@ -146,16 +125,7 @@ void EmoticonsScreenController::AddTile(const std::string& emote, const std::str
         tile->SetEmoteLocked(true);
         tile->DisplayLockedEmotes();
     }
-    if (!sortedUsedEmotes.empty()) {
-        int position = -1;
-        for (size_t i = 0; i < sortedUsedEmotes.size(); ++i) {
-            if (sortedUsedEmotes[i].find(emote) != std::string::npos) {
-                position = static_cast<int>(i);
-                break;
-            }
-        }
-        tile->SortUsedEmotes(position);
-    }
+    if (!sortedUsedEmotes.empty()) tile->SortUsedEmotes(RecentEmotes::PlaceOf(sortedUsedEmotes, emote));
     OnClick(tile->Item("[Send Btn]"), this, [this, tile, emote] {
         // A locked tile only tells how to unlock it.
         if (!tile || tile->EmoteLocked()) return;
@@ -167,12 +137,7 @@ void EmoticonsScreenController::AddTile(const std::string& emote, const std::str
 }
 
 void EmoticonsScreenController::SetRecentlyUsedEmotes(const std::string& emote) {
-    if (const auto found = std::find(sortedUsedEmotes.begin(), sortedUsedEmotes.end(), emote);
-        found != sortedUsedEmotes.end()) {
-        sortedUsedEmotes.erase(found);
-    }
-    sortedUsedEmotes.insert(sortedUsedEmotes.begin(), emote);
-    Preferences::SetString(kUsedEmotesKey, nlohmann::json(sortedUsedEmotes).dump());
+    RecentEmotes::Sent(sortedUsedEmotes, emote);
 }
 
 void EmoticonsScreenController::OnUpdate() {

@@ -5,9 +5,6 @@
 
 namespace Vantrel::Kestova::UI {
 
-/// The emotes that the player sent, most recent first, as the preference "game.sorted.used.emotes" holds them; empty
-/// when it holds nothing readable.
-[[nodiscard]] std::vector<std::string> ReadUsedEmotes();
 /// The text before the first underscore; empty without one.
 [[nodiscard]] std::string EmoteCategory(std::string_view emote);
 /// The key of the tip that says how to unlock an emote.

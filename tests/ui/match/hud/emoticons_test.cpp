@@ -39,11 +39,6 @@ TEST_F(Hud, TheEmoticonsPanelListsRecentFirstAndSendsOnlyWhatIsOwned) {
     Step();
     EXPECT_FALSE(tile("event_party_hat"));
     EXPECT_TRUE(tile("basic_smile"));
-
-    for (const char* unreadable : {"[\"a\", 3]", "{not json", "x"}) {
-        Preferences::SetString("game.sorted.used.emotes", unreadable);
-        EXPECT_TRUE(Kestova::UI::ReadUsedEmotes().empty()) << unreadable;
-    }
 }
 
 TEST_F(Hud, TheCooldownCountsDownToZeroAndHides) {
