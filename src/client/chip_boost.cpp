@@ -1,5 +1,7 @@
 #include "client/chip_boost.h"
 
+#include <algorithm>
+
 #include "core/model/config_play.h"
 #include "core/model/event.h"
 #include "core/model/game_config.h"
@@ -29,6 +31,33 @@ WinBoostRush FindWinBoostRush(const model::Lobby& lobby, const model::GameConfig
 
 const WireMap<int, int64_t>& ChipBoostPrices(const model::Lobby& lobby, const WinBoostRush& rush) {
     return rush.on ? lobby.lobbyFrenzyChipBoostGemCosts : lobby.lobbyChipBoostGemCosts;
+}
+
+std::vector<ChipBoostOffer> ChipBoostOffers(const WireMap<int, int64_t>& prices, bool rush, int64_t tokens) {
+    int largest = -1;
+    for (const auto& [percent, price] : prices) largest = std::max(largest, percent);
+    const bool byToken = tokens > 0 && !prices.empty();
+    std::vector<ChipBoostOffer> offers;
+    int position = 0;
+    for (const auto& [percent, price] : prices) {
+        ++position;
+        if (byToken && percent == largest) continue;
+        ChipBoostOffer offer{.choice = {percent, position}, .enabled = !byToken};
+        if (!byToken && rush && percent == largest) {
+            offer.tier = ChipBoostTier::Rush;
+            offer.gemCost = offer.label = price;
+        } else if (price > 0) {
+            offer.tier = ChipBoostTier::Gem;
+            offer.gemCost = offer.label = price;
+        }
+        offers.push_back(offer);
+    }
+    if (byToken) {
+        offers.push_back({.tier = rush ? ChipBoostTier::TokenRush : ChipBoostTier::Token,
+                          .choice = {largest, static_cast<int>(prices.size())},
+                          .label = 1});
+    }
+    return offers;
 }
 
 std::optional<ChipBoostChoice> RememberedChipBoost::For(const PickedLobby& lobby) {

@@ -83,6 +83,45 @@ TEST_F(ChipBoost, OnlyALobbyOfAConfiguredEventWithRushPricesAndALeadTimeHasARush
     EXPECT_EQ(&ChipBoostPrices(lobby, {}), &lobby.lobbyChipBoostGemCosts);
 }
 
+/// The offers as "kind per-cent@place gems/label", with "(off)" for one that cannot be chosen.
+std::string Described(const std::vector<ChipBoostOffer>& offers) {
+    static const char* const kTiers[] = {"free", "gem", "rush", "token", "tokenrush"};
+    std::string shown;
+    for (const ChipBoostOffer& offer : offers) {
+        shown += fmt::format("{}{}{} {}@{} {}/{}", shown.empty() ? "" : ", ", kTiers[static_cast<int>(offer.tier)],
+                             offer.enabled ? "" : "(off)", offer.choice.chipBoost, offer.choice.chipBoostIndex,
+                             offer.gemCost, offer.label);
+    }
+    return shown;
+}
+
+TEST_F(ChipBoost, EachBoostIsOfferedAtItsTierAndATokenPaysForTheLargest) {
+    using Prices = OrderedMap<int, int64_t>;
+    const Prices normal{{30, 0}, {60, 2}, {100, 5}}, rushPrices{{30, 1}, {150, 8}};
+    struct Case {
+        Prices prices;
+        bool rush;
+        int64_t tokens;
+        const char* offered;
+    };
+    for (const Case& c : std::vector<Case>{
+             {normal, false, 0, "free 30@1 0/0, gem 60@2 2/2, gem 100@3 5/5"},
+             {rushPrices, true, 0, "gem 30@1 1/1, rush 150@2 8/8"},
+             {{{30, 0}, {150, 0}}, true, 0, "free 30@1 0/0, rush 150@2 0/0"},
+             {normal, false, 2, "free(off) 30@1 0/0, gem(off) 60@2 2/2, token 100@3 0/1"},
+             {rushPrices, true, 1, "gem(off) 30@1 1/1, tokenrush 150@2 0/1"},
+             // The token's boost takes the place of the list's length, wherever the largest stands in it.
+             {{{100, 5}, {30, 0}}, false, 1, "free(off) 30@2 0/0, token 100@2 0/1"},
+             {{{30, 0}}, false, 1, "token 30@1 0/1"},
+             {{}, false, 3, ""},
+             {{}, true, 0, ""},
+         }) {
+        const WireMap<int, int64_t> prices = c.prices;
+        EXPECT_EQ(Described(ChipBoostOffers(prices, c.rush, c.tokens)), c.offered)
+            << "rush " << c.rush << ", tokens " << c.tokens;
+    }
+}
+
 TEST_F(ChipBoost, TheStartedChoiceComesBackForExactlyTheLobbyItWasStartedIn) {
     EXPECT_FALSE(RememberedChipBoost::For({"NORMAL_4P", 2})) << "nothing started yet";
     RememberedChipBoost::Remember({"NORMAL_4P", 2}, {60, 2});

@@ -31,6 +31,17 @@ int MatchesPlayed() {
     return player ? player->MatchesPlayed() : 0;
 }
 
+std::string_view TemplateOf(ChipBoostTier tier) {
+    switch (tier) {
+        case ChipBoostTier::Free: return "[Free Boost Btn]";
+        case ChipBoostTier::Gem: return "[Gem Boost Btn]";
+        case ChipBoostTier::Rush: return "[Win Boost Rush Btn]";
+        case ChipBoostTier::Token: return "[Max Boost Btn]";
+        case ChipBoostTier::TokenRush: return "[Max Win Boost Rush Btn]";
+    }
+    return {};
+}
+
 /// Detaches the children first, so that a toggle group or a list built in the same frame never sees them.
 void DestroyChildren(const Ref<Node>& parent) {
     if (!parent) return;
@@ -138,18 +149,17 @@ void ChipBoostScreenController::Bind() {
     BindClick("[Question Mark Btn]", &ChipBoostScreenController::InfoBtnClicked);
 }
 
-Ref<Node> ChipBoostScreenController::CreateBoostButton(std::string_view templateName, int percent, int64_t price,
-                                                       int position, bool sheen, bool reportsChoice) {
-    const Ref<Node> button = CreateFromTemplate(templateName, "[Chip Boosts]");
+Ref<Node> ChipBoostScreenController::CreateBoostButton(const ChipBoostOffer& offer, bool reportsChoice) {
+    const Ref<Node> button = CreateFromTemplate(TemplateOf(offer.tier), "[Chip Boosts]");
     if (!button) return nullptr;
     if (const auto view = button->GetComponent<ChipBoostButtonViewController>()) {
-        view->SetMultiplier(percent);
-        view->SetGemCost(price);
-        view->SetEnableSheen(sheen);
+        view->SetMultiplier(offer.choice.chipBoost);
+        view->SetGemCost(offer.label);
+        view->SetEnableSheen(offer.tier == ChipBoostTier::Free && offer.enabled);
     }
     if (const auto toggle = button->GetComponent<Toggle>(); toggle && reportsChoice) {
-        toggle->onValueChanged.Add(this, [this, price, percent, position](bool on) {
-            if (on) BoostBtnClicked(price, percent, position);
+        toggle->onValueChanged.Add(this, [this, offer](bool on) {
+            if (on) BoostBtnClicked(offer.gemCost, offer.choice.chipBoost, offer.choice.chipBoostIndex);
         });
     }
     return button;
@@ -201,75 +211,51 @@ void ChipBoostScreenController::SetupBoostBtns() {
     const int64_t tokens = player ? player->WinBoostTokens() : 0;
     SetText(Item("[Token Amount]"), std::to_string(tokens));
 
-    int largest = -1;
-    for (const auto& [percent, price] : *prices) largest = std::max(largest, percent);
-    const int count = static_cast<int>(prices->size());
-
-    if (tokens <= 0 || prices->empty()) {
-        int position = 0;
-        for (const auto& [percent, price] : *prices) {
-            ++position;
-            Ref<Node> button;
-            if (percent == largest && rush) {
-                button = CreateBoostButton("[Win Boost Rush Btn]", largest, price, position, false, true);
-            } else if (price > 0) {
-                button = CreateBoostButton("[Gem Boost Btn]", percent, price, position, false, true);
-            } else {
-                button = CreateBoostButton("[Free Boost Btn]", percent, 0, position, true, true);
-            }
+    const std::vector<ChipBoostOffer> offers = ChipBoostOffers(*prices, rush, tokens);
+    const bool byToken = !offers.empty() &&
+                         (offers.back().tier == ChipBoostTier::Token || offers.back().tier == ChipBoostTier::TokenRush);
+    if (!byToken) {
+        for (const ChipBoostOffer& offer : offers) {
+            const Ref<Node> button = CreateBoostButton(offer, true);
             const Ref<Toggle> toggle = button ? button->GetComponent<Toggle>() : nullptr;
-            if (thisLobby && savedIndex == position) {
+            if (thisLobby && savedIndex == offer.choice.chipBoostIndex) {
                 if (toggle) toggle->SetIsOnWithoutNotify(true);
-                selectedGemCost_ = price;
-                selectedChipBoost_ = percent;
-                selectedChipBoostIndex_ = position;
+                selectedGemCost_ = offer.gemCost;
+                selectedChipBoost_ = offer.choice.chipBoost;
+                selectedChipBoostIndex_ = offer.choice.chipBoostIndex;
                 FireAnimatorTrigger(button, "Highlighted");
             } else if (toggle) {
                 toggle->SetIsOnWithoutNotify(false);
             }
-            if (price <= 0 && newPlayerGuideOn_) PointAt(button, {10, -20, 0}, true);
+            if (offer.gemCost <= 0 && newPlayerGuideOn_) PointAt(button, {10, -20, 0}, true);
         }
     } else {
         // The token pays for the largest boost; the others are shown, but cannot be chosen.
         if (group) {
             for (const Ref<Toggle>& toggle : group->Toggles()) toggle->SetIsOn(false);
         }
-        Ref<Node> maxButton;
-        if (rush) {
-            maxButton = CreateBoostButton("[Max Win Boost Rush Btn]", largest, 1, count, false, false);
-            if (const auto toggle = maxButton ? maxButton->GetComponent<Toggle>() : nullptr) {
-                toggle->onValueChanged.Add(this, [this, largest, count](bool on) {
-                    // A token boost costs no gems, whatever its label says.
-                    if (on) BoostBtnClicked(0, largest, count);
-                });
-            }
-        } else {
-            maxButton = CreateBoostButton("[Max Boost Btn]", largest, 1, count, false, false);
-        }
+        const ChipBoostOffer& largest = offers.back();
+        // Only the rush's button reports a tap; the other is the choice from the start, and stays it.
+        const Ref<Node> maxButton = CreateBoostButton(largest, largest.tier == ChipBoostTier::TokenRush);
         if (const auto toggle = maxButton ? maxButton->GetComponent<Toggle>() : nullptr) {
             toggle->SetIsOnWithoutNotify(true);
         }
-        selectedGemCost_ = 0;
-        selectedChipBoost_ = largest;
-        selectedChipBoostIndex_ = count;
+        selectedGemCost_ = largest.gemCost;
+        selectedChipBoost_ = largest.choice.chipBoost;
+        selectedChipBoostIndex_ = largest.choice.chipBoostIndex;
         const auto feedback = [maxButton] { FireAnimatorTrigger(maxButton, "enable_feedback"); };
         SetInteractable(noBoost, false);
         AddEventTrigger(noBoost, PointerEventType::PointerClick, this, feedback);
-        int position = 0;
-        for (const auto& [percent, price] : *prices) {
-            ++position;
-            if (percent == largest) continue;
-            const Ref<Node> button = price > 0
-                                         ? CreateBoostButton("[Gem Boost Btn]", percent, price, position, false, false)
-                                         : CreateBoostButton("[Free Boost Btn]", percent, 0, position, false, false);
+        for (size_t i = 0; i + 1 < offers.size(); ++i) {
+            const Ref<Node> button = CreateBoostButton(offers[i], false);
             SetInteractable(button, false);
             AddEventTrigger(button, PointerEventType::PointerClick, this, feedback);
         }
-        if (maxButton) maxButton->SetSiblingIndex(count);
+        if (maxButton) maxButton->SetSiblingIndex(largest.choice.chipBoostIndex);
     }
     if (group) group->allowSwitchOff = false;
     if (noBoostToggle) {
-        const bool on = tokens <= 0 || prices->empty() ? (!thisLobby || selectedChipBoostIndex_ == 0) : false;
+        const bool on = !byToken && (!thisLobby || selectedChipBoostIndex_ == 0);
         noBoostToggle->SetIsOnWithoutNotify(on);
         if (on) selectedGemCost_ = selectedChipBoost_ = selectedChipBoostIndex_ = 0;
     }

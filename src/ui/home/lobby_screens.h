@@ -7,6 +7,10 @@ namespace Vantrel {
 class ScrollView;
 }
 
+namespace Vantrel::Kestova {
+struct ChipBoostOffer;
+}
+
 namespace Vantrel::Kestova::UI {
 
 class LobbyInfoViewController;
@@ -96,8 +100,7 @@ private:
     void OnScreenClosing() override { option_.onCancel(); }
 
     void SetupBoostBtns();
-    Ref<Node> CreateBoostButton(std::string_view templateName, int percent, int64_t price, int position, bool sheen,
-                                bool reportsChoice);
+    Ref<Node> CreateBoostButton(const ChipBoostOffer& offer, bool reportsChoice);
     void PointAt(const Ref<Node>& node, Vec3 offset, bool forceReopen);
     void ShowTimer();
 
