@@ -62,7 +62,8 @@ GameTable::GameTable(World& world, Dealing& dealing, std::shared_ptr<model::Lobb
 }
 
 bool GameTable::IsSpent() const {
-    if (IsPlaying()) return false;
+    const auto unseen = [](const auto& guest) { return guest.second.endUnseen && !guest.second.left; };
+    if (IsPlaying() || std::ranges::any_of(guests_, unseen)) return false;
     const bool deserted = std::ranges::all_of(guests_, [](const auto& guest) { return guest.second.left; });
     return deserted || (table_->tableEnded && Now() > table_->tableLastMatchEndDate->AddMinutes(kMinutesKeptAfterEnd));
 }
@@ -108,6 +109,7 @@ void GameTable::Leave(Player& player) {
     if (match_) {
         guests_.at(player._id).left = true;
         if (IsPlaying()) match_->Abandon(seat);
+        Keep();
     } else {
         guests_.erase(player._id);
         table_->tablePlayers.erase(seat);
@@ -132,6 +134,7 @@ void GameTable::Start() {
         started.responseMatch = match_->ViewFor(seat);
         Send(seat, started);
     }
+    Keep();
 }
 
 void GameTable::TakeStakes() {
@@ -231,6 +234,8 @@ void GameTable::OnMatchEnded() {
         ledger.Commit();
         Show(seated, ledger.player, Lobby());
     }
+    for (auto& [id, guest] : guests_) guest.endUnseen = guest.away && !guest.left;
+    Keep();
     for (const auto& [id, guest] : guests_) {
         const int seat = table_->tablePlayerSeats.at(id);
         const auto end = match_->EndFor(seat);

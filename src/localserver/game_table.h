@@ -7,6 +7,8 @@
 
 namespace Vantrel::Kestova::LocalServer {
 
+struct KeptTable;
+
 /// The test controls that concern the next match.
 struct Dealing {
     OrderedMap<int, std::string> givenHands;
@@ -17,6 +19,9 @@ struct Dealing {
 class GameTable final : public Object, private MatchHost {
 public:
     GameTable(World& world, Dealing& dealing, std::shared_ptr<model::Lobby> lobby);
+    /// A table that an earlier run of the server kept, with its match stopped until a player comes back. Throws for
+    /// one that does not hold together.
+    GameTable(World& world, Dealing& dealing, const KeptTable& kept);
 
     [[nodiscard]] const std::shared_ptr<model::Table>& Record() const { return table_; }
     [[nodiscard]] const HostedMatch* Match() const { return match_.get(); }
@@ -31,6 +36,15 @@ public:
 
     void Seat(model::Player& player, int boost);
     void Leave(model::Player& player);
+    /// The player's connection is gone; he keeps the seat.
+    void Away(const std::string& playerID);
+    /// The player has logged in again: a resumed match goes on. True when the match ended while he was away, which he
+    /// is then shown once.
+    bool ComeBack(const std::string& playerID);
+    /// Whether the lobby is still offered, and open, so that a resumed match may go on.
+    [[nodiscard]] bool LobbyStillOpen() const;
+    /// Settles a resumed match that cannot go on: the server plays it out at once.
+    void PlayOut();
     /// For a request about the match.
     void Handle(const model::Player& player, const model::RequestMessage& request);
 
@@ -39,11 +53,17 @@ private:
         Price boostPaid;
         int startingJokers = 0;
         bool left = false;
+        bool away = false;
+        /// The match ended while he was away.
+        bool endUnseen = false;
     };
 
     [[nodiscard]] DateTime Now() const override { return world_.Now(); }
     void Send(int seat, model::ResponseMessage& message) override;
     void OnMatchEnded() override;
+    void OnMatchChanged() override { Keep(); }
+    /// Writes the table down while somebody has yet to see its match end, and forgets it after.
+    void Keep();
 
     void AddSeat(const model::Player& player, int boost);
     void NumberSeats();
@@ -60,6 +80,8 @@ private:
     /// The people at the table, by player id; the other seats are bots'.
     OrderedMap<std::string, Guest> guests_;
     std::unique_ptr<HostedMatch> match_;
+    /// The text last kept.
+    std::string kept_;
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

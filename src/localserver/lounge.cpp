@@ -72,6 +72,7 @@ bool Lounge::Forward(const Player& player, const RequestMessage& request) {
 void Lounge::OnDisconnected(Player& player) {
     const Ref<GameTable> table = TableOf(player._id);
     if (table && !table->Match()) table->Leave(player);
+    if (table && table->Match()) table->Away(player._id);
 }
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -18,6 +18,9 @@ public:
     bool Forward(const model::Player& player, const model::RequestMessage& request);
     /// A player who is only queueing gives up the seat; one in a match keeps it.
     void OnDisconnected(model::Player& player);
+    /// The tables that an earlier run kept: a match whose lobby is still open waits for its players to come back, and
+    /// one that cannot go on is settled.
+    void TakeBackKeptTables();
 
     Dealing dealing;
 

@@ -28,6 +28,7 @@ std::string_view EventOf(const RequestMessage& request) {
 
 Server::State::State(uint64_t seed) : world(seed) {
     lounge.dealing.fillSeconds = Settings::Number("localServer.fillSeconds", lounge.dealing.fillSeconds);
+    lounge.TakeBackKeptTables();
     router.Add(GetConfig);
     AddProfileRequests(router);
     AddRewardRequests(router);

@@ -64,11 +64,13 @@ void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, Res
 
     reply.responsePlayerData = JsonUtil::CompressJsonAsString(ledger.player);
     reply.responseGameConfigData = JsonUtil::CompressJsonAsString(world_.config);
-    // An ended match goes unmentioned: a table alone would make the client leave before it has fetched the result.
+    // An ended match is mentioned only to a player who has not seen its end: a table alone would make the client
+    // leave before it has fetched the result.
     const Ref<GameTable> table = lounge_.TableOf(id);
-    if (table && !table->Record()->tableEnded)
+    const bool endUnseen = table && table->ComeBack(id);
+    if (table && (!table->Record()->tableEnded || endUnseen))
         reply.responseReconnectTableData = JsonUtil::CompressJsonAsString(table->Record());
-    if (table && table->IsPlaying())
+    if (table && (table->IsPlaying() || endUnseen))
         reply.responseReconnectMatchData = JsonUtil::CompressJsonAsString(table->ViewFor(id));
 }
 

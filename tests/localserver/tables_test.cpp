@@ -1,5 +1,11 @@
 #include "server_test.h"
 
+#include <filesystem>
+
+#include "core/codec/json_util.h"
+#include "platform/base/time.h"
+#include "platform/device/profile.h"
+
 namespace Vantrel::Kestova::LocalServer {
 namespace {
 
@@ -103,10 +109,66 @@ TEST_F(LocalTables, AReturningPlayerGetsTheRunningMatchOrItsResult) {
     ASSERT_TRUE(ann->match);
     EXPECT_EQ(StatusOf(RequestJoinTable(NORMAL_4P, 1, 0, false, false)), "ERR_PLAYER_ALREADY_IN_TABLE");
 
+    // Gone until the server has played the match out: the end that was never heard comes with the next login, once.
     ann.reset();
     RunFor(600, 0.25);
-    EXPECT_TRUE(ann.emplace(server->Address()).LogIn("ann")->responseReconnectTableData.IsNull());
+    ann.emplace(server->Address()).LogIn("ann");
+    ASSERT_TRUE(ann->match);
+    EXPECT_EQ(ann->match->_id, matchID);
+    EXPECT_FALSE(ann->match->matchActionPrompt);
+    EXPECT_TRUE(ann->match->matchPlayers.at(0)->matchPlayerScore);
     EXPECT_TRUE(ann->Ask<ResponseMatchActionHistory>(RequestMatchActionHistory(matchID, 0))->responseEndedMatch);
+    const auto again = ann.emplace(server->Address()).LogIn("ann");
+    EXPECT_TRUE(again->responseReconnectMatchData.IsNull());
+    EXPECT_TRUE(again->responseReconnectTableData.IsNull());
+}
+
+// The server inside the game ends with it: a match that it kept goes on after the next start, with the same hands
+// and melds and a fresh turn, and ends as any other.
+TEST_F(LocalTables, AMatchOutlivesTheServerAndGoesOnWhenThePlayerIsBack) {
+    SitDown(TILESWAP_4P);
+    RunFor(30, 0.25);
+    const Match before = *ann->Ask<ResponsePlayerGameData>(RequestPlayerGameData())->responseMatch;
+    ASSERT_TRUE(before.matchActionPrompt);
+    Restart();
+    ASSERT_TRUE(ann->match);
+    EXPECT_EQ(ann->match->_id, before._id);
+    EXPECT_EQ(ann->match->matchActions.size(), before.matchActions.size());
+    EXPECT_EQ(JsonUtil::ToJson(ann->match->matchMelds), JsonUtil::ToJson(before.matchMelds));
+    EXPECT_EQ(JsonUtil::ToJson(ann->match->matchPlayers.at(0)->matchPlayerCards),
+              JsonUtil::ToJson(before.matchPlayers.at(0)->matchPlayerCards));
+    EXPECT_NE(ann->match->matchActionPrompt->promptID, before.matchActionPrompt->promptID);
+
+    const auto end = AwaitEnd(*ann);
+    EXPECT_EQ(end->responseMatch->_id, before._id);
+    EXPECT_EQ(Refreshed().playerOverallMatchStats->matchesPlayed, 1);
+    Restart();
+    EXPECT_FALSE(ann->match);
+}
+
+// A match whose lobby has closed by the next start cannot go on: it is played out and settled, and its end shown.
+TEST_F(LocalTables, AMatchWhoseLobbyClosedIsSettledAtTheNextStart) {
+    SitDown(TOURNAMENT_BOMB);
+    RunFor(10, 0.25);
+    const std::string matchID = ann->match->_id;
+    // Three days later, when the tournament that opened on Monday is over.
+    Time::SetUnixMilliseconds(Time::UnixMilliseconds() + 3 * 86'400'000);
+    Restart();
+    ASSERT_TRUE(ann->match);
+    EXPECT_EQ(ann->match->_id, matchID);
+    EXPECT_FALSE(ann->match->matchActionPrompt);
+    EXPECT_EQ(ann->player->playerOverallMatchStats->matchesPlayed, 1);
+}
+
+// A kept table that does not hold together is set aside, and the player starts at the menu.
+TEST_F(LocalTables, AKeptTableThatMakesNoSenseIsDropped) {
+    SitDown(NORMAL_4P);
+    ann.reset();
+    for (const auto& file : std::filesystem::directory_iterator(Profile::Path("tables")))
+        std::filesystem::resize_file(file.path(), std::filesystem::file_size(file.path()) / 2);
+    Restart();
+    EXPECT_FALSE(ann->match);
+    EXPECT_EQ(StatusOf(RequestJoinTable(NORMAL_4P, 1, 0, false, false)), "SUCCESS");
 }
 
 TEST_F(LocalTables, TheControlsMakeTrouble) {

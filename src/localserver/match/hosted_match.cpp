@@ -1,6 +1,7 @@
 #include "localserver/match/hosted_match.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/model/table.h"
 #include "localserver/match/bot.h"
@@ -29,12 +30,17 @@ constexpr int kAutoplayMs = 1500;
 class TimedMatch final : public HostedMatch {
 public:
     TimedMatch(MatchHost& host, const MatchSetup& setup);
+    /// Resumed: its clocks wait for `Continue`.
+    TimedMatch(MatchHost& host, std::shared_ptr<model::Match> record, std::shared_ptr<const model::Table> table,
+               uint64_t seed);
 
     const model::Match& Record() const override { return *record_; }
     std::shared_ptr<model::Match> ViewFor(int seat) const override { return SeenBy(seat, *record_); }
     std::shared_ptr<model::ResponseMatchEnd> EndFor(int seat) const override;
     void Handle(int seat, const model::RequestMessage& request) override;
     void Abandon(int seat) override;
+    void Continue() override;
+    void PlayOut() override;
 
 private:
     [[nodiscard]] int ChooseStartingSeat(const MatchSetup& setup);
@@ -77,6 +83,8 @@ private:
     double deadlineTime_ = 0;
     /// Of the request that made the last move, which the end message answers.
     WireString lastRequestId_;
+    /// Resumed and not yet continued: nothing runs on a clock.
+    bool paused_ = false;
 };
 
 TimedMatch::TimedMatch(MatchHost& host, const MatchSetup& setup)
@@ -91,6 +99,46 @@ TimedMatch::TimedMatch(MatchHost& host, const MatchSetup& setup)
         const auto deaths = std::ssize(referee_->PassTurnTo(record_->matchStartingSeat));
         BeginTurn(deaths * lobby_->lobbyDeadAnimationTime, kDealAndIntroMs);
     }
+}
+
+TimedMatch::TimedMatch(MatchHost& host, std::shared_ptr<model::Match> record, std::shared_ptr<const model::Table> table,
+                       uint64_t seed)
+    : host_(host),
+      record_(std::move(record)),
+      table_(std::move(table)),
+      lobby_(table_->tableLobby),
+      random_(seed),
+      paused_(true) {
+    std::vector<Match::CardCollection> hands;
+    for (const auto& [seat, player] : record_->matchPlayers) {
+        if (!player || seat != std::ssize(hands)) throw std::invalid_argument("the seats are not numbered in order");
+        hands.push_back(Match::CardCollection::Create(player->matchPlayerCards));
+    }
+    if (!lobby_ || hands.empty()) throw std::invalid_argument("the match has no lobby or no seats");
+    referee_.emplace(record_, lobby_, std::move(hands), random_.Next());
+    referee_->RestoreMelds();
+    if (Prompt() && !Swapping() && !referee_->ActiveSeat()) {
+        if (!referee_->PassTurnTo(Prompt()->promptPlayerSeat).empty() ||
+            referee_->ActiveSeat() != Prompt()->promptPlayerSeat)
+            throw std::invalid_argument("the seat to play cannot move");
+    }
+}
+
+void TimedMatch::Continue() {
+    if (!std::exchange(paused_, false) || !Prompt()) return;
+    if (Swapping()) {
+        OpenSwap();
+    } else {
+        BeginTurn(0, kDealAndIntroMs);
+    }
+    host_.OnMatchChanged();
+}
+
+void TimedMatch::PlayOut() {
+    paused_ = false;
+    if (Swapping()) CloseSwap();
+    while (Prompt()) Play(referee_->ChooseMove(), !IsBot(Prompt()->promptPlayerSeat));
+    timer_.Cancel();
 }
 
 int TimedMatch::ChooseStartingSeat(const MatchSetup& setup) {
@@ -139,6 +187,7 @@ void TimedMatch::CloseSwap() {
     for (int seat = 0; seat < referee_->SeatCount(); ++seat) {
         if (!IsBot(seat)) host_.Send(seat, *SeenBy(seat, *swap));
     }
+    host_.OnMatchChanged();
 }
 
 void TimedMatch::BeginTurn(int64_t animationMs, int64_t extraWaitMs) {
@@ -213,7 +262,7 @@ void TimedMatch::Play(const Referee::Move& move, bool timedOut, const WireString
             if (seat == mover) message->requestID = requestId;
             host_.Send(seat, *message);
         }
-        return;
+        return host_.OnMatchChanged();
     }
 
     // The last action travels inside the end message only: ahead of it, a client would build its result from hands
@@ -241,17 +290,19 @@ std::shared_ptr<model::ResponseMatchEnd> TimedMatch::EndFor(int seat) const {
 void TimedMatch::SetTimedOut(int seat, bool timedOut) {
     if (!Prompt()) return;
     referee_->Player(seat).matchPlayerTimedout = timedOut;
-    if (Swapping()) return Schedule();
-    if (Prompt()->promptPlayerSeat != seat) return;
-    // A copy, since the history shares the prompt as it was sent.
-    record_->matchActionPrompt = std::make_shared<model::MatchActionPrompt>(*Prompt());
-    Prompt()->promptPlayerTimedout = timedOut;
-    Schedule();
+    if (Prompt()->promptPlayerSeat == seat && !Swapping()) {
+        // A copy, since the history shares the prompt as it was sent.
+        record_->matchActionPrompt = std::make_shared<model::MatchActionPrompt>(*Prompt());
+        Prompt()->promptPlayerTimedout = timedOut;
+    }
+    if (!paused_ && (Swapping() || Prompt()->promptPlayerSeat == seat)) Schedule();
+    host_.OnMatchChanged();
 }
 
 void TimedMatch::Abandon(int seat) { SetTimedOut(seat, true); }
 
 void TimedMatch::Handle(int seat, const model::RequestMessage& request) {
+    if (paused_) Continue();
     if (const auto* move = request.As<model::RequestMatchAction>()) {
         OnMove(seat, *move);
     } else if (const auto* swap = request.As<model::RequestTileSwap>()) {
@@ -288,6 +339,7 @@ void TimedMatch::OnTileSwap(int seat, const model::RequestTileSwap& request) {
     Schedule();
     model::ResponseTileSwap receipt;
     Answer(seat, request, receipt);
+    host_.OnMatchChanged();
 }
 
 void TimedMatch::OnCancelTimedOut(int seat, const model::RequestMessage& request) {
@@ -319,6 +371,12 @@ void TimedMatch::Answer(int seat, const model::RequestMessage& request, model::R
 
 std::unique_ptr<HostedMatch> HostedMatch::Deal(MatchHost& host, MatchSetup setup) {
     return std::make_unique<TimedMatch>(host, setup);
+}
+
+std::unique_ptr<HostedMatch> HostedMatch::Resume(MatchHost& host, std::shared_ptr<model::Match> record,
+                                                 std::shared_ptr<const model::Table> table, uint64_t seed) {
+    if (!record || !table) throw std::invalid_argument("a match needs its record and its table");
+    return std::make_unique<TimedMatch>(host, std::move(record), std::move(table), seed);
 }
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -16,6 +16,8 @@ public:
     virtual void Send(int seat, model::ResponseMessage& message) = 0;
     /// The match is over and scored. The table settles the accounts and sends each seat its `EndFor`.
     virtual void OnMatchEnded() = 0;
+    /// The record has moved on: a move, a swap, a seat's time-out. A table that outlives its server writes it down.
+    virtual void OnMatchChanged() {}
 
 protected:
     ~MatchHost() = default;
@@ -37,6 +39,10 @@ public:
     /// Deals and starts the clocks. It calls nothing of the host but `Now` before it returns.
     /// Throws `std::invalid_argument` for given hands that the shoe cannot supply.
     [[nodiscard]] static std::unique_ptr<HostedMatch> Deal(MatchHost& host, MatchSetup setup);
+    /// A match from its whole record, as `Record` gave it, with its clocks stopped until `Continue`. An ended one is
+    /// only there to be seen. Throws `std::invalid_argument` for a record that does not hold together.
+    [[nodiscard]] static std::unique_ptr<HostedMatch> Resume(MatchHost& host, std::shared_ptr<model::Match> record,
+                                                             std::shared_ptr<const model::Table> table, uint64_t seed);
 
     /// The whole truth, with every hand, each seat's statistics and, at the end, the scores. Never send it.
     [[nodiscard]] virtual const model::Match& Record() const = 0;
@@ -50,6 +56,10 @@ public:
     virtual void Handle(int seat, const model::RequestMessage& request) = 0;
     /// The player left: the server plays that seat from now on.
     virtual void Abandon(int seat) = 0;
+    /// A resumed match starts its clocks again: the open turn, or the tile swap, begins afresh.
+    virtual void Continue() = 0;
+    /// The server plays every seat at once to the end, which the host is told of as usual.
+    virtual void PlayOut() = 0;
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 #include "localserver/match/bot.h"
 #include "localserver/match/scoring.h"
@@ -47,6 +48,15 @@ Referee::Referee(std::shared_ptr<model::Match> record, std::shared_ptr<const mod
                  std::vector<CardCollection> hands, uint64_t seed)
     : record_(std::move(record)), lobby_(std::move(lobby)), hands_(std::move(hands)), random_(seed) {
     for (int seat = 0; seat < SeatCount(); ++seat) RecordHand(seat);
+}
+
+void Referee::RestoreMelds() {
+    melds_.clear();
+    for (const auto& [index, meld] : record_->matchMelds) {
+        melds_.push_back(MeldController::Create(meld));
+        if (melds_.back()->Index != static_cast<int>(melds_.size()) - 1)
+            throw std::invalid_argument("the melds are not numbered in order");
+    }
 }
 
 std::vector<int> Referee::PassTurnTo(int first) {

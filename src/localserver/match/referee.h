@@ -24,6 +24,8 @@ public:
     /// None before the first turn and after the last.
     [[nodiscard]] std::optional<int> ActiveSeat() const { return activeSeat_; }
 
+    /// For a match resumed from its record: the melds that the record lists.
+    void RestoreMelds();
     /// Gives the turn to the first seat from `seat` on that can move, and answers those that died on the way.
     std::vector<int> PassTurnTo(int seat);
 
