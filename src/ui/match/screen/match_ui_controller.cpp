@@ -113,8 +113,14 @@ void MatchUIController::Initialize() {
     match->OnFastForwardMatchStartEvent.Add(this, &MatchUIController::OnFastForwardMatchStartHandler);
     match->OnFastForwardMatchEndEvent.Add(this, &MatchUIController::OnFastForwardMatchEndHandler);
     isInitialized = true;
-    // A screen that comes after the end still completes.
-    if (match->GameEnded()) OnGameEndEventHandler(match->CreateResultInfo());
+    // A screen that comes after the end still completes, once the graphs beside it listen: the first frame may start
+    // this before them.
+    if (match->GameEnded()) (void)StartRoutine(CompleteEndedMatch());
+}
+
+Routine MatchUIController::CompleteEndedMatch() {
+    co_await NextFrame();
+    if (match_) OnGameEndEventHandler(match_->CreateResultInfo());
 }
 
 void MatchUIController::SendFsmEvent(std::string_view name) { SendFlowEvent(GetNode(), name); }

@@ -104,6 +104,7 @@ private:
     /// on.
     void ShowPassportHint();
     Routine ShowPassportHintAfterAutoplay();
+    Routine CompleteEndedMatch();
     void SubscribeTurnAndEnd(AbBaseMatchController& match);
 
     Ref<AbBaseMatchController> match_;
