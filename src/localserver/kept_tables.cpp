@@ -43,7 +43,8 @@ std::vector<KeptTable> KeptTables::ReadAll() {
     };
     std::error_code noFolder;
     for (const auto& file : std::filesystem::directory_iterator(Profile::Path(kFolder), noFolder)) {
-        if (file.path().extension() == ".json") Profile::Load((kFolder / file.path().filename()).string(), read);
+        if (file.path().extension() == ".json")
+            Profile::Load((kFolder / file.path().filename()).string(), "match", read);
     }
     return all;
 }
@@ -54,8 +55,10 @@ void KeptTables::Save(const KeptTable& kept, std::string& written) {
 }
 
 void KeptTables::Forget(const std::string& tableID) {
+    const std::string name = FileOf(tableID);
     std::error_code gone;
-    std::filesystem::remove(Profile::Path(FileOf(tableID)), gone);
+    std::filesystem::remove(Profile::Path(name), gone);
+    std::filesystem::remove(Profile::Path(name + std::string(Profile::kCopySuffix)), gone);
 }
 
 GameTable::GameTable(World& world, Dealing& dealing, const KeptTable& kept)
