@@ -218,15 +218,21 @@ TEST_F(PlayedMatch, IsRebuiltAfterManyLostActionsOrAReconnection) {
     ExpectSameAsServer();
 }
 
-TEST_F(PlayedMatch, IsToldWhenTheMatchEndedMeanwhile) {
+// The login brings the match that ended while the player was away, which shows its result.
+TEST_F(PlayedMatch, ShowsTheResultOfAMatchThatEndedMeanwhile) {
     Join(LobbyType::NORMAL_4P, kLongHand);
     server.Control({"stop"});
     ASSERT_TRUE(Until([&] { return !Truth().matchActionPrompt; }, 400));
     server.Control({"start"});
     LogIn();
     ASSERT_TRUE(Until([&] { return !events.empty(); }));
-    EXPECT_EQ(events, "match.invalidated.already_ended");
+    EXPECT_EQ(events, "rebuilt");
     EXPECT_TRUE(match->GameEnded());
+    ASSERT_TRUE(result);
+    for (const auto& [number, player] : Truth().matchPlayers) {
+        EXPECT_EQ(match->FindPlayerControllerBySeatId(number)->MatchScore != nullptr,
+                  player->matchPlayerScore != nullptr);
+    }
 }
 
 TEST_F(PlayedMatch, TheResultHasARowForEachSeat) {
