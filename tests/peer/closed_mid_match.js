@@ -5,26 +5,15 @@
 //     node closed_mid_match.js path/to/kestova-server path/to/kestova-drive
 'use strict';
 const assert = require('assert');
-const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer } = require('./server_program');
+const { startServer, runDrive, runTest } = require('./server_program');
 
 const [program, drive] = process.argv.slice(2);
 
 function run(address, profile, steps) {
-  return new Promise((resolve, reject) => {
-    const args = ['--server', address, '--profile', profile, '--out', profile, path.join(__dirname, steps)];
-    const client = spawn(drive, args, { stdio: ['ignore', 'pipe', 'inherit'] });
-    let printed = '';
-    client.stdout.on('data', (chunk) => (printed += chunk));
-    client.on('error', reject);
-    client.on('exit', (code) => {
-      if (code === 0) return resolve(printed);
-      reject(new Error(`${steps} ended with status ${code}:\n${printed.slice(-3000)}`));
-    });
-  });
+  return runDrive(drive, ['--server', address, '--profile', profile, '--out', profile, path.join(__dirname, steps)]);
 }
 
 // The tables that the server keeps for a player who has yet to see their match end.
@@ -63,10 +52,4 @@ async function main() {
   }
 }
 
-main().then(
-  () => process.exit(0),
-  (error) => {
-    console.error(error);
-    process.exit(1);
-  },
-);
+runTest(main);

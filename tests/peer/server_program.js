@@ -1,4 +1,5 @@
-// Starts kestova-server on a free loopback port with the given data folder, and tells the address that it prints.
+// Starts kestova-server on a free loopback port with the given data folder, and tells the address that it prints; runs
+// kestova-drive clients against it; and ends the test with its outcome.
 'use strict';
 const { spawn } = require('child_process');
 const readline = require('readline');
@@ -16,4 +17,29 @@ function startServer(program, data, more = []) {
   return { server, address };
 }
 
-module.exports = { startServer };
+// Runs kestova-drive to the end of its script and answers what it printed.
+function runDrive(drive, args) {
+  return new Promise((resolve, reject) => {
+    const client = spawn(drive, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+    let printed = '';
+    client.stdout.on('data', (chunk) => (printed += chunk));
+    client.on('error', reject);
+    client.on('exit', (code) => {
+      if (code === 0) return resolve(printed);
+      reject(new Error(`kestova-drive ${args.join(' ')} ended with status ${code}:\n${printed.slice(-3000)}`));
+    });
+  });
+}
+
+// Ends the process with status 0 when the test's promise resolves, and 1 when it is rejected.
+function runTest(main) {
+  main().then(
+    () => process.exit(0),
+    (error) => {
+      console.error(error);
+      process.exit(1);
+    },
+  );
+}
+
+module.exports = { startServer, runDrive, runTest };

@@ -6,28 +6,17 @@
 //     node table_for_two.js path/to/kestova-server path/to/kestova-drive
 'use strict';
 const assert = require('assert');
-const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer } = require('./server_program');
+const { startServer, runDrive, runTest } = require('./server_program');
 
 const [program, drive] = process.argv.slice(2);
 const steps = path.join(__dirname, 'table_for_two.steps');
 
 // Runs one client to the end of its script and answers what it printed.
 function play(address, profile, seed) {
-  return new Promise((resolve, reject) => {
-    const args = ['--server', address, '--profile', profile, '--seed', String(seed), '--out', profile, steps];
-    const client = spawn(drive, args, { stdio: ['ignore', 'pipe', 'inherit'] });
-    let printed = '';
-    client.stdout.on('data', (chunk) => (printed += chunk));
-    client.on('error', reject);
-    client.on('exit', (code) => {
-      if (code === 0) return resolve(printed);
-      reject(new Error(`the client with seed ${seed} ended with status ${code}:\n${printed.slice(-3000)}`));
-    });
-  });
+  return runDrive(drive, ['--server', address, '--profile', profile, '--seed', String(seed), '--out', profile, steps]);
 }
 
 // A printed tree: one node a line, indented by depth, with its text in quotes.
@@ -160,10 +149,4 @@ async function main() {
   }
 }
 
-main().then(
-  () => process.exit(0),
-  (error) => {
-    console.error(error);
-    process.exit(1);
-  },
-);
+runTest(main);
