@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/codec/wire_value.h"
+#include "core/codec/json_util.h"
+#include "localserver/limits.h"
 #include "localserver/server_state.h"
 #include "localserver/web.h"
 #include "platform/base/log.h"
@@ -22,6 +23,13 @@ void GetConfig(Ledger& ledger, const RequestGameConfig&, ResponseGameConfig& rep
 std::string_view EventOf(const RequestMessage& request) {
     if (request.Is<RequestLogin>() || request.Is<RequestUnbindLogin>()) return "requestLogin";
     return request.Is<RequestServerStatus>() ? "requestServerStatus" : "requestMessage";
+}
+
+/// What a request that cannot be read is answered with: on the login's event, a login's answer.
+std::shared_ptr<ResponseMessage> RefusalOn(std::string_view event, const RequestPacket* packet) {
+    auto reply = event == "requestLogin" ? std::make_shared<ResponseLogin>() : std::make_shared<ResponseMessage>();
+    if (packet) reply->requestID = packet->requestID;
+    return reply;
 }
 
 }  // namespace
@@ -46,21 +54,27 @@ bool Server::State::ListenAgain() {
                                      : network.ListenOnLoopback(Url::Parse(address).value().port);
 }
 
+/// Nothing is inflated beyond the bounds, and the request itself only once the packet's signature holds.
 void Server::State::OnEvent(NetConnection& from, const std::string& event, const std::string& text) {
-    auto reply = std::make_shared<ResponseMessage>();
+    auto reply = RefusalOn(event, nullptr);
     try {
-        const auto packet = RequestPacket::FromData(text);
-        if (packet) reply->requestID = packet->requestID;
-        const auto request = packet ? packet->GetMessage() : nullptr;
+        Require(text.size() <= kMostPacketBytes, Rummy::ERR_INPUT_TOO_LONG);
+        const auto packet = JsonUtil::DecompressJsonAtMost<RequestPacket>(text, kMostPacketBytes);
+        Require(packet != nullptr, Common::ERR_INVALID_PARAMS);
+        reply = RefusalOn(event, packet.get());
+        Require(packet->IsSignatureValid(from.Id()), Common::ERR_AUTHENTICATION_FAILED);
+        const auto request =
+            JsonUtil::DecompressJsonAtMost<RequestMessage>(packet->requestMessageData, kMostRequestBytes);
         Require(request != nullptr, Common::ERR_INVALID_PARAMS);
         reply = ReplyTo(*request);
-        Require(packet->IsSignatureValid(from.Id()), Common::ERR_AUTHENTICATION_FAILED);
         Require(event == EventOf(*request), Common::ERR_INVALID_PARAMS);
         requestReceived.Raise(TypeName(typeid(*request)), request->ToString());
         RefuseIfPlanned(*request);
         if (!Answer(from, *request, *reply)) return;
     } catch (const Refusal& refusal) {
         reply->responseStatus = refusal.status;
+    } catch (const WireTooLong&) {
+        reply->responseStatus = NameOf(Rummy::ERR_INPUT_TOO_LONG);
     } catch (const WireError&) {
         reply->responseStatus = NameOf(Common::ERR_INVALID_PARAMS);
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 #include "localserver/sessions.h"
 
 #include "core/codec/json_util.h"
+#include "localserver/limits.h"
 #include "platform/base/loop.h"
 #include "platform/base/time.h"
 #include "platform/device/device.h"
@@ -47,7 +48,7 @@ Account* Sessions::AccountOn(const NetConnection& connection) const {
 
 void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, ResponseLogin& reply) {
     RequireToken(request);
-    const auto data = JsonUtil::DecompressJson<RequestLoginData>(request.requestLoginData);
+    const auto data = JsonUtil::DecompressJsonAtMost<RequestLoginData>(request.requestLoginData, kMostRequestBytes);
     const auto* bind = request.As<RequestBindLogin>();
     Ledger ledger(world_, bind ? Bind(connection, *bind) : Identify(request));
     const std::string id = ledger.player._id;

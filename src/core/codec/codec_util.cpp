@@ -33,14 +33,14 @@ Bytes Compress(std::string_view text) {
     return bytes;
 }
 
-std::optional<std::string> Decompress(const Bytes& bytes) {
+std::string DecompressAtMost(const Bytes& bytes, size_t most) {
     z_stream stream{};
     stream.next_in = const_cast<Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
     int status = inflateInit(&stream);
 
     std::string text;
-    while (status == Z_OK && text.size() <= kMostInflatedBytes) {
+    while (status == Z_OK && text.size() <= most) {
         char chunk[8192];
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
         stream.avail_out = sizeof chunk;
@@ -49,10 +49,18 @@ std::optional<std::string> Decompress(const Bytes& bytes) {
     }
     inflateEnd(&stream);
 
-    const bool tooLong = text.size() > kMostInflatedBytes;
-    if (status == Z_STREAM_END && !tooLong) return ValidUtf8(text);
-    Log::Info("Error decompressing bytes : {}", tooLong ? "the text is too long" : zError(status));
-    return std::nullopt;
+    if (text.size() > most) throw WireTooLong(fmt::format("the text inflates beyond {} bytes", most));
+    if (status != Z_STREAM_END) throw WireError(zError(status));
+    return ValidUtf8(text);
+}
+
+std::optional<std::string> Decompress(const Bytes& bytes) {
+    try {
+        return DecompressAtMost(bytes, kMostInflatedBytes);
+    } catch (const WireError& error) {
+        Log::Info("Error decompressing bytes : {}", error.what());
+        return std::nullopt;
+    }
 }
 
 std::string Md5(std::string_view text) { return Digest::Hex(Digest::Kind::Md5, text); }

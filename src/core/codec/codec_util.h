@@ -17,6 +17,9 @@ namespace CodecUtil {
 inline constexpr size_t kMostInflatedBytes = 64 << 20;
 [[nodiscard]] Bytes Compress(std::string_view text);
 [[nodiscard]] std::optional<std::string> Decompress(const Bytes& bytes);
+/// For outside input: throws a `WireTooLong` as soon as more than `most` bytes are out, and a `WireError` for a stream
+/// that does not inflate.
+[[nodiscard]] std::string DecompressAtMost(const Bytes& bytes, size_t most);
 
 /// Digests are lower-case hexadecimal.
 [[nodiscard]] std::string Md5(std::string_view text);

@@ -11,12 +11,25 @@ WireString Pack(std::string_view json) {
     return '"' + CodecUtil::ToBase64(bytes) + '"';
 }
 
-std::optional<std::string> Unpack(std::string_view packed) {
-    if (packed.empty()) return std::nullopt;
+namespace {
+
+Bytes BytesOfLiteral(std::string_view packed) {
+    if (packed.empty()) return {};
     const WireValue literal = WireValue::Parse(packed);
     if (!literal.IsString() && !literal.IsNull()) throw WireError("expected a string of base64");
-    const Bytes bytes = CodecUtil::FromBase64(literal.Text());
+    return CodecUtil::FromBase64(literal.Text());
+}
+
+}  // namespace
+
+std::optional<std::string> Unpack(std::string_view packed) {
+    const Bytes bytes = BytesOfLiteral(packed);
     return bytes.empty() ? std::nullopt : CodecUtil::Decompress(bytes);
+}
+
+std::optional<std::string> UnpackAtMost(std::string_view packed, size_t most) {
+    const Bytes bytes = BytesOfLiteral(packed);
+    return bytes.empty() ? std::nullopt : std::optional(CodecUtil::DecompressAtMost(bytes, most));
 }
 
 std::string ReadFile(const std::string& path) {

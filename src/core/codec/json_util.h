@@ -63,6 +63,8 @@ template <class T>
 /// Compressed JSON as a string literal of base64, quotes included; and back.
 [[nodiscard]] WireString Pack(std::string_view json);
 [[nodiscard]] std::optional<std::string> Unpack(std::string_view packed);
+/// For outside input: nullopt for no text, a `WireTooLong` beyond `most` bytes inflated, a `WireError` for the rest.
+[[nodiscard]] std::optional<std::string> UnpackAtMost(std::string_view packed, size_t most);
 [[nodiscard]] std::string ReadFile(const std::string& path);
 
 template <class T>
@@ -94,6 +96,11 @@ template <class T>
 template <class T>
 [[nodiscard]] std::shared_ptr<T> DecompressJson(std::string_view packed) {
     return FromJson<T>(Unpack(packed).value_or(""));
+}
+/// Throws for a text that does not inflate, as `UnpackAtMost` does.
+template <class T>
+[[nodiscard]] std::shared_ptr<T> DecompressJsonAtMost(std::string_view packed, size_t most) {
+    return FromJson<T>(UnpackAtMost(packed, most).value_or(""));
 }
 
 /// A copy that shares nothing with the original.

@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Input larger than its reader takes, found before more of it was read.
+class WireTooLong : public WireError {
+public:
+    using WireError::WireError;
+};
+
 /// Asking a value for what it is not throws a `WireError`.
 class WireValue {
 public:

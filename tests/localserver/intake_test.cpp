@@ -1,0 +1,54 @@
+// What the server takes from a connection: packets that swell, texts beyond their bounds, repeated requests.
+#include "core/codec/json_util.h"
+#include "localserver/limits.h"
+#include "server_test.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using namespace model;
+
+class Intake : public ServerTest {
+protected:
+    /// Sends the packet as it stands and waits for a reply that carries its id, or for any reply if it has none.
+    std::string StatusOfPacket(const RequestPacket& packet, std::string event = "requestMessage") {
+        return StatusOfText(packet.ToData(), std::move(event), packet.requestID);
+    }
+    std::string StatusOfText(const std::string& text, const std::string& event, const std::string& requestID = "") {
+        const size_t before = ann->heard.size();
+        ann->socket.Emit(event, text);
+        const auto found = [&] {
+            return std::find_if(ann->heard.begin() + static_cast<ptrdiff_t>(before), ann->heard.end(),
+                                [&](const auto& reply) { return requestID.empty() || reply->requestID == requestID; });
+        };
+        if (!RunUntil([&] { return found() != ann->heard.end(); })) return "no reply";
+        return (*found())->responseStatus;
+    }
+    RequestPacket Signed(const RequestMessage& request) { return {ann->socket.Id(), request}; }
+};
+
+/// A text of zeros packs into about a thousandth of its size.
+std::string Swelling(size_t bytes) { return JsonUtil::Pack(std::string(bytes, '0')); }
+
+TEST_F(Intake, NothingIsInflatedBeyondItsBoundOrBeforeTheSignatureHolds) {
+    RequestPacket forged = Signed(RequestPlayerGameData());
+    forged.requestMessageData = Swelling(8 << 20);
+    forged.requestSignature = std::string(40, '0');
+    EXPECT_EQ(StatusOfPacket(forged), "ERR_AUTHENTICATION_FAILED");
+
+    RequestPacket swelling = Signed(RequestPlayerGameData());
+    swelling.requestMessageData = Swelling(kMostRequestBytes + 1);
+    swelling.requestSignature = swelling.GenerateSignature(ann->socket.Id());
+    EXPECT_EQ(StatusOfPacket(swelling), "ERR_INPUT_TOO_LONG");
+
+    // A signed request of a good form, but larger than any of the game's.
+    EXPECT_EQ(StatusOfPacket(Signed(RequestSetCardDisplay(std::string(kMostRequestBytes, 'A')))), "ERR_INPUT_TOO_LONG");
+    EXPECT_EQ(StatusOfText(Swelling(8 << 20), "requestMessage"), "ERR_INPUT_TOO_LONG");
+    EXPECT_EQ(StatusOfText(std::string(kMostPacketBytes + 1, 'A'), "requestMessage"), "ERR_INPUT_TOO_LONG");
+
+    // What the game sends still passes, and the connection still serves.
+    EXPECT_EQ(StatusOf(RequestSetCardDisplay("TILES")), "SUCCESS");
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::LocalServer
