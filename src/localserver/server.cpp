@@ -5,7 +5,6 @@
 #include "core/codec/json_util.h"
 #include "localserver/limits.h"
 #include "localserver/server_state.h"
-#include "localserver/web.h"
 #include "platform/base/log.h"
 #include "platform/base/type_name.h"
 #include "platform/device/settings.h"
@@ -45,8 +44,7 @@ Server::State::State(uint64_t seed) : world(seed) {
 
     network.event.Add(this, &State::OnEvent);
     network.disconnected.Add(&sessions, &Sessions::LogOut);
-    network.answer =
-        Guard(this, [this](const HttpRequest& request) { return AnswerWebRequest(world.content, address, request); });
+    network.answer = Guard(this, [this](const HttpRequest& request) { return site.Answer(address, request); });
 }
 
 bool Server::State::ListenAgain() {
@@ -145,6 +143,7 @@ void Server::ListenInMemory() {
 const std::string& Server::Address() const { return state_->address; }
 World& Server::GetWorld() { return state_->world; }
 Lounge& Server::GetLounge() { return state_->lounge; }
+const WebSite& Server::GetWebSite() const { return state_->site; }
 
 void PointClientAt(const std::string& address) {
     const std::string root = address.substr(0, address.find_last_not_of('/') + 1);

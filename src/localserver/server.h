@@ -11,6 +11,7 @@
 namespace Vantrel::Kestova::LocalServer {
 
 class Lounge;
+class WebSite;
 struct World;
 
 /// It runs in the frames of the main loop, and keeps its accounts in the profile.
@@ -37,6 +38,7 @@ public:
     /// For tests that look at the accounts and the tables.
     [[nodiscard]] World& GetWorld();
     [[nodiscard]] Lounge& GetLounge();
+    [[nodiscard]] const WebSite& GetWebSite() const;
 
     struct State;
 

@@ -4,6 +4,7 @@
 #include "localserver/requests/router.h"
 #include "localserver/server.h"
 #include "localserver/sessions.h"
+#include "localserver/web.h"
 
 namespace Vantrel::Kestova::LocalServer {
 
@@ -16,6 +17,7 @@ struct Server::State : Object {
     Lounge lounge{world};
     Sessions sessions{world, lounge};
     Router router;
+    WebSite site{world.content};
     NetServer network;
     std::string address;
 

@@ -41,20 +41,26 @@ HttpResponse Feedback(const std::string& form) {
 
 }  // namespace
 
-HttpResponse AnswerWebRequest(const ServerContent& content, const std::string& address, const HttpRequest& request) {
+HttpResponse WebSite::Answer(const std::string& address, const HttpRequest& request) {
     const Url url = Url::Parse(request.url).value_or(Url());
     if (url.path == "/") return Found("Kestova local server");
     if (url.path == "/discover") return Discovery(url, address);
     if (url.path == "/feedback" && request.method == HttpMethod::Post) return Feedback(request.body);
-    for (const auto& news : content.config.announcements) {
+    for (const auto& news : content_.config.announcements) {
         for (const auto& [language, picture] : news->announcementLocBanner) {
-            if (address + url.path == picture) return Found(SvgToPng(Banner(*news, language)));
+            if (address + url.path == picture) return Found(Picture(*news, language));
         }
         if (address + url.path == news->announcementTargetUrl) {
             return Found("<!DOCTYPE html><meta charset=\"utf-8\"><title>Kestova</title>" + Banner(*news, "loc_en"));
         }
     }
     return {.status = 404};
+}
+
+const std::string& WebSite::Picture(const model::Announcement& news, const std::string& language) {
+    std::string& picture = pictures_[{news._id, language}];
+    if (picture.empty()) picture = SvgToPng(Banner(news, language));
+    return picture;
 }
 
 void PublishNews(ServerContent& content, const std::string& address) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/codec/json_util.h"
+#include "localserver/web.h"
 #include "localserver/world.h"
 #include "platform/base/digest.h"
 #include "platform/device/files.h"
@@ -292,8 +293,13 @@ TEST_F(LocalAccounts, TheSamePortServesDiscoveryNewsAndFeedback) {
     EXPECT_EQ(fetch({root + "/news/../../house.yaml"}).status, 404);
     for (const auto& news : ann->config->announcements) {
         EXPECT_TRUE(news->IsValidAnnouncement());
-        EXPECT_TRUE(fetch({news->announcementLocBanner.at("loc_th")}).body.starts_with("\x89PNG"));
+        const std::string picture = fetch({news->announcementLocBanner.at("loc_th")}).body;
+        EXPECT_TRUE(picture.starts_with("\x89PNG"));
+        // Drawn once, and served as drawn.
+        for (int again = 0; again < 3; ++again)
+            EXPECT_EQ(fetch({news->announcementLocBanner.at("loc_th")}).body, picture);
     }
+    EXPECT_EQ(server->GetWebSite().PicturesDrawn(), ann->config->announcements.size());
 }
 
 }  // namespace
