@@ -11,4 +11,15 @@ inline constexpr size_t kMostRequestBytes = 64 << 10;
 /// and the signature; and the packed packet that a socket message carries, again a third larger.
 inline constexpr size_t kMostPacketBytes = 2 * kMostRequestBytes;
 
+// Texts that a player sends and the server keeps, or shows to the others at a table. Longer ones are refused with
+// ERR_INPUT_TOO_LONG.
+inline constexpr size_t kLongestName = 16;
+/// A language as the game names it, such as "th".
+inline constexpr size_t kLongestLanguage = 16;
+inline constexpr size_t kLongestPushToken = 4096;
+/// Of a request, which its answer carries back and its connection remembers; the game's are of 36.
+inline constexpr size_t kLongestRequestID = 64;
+/// A form posted to /feedback, which is added to feedback.txt; a longer one is refused with HTTP status 413.
+inline constexpr size_t kLongestFeedback = 16 << 10;
+
 }  // namespace Vantrel::Kestova::LocalServer

@@ -65,6 +65,7 @@ void Server::State::OnEvent(NetConnection& from, const std::string& event, const
             JsonUtil::DecompressJsonAtMost<RequestMessage>(packet->requestMessageData, kMostRequestBytes);
         Require(request != nullptr, Common::ERR_INVALID_PARAMS);
         reply = ReplyTo(*request);
+        Require(request->requestID.size() <= kLongestRequestID, Rummy::ERR_INPUT_TOO_LONG);
         Require(event == EventOf(*request), Common::ERR_INVALID_PARAMS);
         requestReceived.Raise(TypeName(typeid(*request)), request->ToString());
         RefuseIfPlanned(*request);

@@ -49,6 +49,7 @@ Account* Sessions::AccountOn(const NetConnection& connection) const {
 void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, ResponseLogin& reply) {
     RequireToken(request);
     const auto data = JsonUtil::DecompressJsonAtMost<RequestLoginData>(request.requestLoginData, kMostRequestBytes);
+    Require(!data || data->requestLanguage.size() <= kLongestLanguage, Rummy::ERR_INPUT_TOO_LONG);
     const auto* bind = request.As<RequestBindLogin>();
     Ledger ledger(world_, bind ? Bind(connection, *bind) : Identify(request));
     const std::string id = ledger.player._id;

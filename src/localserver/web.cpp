@@ -1,6 +1,7 @@
 #include "localserver/web.h"
 
 #include "core/codec/wire_fields.h"
+#include "localserver/limits.h"
 #include "platform/base/strings.h"
 #include "platform/content/content_file.h"
 #include "platform/device/files.h"
@@ -36,6 +37,7 @@ std::string Banner(const model::Announcement& news, const std::string& language)
 }
 
 HttpResponse Feedback(const std::string& form) {
+    if (form.size() > kLongestFeedback) return {.status = 413};
     return {.status = LineFile(Profile::Path("feedback.txt")).Append(Strings::Replace(form, "\n", " ")) ? 200 : 500};
 }
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/codec/json_util.h"
+#include "localserver/limits.h"
 #include "localserver/web.h"
 #include "localserver/world.h"
 #include "platform/base/digest.h"
@@ -290,6 +291,7 @@ TEST_F(LocalAccounts, TheSamePortServesDiscoveryNewsAndFeedback) {
     EXPECT_EQ(WireValue::Parse(fetch({root + "/discover?location=TH"}).body).Find("serverIp")->Text(), root);
     EXPECT_TRUE(fetch({root, HttpMethod::Head}).Ok());
     EXPECT_TRUE(fetch({root + "/feedback", HttpMethod::Post, "entry=fine"}).Ok());
+    EXPECT_EQ(fetch({root + "/feedback", HttpMethod::Post, std::string(kLongestFeedback + 1, 'x')}).status, 413);
     EXPECT_EQ(fetch({root + "/news/../../house.yaml"}).status, 404);
     for (const auto& news : ann->config->announcements) {
         EXPECT_TRUE(news->IsValidAnnouncement());

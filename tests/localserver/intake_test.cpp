@@ -50,5 +50,25 @@ TEST_F(Intake, NothingIsInflatedBeyondItsBoundOrBeforeTheSignatureHolds) {
     EXPECT_EQ(StatusOf(RequestSetCardDisplay("TILES")), "SUCCESS");
 }
 
+TEST_F(Intake, TextsThatWouldBeKeptOrShownAreBounded) {
+    const auto login = [](const std::string& guestID, const std::string& language) {
+        RequestLoginData data;
+        data.requestLanguage = language;
+        return RequestLogin("GUEST", guestID, CodecUtil::Sha1(guestID), "Linux", "test", "test",
+                            JsonUtil::CompressJsonAsString(data));
+    };
+    const auto withLongID = std::make_shared<RequestPlayerGameData>();
+    withLongID->requestID = std::string(kLongestRequestID + 1, '7');
+    const std::pair<std::shared_ptr<RequestMessage>, std::string> cases[] = {
+        {std::make_shared<RequestLogin>(login("ann", std::string(kLongestLanguage + 1, 'x'))), "ERR_INPUT_TOO_LONG"},
+        {std::make_shared<RequestLogin>(login("ann", std::string(kLongestLanguage, 'x'))), "SUCCESS"},
+        {std::make_shared<RequestSetName>(std::string(kLongestName + 1, 'n')), "ERR_INPUT_TOO_LONG"},
+        {std::make_shared<RequestSetFCMToken>(std::string(kLongestPushToken + 1, 't')), "ERR_INPUT_TOO_LONG"},
+        {withLongID, "ERR_INPUT_TOO_LONG"},
+    };
+    for (const auto& [request, status] : cases) EXPECT_EQ(StatusOf(*request), status) << request->_class;
+    EXPECT_EQ(Refreshed().playerLanguage, std::string(kLongestLanguage, 'x'));
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova::LocalServer

@@ -1,6 +1,7 @@
 // Requests that change how a player is named and looks.
 #include <algorithm>
 
+#include "localserver/limits.h"
 #include "localserver/requests/router.h"
 #include "platform/base/strings.h"
 
@@ -8,9 +9,6 @@ namespace Vantrel::Kestova::LocalServer {
 namespace {
 
 using namespace model;
-
-constexpr size_t kLongestName = 16;
-constexpr size_t kLongestToken = 4096;
 
 void SetName(Ledger& ledger, const RequestSetName& request, ResponseSetName&) {
     Player& player = ledger.player;
@@ -63,7 +61,7 @@ void SetCardDisplay(Ledger& ledger, const RequestSetCardDisplay& request, Respon
 }
 
 void SetPushToken(Ledger& ledger, const RequestSetFCMToken& request, ResponseSetFCMToken&) {
-    Require(request.requestPlayerFCMToken.size() <= kLongestToken, Rummy::ERR_INPUT_TOO_LONG);
+    Require(request.requestPlayerFCMToken.size() <= kLongestPushToken, Rummy::ERR_INPUT_TOO_LONG);
     ledger.player.playerFCMToken = request.requestPlayerFCMToken;
 }
 
