@@ -11,6 +11,10 @@ inline constexpr size_t kMostRequestBytes = 64 << 10;
 /// and the signature; and the packed packet that a socket message carries, again a third larger.
 inline constexpr size_t kMostPacketBytes = 2 * kMostRequestBytes;
 
+/// How many of its latest requests a connection remembers, with their answers: a repeat of one of them is answered as
+/// it was, and not carried out again.
+inline constexpr size_t kRememberedRequests = 64;
+
 // Texts that a player sends and the server keeps, or shows to the others at a table. Longer ones are refused with
 // ERR_INPUT_TOO_LONG.
 inline constexpr size_t kLongestName = 16;

@@ -44,6 +44,7 @@ Server::State::State(uint64_t seed) : world(seed) {
 
     network.event.Add(this, &State::OnEvent);
     network.disconnected.Add(&sessions, &Sessions::LogOut);
+    network.disconnected.Add(&sessions, &Sessions::Forget);
     network.answer = Guard(this, [this](const HttpRequest& request) { return site.Answer(address, request); });
 }
 
@@ -66,6 +67,7 @@ void Server::State::OnEvent(NetConnection& from, const std::string& event, const
         Require(request != nullptr, Common::ERR_INVALID_PARAMS);
         reply = ReplyTo(*request);
         Require(request->requestID.size() <= kLongestRequestID, Rummy::ERR_INPUT_TOO_LONG);
+        if (sessions.Repeats(from, request->requestID)) return;
         Require(event == EventOf(*request), Common::ERR_INVALID_PARAMS);
         requestReceived.Raise(TypeName(typeid(*request)), request->ToString());
         RefuseIfPlanned(*request);

@@ -1,5 +1,7 @@
 #include "localserver/sessions.h"
 
+#include <algorithm>
+
 #include "core/codec/json_util.h"
 #include "localserver/limits.h"
 #include "platform/base/loop.h"
@@ -126,9 +128,34 @@ void Sessions::Send(NetConnection& connection, ResponseMessage& message) {
     const Delayed packet{Time::RealNow() + faults.delaySeconds, &connection,
                          message.Is<ResponseLogin>() ? "responseLogin" : "responseMessage",
                          ResponsePacket(message).ToData()};
-    outbox_.insert(outbox_.end(), strikes(faults.pushesToRepeat) ? 2 : 1, packet);
+    if (!message.requestID.empty() && remembered_.contains(connection.Id())) {
+        for (Remembered& request : remembered_[connection.Id()]) {
+            if (request.requestID == message.requestID && !request.answer) request.answer = packet;
+        }
+    }
+    Post(packet, strikes(faults.pushesToRepeat) ? 2 : 1);
+}
+
+void Sessions::Post(Delayed packet, int times) {
+    outbox_.insert(outbox_.end(), times, std::move(packet));
     SendDue();
 }
+
+bool Sessions::Repeats(NetConnection& connection, const std::string& requestID) {
+    if (requestID.empty()) return false;
+    std::deque<Remembered>& latest = remembered_[connection.Id()];
+    const auto known = std::ranges::find(latest, requestID, &Remembered::requestID);
+    if (known == latest.end()) {
+        latest.push_front({requestID});
+        if (latest.size() > kRememberedRequests) latest.pop_back();
+        return false;
+    }
+    if (known->answer)
+        Post({Time::RealNow() + faults.delaySeconds, &connection, known->answer->event, known->answer->text});
+    return true;
+}
+
+void Sessions::Forget(const NetConnection& connection) { remembered_.erase(connection.Id()); }
 
 void Sessions::SendDue() {
     while (!outbox_.empty() && outbox_.front().due <= Time::RealNow()) {

@@ -29,6 +29,10 @@ public:
 
     /// Stamps the message with an id, a status and the time, where it has none, and sends it.
     void Send(NetConnection& connection, model::ResponseMessage& message);
+    /// True for a request id that the connection has used lately: its first answer is sent again, or will come.
+    /// Otherwise the id is remembered, and the first answer that carries it.
+    [[nodiscard]] bool Repeats(NetConnection& connection, const std::string& requestID);
+    void Forget(const NetConnection& connection);
 
     LineFaults faults;
     /// Raised before the new player is told anything.
@@ -41,7 +45,14 @@ private:
         std::string event, text;
     };
 
+    /// A request id and the first answer that carried it, once there is one.
+    struct Remembered {
+        std::string requestID;
+        std::optional<Delayed> answer;
+    };
+
     Account& Identify(const model::RequestLogin& request);
+    void Post(Delayed packet, int times = 1);
     Account& Bind(NetConnection& connection, const model::RequestBindLogin& request);
     void SendDue();
 
@@ -50,6 +61,8 @@ private:
     /// By player id: an account has one connection at a time.
     std::map<std::string, Ref<NetConnection>> connections_;
     std::deque<Delayed> outbox_;
+    /// By connection id, the latest first.
+    std::map<std::string, std::deque<Remembered>> remembered_;
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -57,17 +57,45 @@ TEST_F(Intake, TextsThatWouldBeKeptOrShownAreBounded) {
         return RequestLogin("GUEST", guestID, CodecUtil::Sha1(guestID), "Linux", "test", "test",
                             JsonUtil::CompressJsonAsString(data));
     };
-    const auto withLongID = std::make_shared<RequestPlayerGameData>();
-    withLongID->requestID = std::string(kLongestRequestID + 1, '7');
     const std::pair<std::shared_ptr<RequestMessage>, std::string> cases[] = {
         {std::make_shared<RequestLogin>(login("ann", std::string(kLongestLanguage + 1, 'x'))), "ERR_INPUT_TOO_LONG"},
         {std::make_shared<RequestLogin>(login("ann", std::string(kLongestLanguage, 'x'))), "SUCCESS"},
         {std::make_shared<RequestSetName>(std::string(kLongestName + 1, 'n')), "ERR_INPUT_TOO_LONG"},
         {std::make_shared<RequestSetFCMToken>(std::string(kLongestPushToken + 1, 't')), "ERR_INPUT_TOO_LONG"},
-        {withLongID, "ERR_INPUT_TOO_LONG"},
     };
     for (const auto& [request, status] : cases) EXPECT_EQ(StatusOf(*request), status) << request->_class;
     EXPECT_EQ(Refreshed().playerLanguage, std::string(kLongestLanguage, 'x'));
+    RequestPlayerGameData withLongID;
+    withLongID.requestID = std::string(kLongestRequestID + 1, '7');
+    EXPECT_EQ(StatusOfPacket(Signed(withLongID)), "ERR_INPUT_TOO_LONG");
+}
+
+TEST_F(Intake, ARepeatedRequestGetsTheFirstAnswerAndIsNotCarriedOutAgain) {
+    const std::string mail = ann->player->playerMails.begin()->first;
+    const RequestPacket claim = Signed(RequestClaimMail(mail));
+    const auto repliesTo = [this](const std::string& requestID) {
+        return std::ranges::count(ann->heard, requestID, &ResponseMessage::requestID);
+    };
+    const int64_t gems = Refreshed().playerGems;
+    for (int time = 0; time < 3; ++time) ann->socket.Emit("requestMessage", claim.ToData());
+    ASSERT_TRUE(RunUntil([&] { return repliesTo(claim.requestID) == 3; }));
+    const auto first = ann->Heard<ResponseClaimMail>();
+    ASSERT_EQ(first.size(), 3);
+    for (const auto& reply : first) {
+        EXPECT_EQ(reply->responseStatus, "SUCCESS");
+        EXPECT_EQ(reply->responseID, first[0]->responseID);
+    }
+    EXPECT_EQ(Refreshed().playerGems - gems, first[0]->responsePlayer->playerGems - gems);
+
+    // The memory is of the latest requests only, and of this connection only.
+    for (size_t other = 0; other < kRememberedRequests; ++other) (void)StatusOf(RequestPlayerGameData());
+    EXPECT_EQ(StatusOfPacket(claim), "ERR_MAIL_NOT_FOUND");
+    TestClient again(server->Address());
+    again.LogIn("ann");
+    const RequestPacket other(again.socket.Id(), RequestClaimMail(mail));
+    again.socket.Emit("requestMessage", other.ToData());
+    ASSERT_TRUE(RunUntil([&] { return !again.Heard<ResponseClaimMail>().empty(); }));
+    EXPECT_EQ(again.Heard<ResponseClaimMail>()[0]->responseStatus, "ERR_MAIL_NOT_FOUND");
 }
 
 }  // namespace

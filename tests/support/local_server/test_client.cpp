@@ -1,6 +1,7 @@
 #include "support/local_server/test_client.h"
 
 #include "core/codec/json_util.h"
+#include "platform/device/device.h"
 #include "support/engine_test.h"
 
 namespace Vantrel::Kestova {
@@ -17,21 +18,24 @@ std::shared_ptr<ResponseLogin> TestClient::LogIn(const std::string& guestID) {
     return Ask<ResponseLogin>(RequestLogin("GUEST", guestID, CodecUtil::Sha1(guestID), "Linux", "test", "test", {}));
 }
 
-void TestClient::Send(const RequestMessage& request) {
+std::string TestClient::Send(const RequestMessage& request) {
     const bool login = request.Is<RequestLogin>() || request.Is<RequestUnbindLogin>();
     const char* event = login                               ? "requestLogin"
                         : request.Is<RequestServerStatus>() ? "requestServerStatus"
                                                             : "requestMessage";
-    socket.Emit(event, RequestPacket(socket.Id(), request).ToData());
+    const auto fresh = JsonUtil::CloneObject(request);
+    fresh->requestID = Device::NewGuid();
+    socket.Emit(event, RequestPacket(socket.Id(), *fresh).ToData());
+    return fresh->requestID;
 }
 
 std::shared_ptr<ResponseMessage> TestClient::AwaitReply(const RequestMessage& request) {
     const size_t before = heard.size();
+    const std::string id = Send(request);
     const auto find = [&] {
         return std::find_if(heard.begin() + before, heard.end(),
-                            [&](const auto& message) { return message->requestID == request.requestID; });
+                            [&](const auto& message) { return message->requestID == id; });
     };
-    Send(request);
     if (!EngineTest::RunUntil([&] { return find() != heard.end(); }))
         throw std::runtime_error("No reply to " + request._class);
     return *find();

@@ -5,6 +5,8 @@
 //     TestClient ann(server.Address());
 //     ann.LogIn("ann");
 //     EXPECT_EQ(ann.Ask(model::RequestClaimMail("nothing"))->responseStatus, "ERR_MAIL_NOT_FOUND");
+//
+// The server carries out a request id once on a connection, so each sending takes a fresh one.
 #pragma once
 
 #include "core/model/game_config.h"
@@ -23,7 +25,8 @@ public:
     /// As the guest with this id.
     std::shared_ptr<model::ResponseLogin> LogIn(const std::string& guestID);
 
-    void Send(const model::RequestMessage& request);
+    /// As the game does, with a fresh id each time. Answers that id.
+    std::string Send(const model::RequestMessage& request);
     /// Steps until the reply has come; throws if none does, or if it is of another class.
     template <class Reply = model::ResponseMessage>
     std::shared_ptr<Reply> Ask(const model::RequestMessage& request) {
