@@ -164,10 +164,8 @@ void GameTable::FillWithBots() {
             candidates.push_back(*bot->player);
     }
     world_.random.Shuffle(candidates);
-    for (Player& bot : candidates) {
+    for (const Player& bot : candidates) {
         if (table_->tablePlayerCount == Lobby().lobbyPlayerCount) break;
-        bot.playerTournamentChips18Jokers = bot.playerTournamentChipsTileSwap = bot.playerTournamentChipsBomb =
-            world_.random.Range(30'000, 90'000);
         AddSeat(bot, 0);
     }
 }
@@ -215,6 +213,21 @@ void GameTable::Send(int seat, ResponseMessage& message) {
     if (Holds(id)) world_.send(id, message);
 }
 
+/// The chips that people win or lose are the bots' to lose or win.
+void GameTable::SettleBots() {
+    const Currency chips = Lobby().lobbyChipCurrency.value();
+    for (const auto& [seat, seated] : table_->tablePlayers) {
+        const auto bot =
+            std::ranges::find(world_.bots, seated->player->_id, [](const Account& each) { return each.player->_id; });
+        if (bot == world_.bots.end() || guests_.contains(bot->player->_id)) continue;
+        const auto& score = match_->Record().matchPlayers.at(seat)->matchPlayerScore;
+        const int64_t winnings = score ? score->matchPlayerTotalWinnings : 0;
+        AddToBalance(*bot->player, chips, winnings);
+        if (chips == Currency::CHIPS) bot->chipsWon += std::max<int64_t>(winnings, 0);
+        Show(*seated, *bot->player, Lobby());
+    }
+}
+
 void GameTable::OnMatchEnded() {
     const model::Match& match = match_->Record();
     table_->tableEnded = true;
@@ -234,6 +247,7 @@ void GameTable::OnMatchEnded() {
         ledger.Commit();
         Show(seated, ledger.player, Lobby());
     }
+    SettleBots();
     for (auto& [id, guest] : guests_) guest.endUnseen = guest.away && !guest.left;
     Keep();
     for (const auto& [id, guest] : guests_) {

@@ -71,6 +71,7 @@ private:
     void TakeStakes();
     void FillWithBots();
     void Deal();
+    void SettleBots();
     void Emote(int seat, const model::Player& player, const model::RequestMatchEmote& request);
     [[nodiscard]] const model::Lobby& Lobby() const { return *table_->tableLobby; }
 

@@ -57,6 +57,11 @@ int64_t RankOf(const GameConfig& config, int64_t rating) {
 
 int64_t BalanceOf(const Player& player, Currency type) { return player.*PurseOf(type).balance; }
 
+void AddToBalance(Player& player, Currency type, int64_t amount) {
+    int64_t& balance = player.*PurseOf(type).balance;
+    balance = std::max<int64_t>(balance + amount, 0);
+}
+
 Ledger::Ledger(World& world, Account& account)
     : world(world), account(account), player(*account.player), config(world.config), now(world.Now()) {
     world.content.TurnCalendarTo(now);
@@ -100,8 +105,8 @@ Account& Ledger::Enrol(World& world) {
 }
 
 void Ledger::Add(Currency type, int64_t amount) {
+    AddToBalance(player, type, amount);
     int64_t& balance = player.*PurseOf(type).balance;
-    balance = std::max<int64_t>(balance + amount, 0);
     if (type == Currency::STAMINA) balance = std::min(balance, player.playerStaminaMaxCapacity);
     // Bought gems are spent like any others; their own balance only tells how many were bought.
     if (type == Currency::CASH_GEMS) Add(Currency::GEMS, amount);

@@ -12,6 +12,8 @@ using AchievementType = model::Achievement::AchievementType;
 
 [[nodiscard]] int64_t RankOf(const model::GameConfig& config, int64_t rating);
 [[nodiscard]] int64_t BalanceOf(const model::Player& player, Currency type);
+/// Never below zero. A bot's balances move by this alone; a person's through a `Ledger`.
+void AddToBalance(model::Player& player, Currency type, int64_t amount);
 
 /// One account, opened at one moment. Opening it catches up with the time that has passed: stamina, quests, mails and
 /// tournaments.

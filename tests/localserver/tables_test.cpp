@@ -1,3 +1,4 @@
+#include "localserver/ledger.h"
 #include "server_test.h"
 
 #include <filesystem>
@@ -79,6 +80,31 @@ TEST_F(LocalTables, SwapAndBombMatchesEndAndTheNextCanBegin) {
         EXPECT_EQ(AwaitEnd(*ann)->responseMatch->matchLobbyType, type);
     }
     EXPECT_EQ(ann->player->playerOverallMatchStats->matchesPlayed, 2);
+}
+
+TEST_F(LocalTables, EverySeatsBalanceMovesByItsResultBotsIncluded) {
+    for (const auto& [type, currency] :
+         {std::pair{NORMAL_4P, Currency::CHIPS}, std::pair{TOURNAMENT_BOMB, Currency::TOURNAMENT_CHIPS_BOMB}}) {
+        std::map<std::string, int64_t> before;
+        for (const Account& bot : server->GetWorld().bots) before[bot.player->_id] = BalanceOf(*bot.player, currency);
+        ann->heard.clear();
+        SitDown(type);
+        const auto end = AwaitEnd(*ann);
+        int bots = 0;
+        for (const auto& [seat, played] : end->responseMatch->matchPlayers) {
+            if (!before.contains(played->matchPlayerID)) continue;
+            ++bots;
+            const int64_t winnings = played->matchPlayerScore ? played->matchPlayerScore->matchPlayerTotalWinnings : 0;
+            const int64_t expected = std::max<int64_t>(before[played->matchPlayerID] + winnings, 0);
+            const auto bot = std::ranges::find(server->GetWorld().bots, played->matchPlayerID,
+                                               [](const Account& each) { return each.player->_id; });
+            EXPECT_EQ(BalanceOf(*bot->player, currency), expected);
+            const TablePlayer& seated = *end->responseTable->tablePlayers.at(seat);
+            EXPECT_EQ(seated.playerLobbyChips, expected);
+            EXPECT_EQ(BalanceOf(*seated.player, currency), expected);
+        }
+        EXPECT_EQ(bots, 3);
+    }
 }
 
 TEST_F(LocalTables, TwoPeopleShareATableAndALeaverHearsNoMoreButIsSettled) {
