@@ -10,6 +10,8 @@ inline constexpr size_t kMostRequestBytes = 64 << 10;
 /// A packet around a request: its packed record, which deflate and base64 make at most a third larger, with the id
 /// and the signature; and the packed packet that a socket message carries, again a third larger.
 inline constexpr size_t kMostPacketBytes = 2 * kMostRequestBytes;
+/// A socket message beyond this closes its connection; one below it that holds too large a packet is refused.
+inline constexpr size_t kLargestSocketMessage = 2 * kMostPacketBytes;
 
 /// How many of its latest requests a connection remembers, with their answers: a repeat of one of them is answered as
 /// it was, and not carried out again.

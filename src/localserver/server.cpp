@@ -42,6 +42,7 @@ Server::State::State(uint64_t seed) : world(seed) {
     AddShopRequests(router);
     AddRankingRequests(router);
 
+    network.largestMessage = kLargestSocketMessage;
     network.event.Add(this, &State::OnEvent);
     network.disconnected.Add(&sessions, &Sessions::LogOut);
     network.disconnected.Add(&sessions, &Sessions::Forget);

@@ -13,21 +13,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { startServer } = require('./server_program');
-const { digest, pack, unpack, ask, connect } = require('./stock_wire');
+const { RUMMY, digest, unpack, login, ask, connect } = require('./stock_wire');
 
-const CORE = 'com.zdn.game.model.request.';
-const RUMMY = 'com.zdn.rummy.game.model.request.';
-
-const login = (guestId, token = digest('sha1', guestId)) => ({
-  _class: CORE + 'RequestLogin',
-  requestLoginPlatform: 'GUEST',
-  requestLoginUserID: guestId,
-  requestLoginAccessToken: token,
-  requestDevicePlatform: 'LINUX',
-  requestDeviceID: guestId,
-  requestInstallerName: '',
-  requestLoginData: pack({ _class: RUMMY + 'RequestLoginData', requestLanguage: 'en' }),
-});
 const offers = { _class: RUMMY + 'RequestPlayerCurrencyExchanges' };
 
 async function check(address) {
@@ -42,7 +29,7 @@ async function check(address) {
     assert.ok(reply._class.endsWith('.ResponseLogin'), reply._class);
     assert.strictEqual(reply.responsePlayerData ?? null, null, 'a refused login carries no player');
 
-    reply = await ask(socket, 'requestLogin', login(guestId, digest('sha1', guestId + 'x')));
+    reply = await ask(socket, 'requestLogin', login(guestId, { token: digest('sha1', guestId + 'x') }));
     assert.strictEqual(reply.responseStatus, 'ERR_AUTHENTICATION_FAILED', 'a login with a wrong guest token');
 
     reply = await ask(socket, 'requestMessage', offers);

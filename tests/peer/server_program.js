@@ -1,11 +1,13 @@
 // Starts kestova-server on a free loopback port with the given data folder, and tells the address that it prints; runs
-// kestova-drive clients against it; and ends the test with its outcome.
+// kestova-drive clients against it; and ends the test with its outcome. The program may be one that starts the server,
+// with the words that come before the server's own.
 'use strict';
 const { spawn } = require('child_process');
 const readline = require('readline');
 
-function startServer(program, data, more = []) {
-  const server = spawn(program, ['--port', '0', '--data', data, ...more], { stdio: ['ignore', 'pipe', 'inherit'] });
+function startServer(program, data, more = [], before = []) {
+  const args = [...before, '--port', '0', '--data', data, ...more];
+  const server = spawn(program, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const address = new Promise((resolve, reject) => {
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error(`kestova-server ended with status ${code}`)));

@@ -20,6 +20,21 @@ const sign = (socketId, data) => {
   return digest('sha1', text + digest('md5', text));
 };
 
+const CORE = 'com.zdn.game.model.request.';
+const RUMMY = 'com.zdn.rummy.game.model.request.';
+
+// A guest's login, as the game makes it.
+const login = (guestId, { token = digest('sha1', guestId), language = 'en' } = {}) => ({
+  _class: CORE + 'RequestLogin',
+  requestLoginPlatform: 'GUEST',
+  requestLoginUserID: guestId,
+  requestLoginAccessToken: token,
+  requestDevicePlatform: 'LINUX',
+  requestDeviceID: guestId,
+  requestInstallerName: '',
+  requestLoginData: pack({ _class: RUMMY + 'RequestLoginData', requestLanguage: language }),
+});
+
 // The long-polling start is not offered: the game's servers speak only the WebSocket transport.
 function connect(address) {
   const socket = io(address, { transports: ['websocket'], reconnection: false, forceNew: true, timeout: 10000 });
@@ -29,24 +44,35 @@ function connect(address) {
   });
 }
 
-// Sends a request on its event, with a fresh id over any that it holds, and waits for the reply that carries that id.
-function ask(socket, event, request, { signature } = {}) {
+// The packet of a request with a fresh id over any that it holds, signed for the socket unless a signature is given.
+function packetOf(socket, request, { signature } = {}) {
   const requestID = crypto.randomUUID();
   const requestMessageData = pack({ ...request, requestID });
   const requestSignature = signature ?? sign(socket.io.engine.id, requestMessageData);
-  const packet = { requestID, requestMessageData, requestSignature };
+  return { requestID, requestMessageData, requestSignature };
+}
+
+// Sends a request on its event, with a fresh id, and waits for the reply that carries that id.
+function ask(socket, event, request, options = {}) {
+  return send(socket, event, packetOf(socket, request, options));
+}
+
+// Sends the packet as it stands, as often as asked, and waits for as many replies that carry its id.
+function send(socket, event, packet, times = 1) {
+  const { requestID } = packet;
+  const replies = [];
   return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no reply to ${request._class}`)), 10000);
+    const timer = setTimeout(() => reject(new Error(`no reply to ${unpack(packet.requestMessageData)._class}`)), 10000);
     const hear = (text) => {
       const reply = unpack(unpack(text).responseMessageData);
-      if (reply.requestID !== requestID) return;
+      if (reply.requestID !== requestID || replies.push(reply) < times) return;
       clearTimeout(timer);
       socket.off('responseLogin', hear).off('responseMessage', hear);
-      resolve(reply);
+      resolve(times === 1 ? reply : replies);
     };
     socket.on('responseLogin', hear).on('responseMessage', hear);
-    socket.emit(event, pack(packet));
+    for (let time = 0; time < times; ++time) socket.emit(event, pack(packet));
   });
 }
 
-module.exports = { digest, pack, unpack, sign, connect, ask };
+module.exports = { CORE, RUMMY, digest, pack, packText, unpack, sign, login, connect, packetOf, ask, send };

@@ -1,5 +1,7 @@
 // kestova-server: the local server by itself, so that several clients on one machine can share a table.
+#include <sys/resource.h>
 #include <chrono>
+
 #include <csignal>
 #include <cstdio>
 
@@ -47,6 +49,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& words) {
     return options;
 }
 
+/// Connections take a file each: as many as the system lets this process have, with some left for saving.
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    (void)setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void Serve(const Options& options) {
     Graphics::EnsureStarted();  // for the pictures of the news
     const Engine engine;
@@ -79,6 +89,7 @@ int main(int argc, char** argv) {
         return help ? 0 : 2;
     }
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+    RaiseFileLimit();
     try {
         Serve(*options);
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "platform/net/net_server.h"
 
+#include <sys/resource.h>
+
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/base/loop.h"
@@ -45,12 +47,17 @@ NetServer::~NetServer() = default;
 
 bool NetServer::ListenOnLoopback(int port) {
     Stop();
+    rlimit files{};
+    filesForConnections_ = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
+                               ? static_cast<size_t>(files.rlim_cur) - std::min<size_t>(files.rlim_cur, kReservedFiles)
+                               : SIZE_MAX;
     port_ = Transport::ListenOnLoopback(port);
     return port_ != nullptr;
 }
 
 bool NetServer::ListenInMemory(std::string_view url) {
     Stop();
+    filesForConnections_ = SIZE_MAX;
     if (const auto address = Url::Parse(url)) port_ = Transport::ListenInMemory(*address);
     return port_ != nullptr;
 }
@@ -74,8 +81,15 @@ void NetServer::DropAll() {
     for (const auto& connection : connections_) connection->Drop();
 }
 
+size_t NetServer::ConnectionLimit() const { return std::min(mostConnections, filesForConnections_); }
+
 void NetServer::Poll() {
     if (port_ && !silent_) {
+        const size_t open = connections_.size();
+        const size_t most = ConnectionLimit();
+        port_->room = most > open ? most - open : 0;
+        port_->handshakeSeconds = handshakeSeconds;
+        port_->largestMessage = largestMessage;
         port_->Poll();
         auto newcomers = std::exchange(port_->channels, {});
         const auto inquiries = std::exchange(port_->inquiries, {});

@@ -1,6 +1,7 @@
 // The server's end: socket.io connections and plain web requests at one address, on loopback or in memory.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,7 +69,21 @@ public:
     std::function<HttpResponse(const HttpRequest&)> answer;
 
     int pingIntervalMs = 25000;
+    /// A connection that has sent nothing, not even a ping, for the interval and this long is closed.
     int pingTimeoutMs = 5000;
+
+    /// Files that a server on loopback leaves for everything else, such as saving, whatever its connections.
+    static constexpr size_t kReservedFiles = 256;
+    /// Connections open at once, socket.io and web requests together, those still in their handshake included.
+    /// Newcomers beyond it are closed at once. On loopback it is also at most the process's file limit less
+    /// `kReservedFiles`.
+    size_t mostConnections = 4096;
+    /// A connection that has not finished its web request or its WebSocket handshake in this time is closed.
+    double handshakeSeconds = 10;
+    /// A socket.io message beyond this closes its connection.
+    uint64_t largestMessage = 64 << 20;
+    /// `mostConnections`, or less as the file limit was when it began to listen.
+    [[nodiscard]] size_t ConnectionLimit() const;
 
 private:
     void Poll();
@@ -79,6 +94,7 @@ private:
     std::unique_ptr<Transport::Port> port_;
     std::vector<std::unique_ptr<NetConnection>> connections_;
     bool silent_ = false;
+    size_t filesForConnections_ = SIZE_MAX;
 };
 
 }  // namespace Vantrel

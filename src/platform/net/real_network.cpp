@@ -1,6 +1,8 @@
 // The transports over real sockets. Certificates are checked: nothing here ever ignores a TLS error.
 #include <fmt/core.h>
 
+#include <climits>
+
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -12,6 +14,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/qt_runtime.h"
+#include "platform/base/time.h"
 #include "platform/net/transport.h"
 
 namespace Vantrel::Transport {
@@ -24,9 +27,9 @@ constexpr qint64 kReplyBuffer = 256 << 10;
 
 class WebSocketChannel : public Channel {
 public:
-    explicit WebSocketChannel(QWebSocket* adopted) : socket_(adopted) {
+    explicit WebSocketChannel(QWebSocket* adopted, quint64 largestMessage = kLargestMessage) : socket_(adopted) {
         socket_->setParent(nullptr);
-        socket_->setMaxAllowedIncomingMessageSize(kLargestMessage);
+        socket_->setMaxAllowedIncomingMessageSize(largestMessage);
         const auto closed = [this] { Receive({.text = socket_->errorString().toStdString(), .closed = true}); };
         QObject::connect(adopted, &QWebSocket::textMessageReceived, &slots_,
                          [this](const QString& text) { Receive({text.toStdString()}); });
@@ -129,26 +132,59 @@ public:
 
     bool Listen(int port) {
         listener_.setProxy(QNetworkProxy::NoProxy);
+        // The pending connections are taken in every frame; until then they wait here, and not in the backlog.
+        listener_.setMaxPendingConnections(INT_MAX);
+        listener_.setListenBacklogSize(kBacklog);
+        upgrader_.setMaxPendingConnections(INT_MAX);
         if (!listener_.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) return false;
         url = fmt::format("http://127.0.0.1:{}", listener_.serverPort());
         return true;
     }
 
     void Poll() override {
+        const double now = Time::RealNow();
+        upgrader_.setHandshakeTimeout(static_cast<int>(handshakeSeconds * 1000));
+        while (!upgrading_.empty() && upgrading_.front() + handshakeSeconds < now) upgrading_.pop_front();
         while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+            if (undecided_.size() + upgrading_.size() + channels.size() + inquiries.size() >= room) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            undecided_.emplace_back(socket);
+            undecided_.push_back({socket, now});
         }
-        std::erase_if(undecided_, [&](const QPointer<QTcpSocket>& socket) { return !socket || Route(*socket); });
+        std::erase_if(undecided_, [&](Undecided& waiting) {
+            if (!waiting.socket) return true;
+            if (waiting.since + handshakeSeconds < now) {
+                waiting.socket->abort();
+                waiting.socket->deleteLater();
+                return true;
+            }
+            return Route(waiting);
+        });
         while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
-            channels.push_back(std::make_unique<WebSocketChannel>(socket));
+            if (!upgrading_.empty()) upgrading_.pop_front();
+            channels.push_back(std::make_unique<WebSocketChannel>(socket, largestMessage));
         }
     }
 
 private:
+    /// The kernel's own limit, somaxconn, may be lower.
+    static constexpr int kBacklog = 4096;
+
+    struct Undecided {
+        QPointer<QTcpSocket> socket;
+        double since;
+        qint64 seen = 0;  ///< bytes that were there when it was last looked at
+    };
+
     /// False while the request is not whole yet.
-    bool Route(QTcpSocket& socket) {
+    bool Route(Undecided& waiting) {
+        QTcpSocket& socket = *waiting.socket;
+        if (socket.bytesAvailable() == waiting.seen) return false;
+        waiting.seen = socket.bytesAvailable();
         const QByteArray bytes = socket.peek(kLargestInquiry);
         if (bytes.size() == kLargestInquiry) {
             socket.abort();
@@ -160,6 +196,7 @@ private:
         if (HeaderOf(head, "upgrade").toLower() == "websocket") {
             socket.disconnect(&socket);  // from here on the WebSocket owns it
             upgrader_.handleConnection(&socket);
+            upgrading_.push_back(waiting.since);
             return true;
         }
         const QByteArray body = bytes.mid(headEnd + 4);
@@ -179,7 +216,9 @@ private:
 
     QTcpServer listener_;
     QWebSocketServer upgrader_{QString(), QWebSocketServer::NonSecureMode};
-    std::vector<QPointer<QTcpSocket>> undecided_;
+    std::vector<Undecided> undecided_;
+    /// When each socket that the WebSocket server is upgrading arrived, the earliest first.
+    std::deque<double> upgrading_;
 };
 
 }  // namespace

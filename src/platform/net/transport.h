@@ -60,10 +60,16 @@ public:
 /// An address at which a server listens.
 class Port : public Object {
 public:
-    /// Adds newcomers to the two lists.
+    /// Adds newcomers to the two lists while there is room, and closes those beyond it at once.
     virtual void Poll() {}
 
     std::string url;
+    /// How many more connections may open; the server sets it before each poll.
+    size_t room = SIZE_MAX;
+    /// A connection that has not finished its web request, or its WebSocket handshake, by then is closed.
+    double handshakeSeconds = 10;
+    /// A WebSocket message beyond this closes its connection.
+    uint64_t largestMessage = 64 << 20;
     std::vector<std::unique_ptr<Channel>> channels;
     std::vector<std::unique_ptr<Inquiry>> inquiries;
 };
