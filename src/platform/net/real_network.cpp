@@ -146,7 +146,7 @@ public:
         upgrader_.setHandshakeTimeout(static_cast<int>(handshakeSeconds * 1000));
         while (!upgrading_.empty() && upgrading_.front() + handshakeSeconds < now) upgrading_.pop_front();
         while (QTcpSocket* socket = listener_.nextPendingConnection()) {
-            if (undecided_.size() + upgrading_.size() + channels.size() + inquiries.size() >= room) {
+            if (undecided_.size() + upgrading_.size() + asked_.size() + channels.size() >= room) {
                 socket->abort();
                 socket->deleteLater();
                 continue;
@@ -155,15 +155,16 @@ public:
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             undecided_.push_back({socket, now});
         }
-        std::erase_if(undecided_, [&](Undecided& waiting) {
-            if (!waiting.socket) return true;
-            if (waiting.since + handshakeSeconds < now) {
-                waiting.socket->abort();
-                waiting.socket->deleteLater();
-                return true;
-            }
-            return Route(waiting);
-        });
+        const auto overdue = [&](Undecided& waiting, double seconds) {
+            if (waiting.socket && waiting.since + seconds >= now) return false;
+            if (waiting.socket) waiting.socket->abort();
+            if (waiting.socket) waiting.socket->deleteLater();
+            return true;
+        };
+        // A web request has as long again to take its answer.
+        std::erase_if(asked_, [&](Undecided& asking) { return overdue(asking, 2 * handshakeSeconds); });
+        std::erase_if(undecided_,
+                      [&](Undecided& waiting) { return overdue(waiting, handshakeSeconds) || Route(waiting); });
         while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
             if (!upgrading_.empty()) upgrading_.pop_front();
             channels.push_back(std::make_unique<WebSocketChannel>(socket, largestMessage));
@@ -211,12 +212,15 @@ private:
                             .body = body.toStdString(),
                             .contentType = HeaderOf(head, "content-type").toStdString()};
         inquiries.push_back(std::move(inquiry));
+        asked_.push_back(waiting);
         return true;
     }
 
     QTcpServer listener_;
     QWebSocketServer upgrader_{QString(), QWebSocketServer::NonSecureMode};
     std::vector<Undecided> undecided_;
+    /// Web requests, until their sockets close.
+    std::vector<Undecided> asked_;
     /// When each socket that the WebSocket server is upgrading arrived, the earliest first.
     std::deque<double> upgrading_;
 };
