@@ -1,0 +1,261 @@
+// Real matches on kestova-server while it is attacked: game clients (kestova-drive, with the steps of
+// table_for_two.steps) each play a match through to the main menu, while stock socket.io clients and bare sockets send
+// packets that swell, messages beyond the largest, bursts of connections, idle sockets that never finish their
+// request, bursts of picture requests without a login, and the same packet again and again. Every match must end with
+// the balance that the server saved, no logged-in player may be dropped, and each attack must get what
+// docs/local-server.md says. It prints what each attack got, and the figures: the largest burst that opened whole,
+// the requests a second of one player during the attack with their p50 and p99, and the server's memory.
+//
+//     [ATTACKS=none|NAME,…] [BURST=300] [BYSTANDERS=20] node attack.js path/to/kestova-server path/to/kestova-drive
+//         [MATCHES] [AT_ONCE]
+//
+// With MATCHES 0 the attacks go on for 30 s with no match.
+'use strict';
+const assert = require('assert');
+const { spawn } = require('child_process');
+const crypto = require('crypto');
+const fs = require('fs');
+const http = require('http');
+const net = require('net');
+const os = require('os');
+const path = require('path');
+const { startServer } = require('./server_program');
+const { RUMMY, packText, unpack, sign, login, connect, packetOf, ask, send } = require('./stock_wire');
+
+const [program, drive, matchesText = '6', atOnceText = '3'] = process.argv.slice(2);
+const MATCHES = Number(matchesText);
+const AT_ONCE = Number(atOnceText);
+const steps = path.join(__dirname, 'table_for_two.steps');
+const BYSTANDERS = Number(process.env.BYSTANDERS ?? 20);
+const BURST = Number(process.env.BURST ?? 300);
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const guest = () => 'attack-' + crypto.randomBytes(6).toString('hex');
+const number = (text) => Number(String(text).replace(/[^\d-]/g, ''));
+const got = {};
+const count = (what, by = 1) => (got[what] = (got[what] ?? 0) + by);
+
+// Runs one game client to the end of its script and answers its name and the balance on its main menu.
+function play(address, profile, seed) {
+  return new Promise((resolve, reject) => {
+    const args = ['--server', address, '--profile', profile, '--seed', String(seed), '--out', profile, steps];
+    const client = spawn(drive, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+    let printed = '';
+    client.stdout.on('data', (chunk) => (printed += chunk));
+    client.stderr.on('data', (chunk) => (printed += chunk));
+    client.on('error', reject);
+    client.on('exit', (code) => {
+      if (code !== 0) return reject(new Error(`the game client of seed ${seed} ended with ${code}:\n${printed.slice(-3000)}`));
+      const menu = printed.slice(printed.search(/^Main Menu Header Screen/m));
+      const line = (name) => /"(.*)"$/.exec(menu.split('\n').find((each) => each.includes(name)) ?? '')?.[1];
+      resolve({ name: line('[Player Name]'), chips: number(line('[Label]')) });
+    });
+  });
+}
+
+async function loggedIn(address) {
+  const socket = await connect(address);
+  const reply = await ask(socket, 'requestLogin', login(guest()));
+  assert.strictEqual(reply.responseStatus, 'SUCCESS', 'a login during the attack');
+  return { socket, player: unpack(reply.responsePlayerData), config: unpack(reply.responseGameConfigData) };
+}
+
+// Each attack runs until `running.done`; each resolves with nothing, or throws what went wrong.
+const attacks = {
+  async swelling(address, running) {
+    const { socket } = await loggedIn(address);
+    while (!running.done) {
+      const packet = { requestID: crypto.randomUUID(), requestMessageData: packText('0'.repeat(8 << 20)) };
+      packet.requestSignature = sign(socket.io.engine.id, packet.requestMessageData);
+      const reply = await send(socket, 'requestMessage', packet);
+      assert.strictEqual(reply.responseStatus, 'ERR_INPUT_TOO_LONG', 'a packet that swells to 8 MiB');
+      count('swelling packets refused');
+      await sleep(50);
+    }
+    socket.close();
+  },
+
+  async oversized(address, running) {
+    while (!running.done) {
+      const socket = await connect(address);
+      const closed = new Promise((resolve) => socket.once('disconnect', resolve));
+      socket.emit('requestMessage', 'A'.repeat(1 << 20));
+      await closed;
+      count('connections closed for a message of 1 MiB');
+      await sleep(200);
+    }
+  },
+
+  async bursts(address, running) {
+    while (!running.done) {
+      const size = BURST;
+      const opened = await Promise.allSettled(Array.from({ length: size }, () => connect(address)));
+      const whole = opened.filter((each) => each.status === 'fulfilled');
+      for (const each of whole) each.value.close();
+      assert.strictEqual(whole.length, size, `of a burst of ${size} connections ${whole.length} opened`);
+      count(`bursts of ${size} connections opened whole`);
+      await sleep(3000);
+    }
+  },
+
+  async idle(address, running) {
+    const port = Number(new URL(address).port);
+    const hold = () =>
+      new Promise((resolve) => {
+        const socket = net.connect(port, '127.0.0.1');
+        const opened = Date.now();
+        socket.on('error', () => {});
+        socket.once('close', () => resolve(Date.now() - opened));
+      });
+    const rounds = [];
+    while (!running.done) {
+      rounds.push(
+        Promise.all(Array.from({ length: 400 }, hold)).then((held) => {
+          count('idle sockets closed', held.length);
+          got['longest held idle socket, s'] = Math.max(got['longest held idle socket, s'] ?? 0, ...held) / 1000;
+        }),
+      );
+      await sleep(12000);
+    }
+    await Promise.all(rounds);
+  },
+
+  async pictures(address, running) {
+    const { socket, config } = await loggedIn(address);
+    socket.close();
+    const banners = config.announcements.flatMap((news) => Object.values(news.announcementLocBanner));
+    assert.ok(banners.length > 0, 'the news has pictures');
+    const fetch = (url) =>
+      new Promise((resolve, reject) => http.get(url, (reply) => reply.resume().on('end', () => resolve(reply.statusCode))).on('error', reject));
+    while (!running.done) {
+      const start = Date.now();
+      const statuses = await Promise.all(Array.from({ length: 200 }, (_, i) => fetch(banners[i % banners.length])));
+      assert.ok(statuses.every((status) => status === 200), 'a picture was not served');
+      count('bursts of 200 pictures');
+      got['slowest burst of 200 pictures, ms'] = Math.max(got['slowest burst of 200 pictures, ms'] ?? 0, Date.now() - start);
+      await sleep(1000);
+    }
+  },
+
+  async replays(address, running) {
+    const { socket, player } = await loggedIn(address);
+    const exchange = { _class: RUMMY + 'RequestExchangeCurrency', requestExchangeID: 'GEMS_FOR_CHIPS_1' };
+    const packet = packetOf(socket, exchange);
+    let first;
+    while (!running.done) {
+      const replies = await send(socket, 'requestMessage', packet, 5);
+      first ??= replies[0].responseID;
+      assert.ok(replies.every((reply) => reply.responseID === first), 'a repeat got another answer');
+      count('repeats answered as the first', replies.length);
+      await sleep(500);
+    }
+    const data = await ask(socket, 'requestMessage', { _class: RUMMY + 'RequestPlayerGameData' });
+    assert.strictEqual(data.responsePlayer.playerGems, player.playerGems - 20, 'a repeated exchange was paid again');
+    socket.close();
+  },
+};
+
+// Players who are logged in and stay: none may be dropped. Each asks for its record again and again, and the times
+// from sending to the reply are kept.
+async function bystanders(address, running) {
+  const players = await Promise.all(Array.from({ length: BYSTANDERS }, () => loggedIn(address)));
+  let dropped = 0;
+  for (const { socket } of players) socket.on('disconnect', () => ++dropped);
+  const times = [];
+  const started = Date.now();
+  await Promise.all(
+    players.map(async ({ socket }) => {
+      while (!running.done) {
+        const start = process.hrtime.bigint();
+        const reply = await ask(socket, 'requestMessage', { _class: RUMMY + 'RequestPlayerGameData' });
+        assert.strictEqual(reply.responseStatus, 'SUCCESS', "a bystander's request");
+        times.push(Number(process.hrtime.bigint() - start) / 1e6);
+      }
+    }),
+  );
+  const seconds = (Date.now() - started) / 1000;
+  const lost = dropped;
+  for (const { socket } of players) socket.close();
+  assert.strictEqual(lost, 0, `${lost} of the logged-in bystanders were dropped`);
+  times.sort((a, b) => a - b);
+  const at = (share) => times[Math.min(times.length - 1, Math.floor(share * times.length))].toFixed(1);
+  got[`the ${BYSTANDERS} bystanders' requests a second`] = Math.round(times.length / seconds);
+  got['their p50, p99 and slowest, ms'] = `${at(0.5)}, ${at(0.99)}, ${times.at(-1).toFixed(1)}`;
+}
+
+// Its memory in MB, now and at the most, and the seconds of processor time that it has taken.
+function usageOf(pid) {
+  const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+  const kb = (name) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(status)[1]);
+  const ticks = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+  const cpu = (Number(ticks[11]) + Number(ticks[12])) / 100;
+  return { held: Math.round(kb('VmRSS') / 1024), most: Math.round(kb('VmHWM') / 1024), cpu, at: Date.now() };
+}
+
+function savedChips(data) {
+  const chips = {};
+  const folder = path.join(data, 'accounts');
+  for (const file of fs.readdirSync(folder).filter((name) => name.endsWith('.json'))) {
+    const { player } = JSON.parse(fs.readFileSync(path.join(folder, file), 'utf8'));
+    (chips[player.playerName] ??= []).push(player.playerChips);
+  }
+  return chips;
+}
+
+async function main() {
+  if (!drive) throw new Error('usage: node attack.js path/to/kestova-server path/to/kestova-drive [MATCHES] [AT_ONCE]');
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestova-attack-'));
+  const data = path.join(work, 'server');
+  fs.mkdirSync(data);
+  const { server, address } = startServer(program, data, ['--seed', '7']);
+  const started = Date.now();
+  try {
+    const url = await address;
+    const before = usageOf(server.pid);
+    const running = { done: false };
+    // ATTACKS=none plays the matches with the bystanders alone, for the figures of a quiet server.
+    // ATTACKS=swelling,bursts chooses some.
+    const names = (process.env.ATTACKS ?? Object.keys(attacks).join(',')).split(',');
+    const chosen = Object.keys(attacks).filter((name) => names.includes(name)).map((name) => attacks[name]);
+    const attacking = [...chosen.map((attack) => attack(url, running)), bystanders(url, running)];
+    // An attack that fails ends the run at once.
+    const failed = Promise.all(attacking.map((each) => each.catch((error) => Promise.reject(error))));
+
+    const ends = [];
+    let next = 0;
+    const player = async () => {
+      while (next < MATCHES) {
+        const seed = ++next;
+        ends.push(await play(url, path.join(work, `player${seed}`), seed));
+      }
+    };
+    // With no matches the attacks go on for 30 s.
+    const playing = MATCHES > 0 ? Promise.all(Array.from({ length: AT_ONCE }, player)) : sleep(30000);
+    await Promise.race([playing, failed]);
+    const during = usageOf(server.pid);
+    running.done = true;
+    await failed;
+
+    const chips = savedChips(data);
+    for (const { name, chips: shown } of ends) {
+      assert.ok(chips[name]?.includes(shown), `${name}'s main menu shows ${shown}; the server saved ${chips[name]}`);
+    }
+    console.log(`${ends.length} matches ended with the balance that the server saved, in ${Math.round((Date.now() - started) / 1000)} s`);
+    for (const [what, value] of Object.entries(got)) console.log(`${what}: ${value}`);
+    console.log(`server memory: ${before.held} MB at the start, ${during.held} MB at the end, ${during.most} MB at the most`);
+    const share = (during.cpu - before.cpu) / ((during.at - before.at) / 1000);
+    console.log(`server processor time: ${Math.round(share * 100)} % of a core`);
+  } finally {
+    server.removeAllListeners('exit');
+    server.kill('SIGTERM');
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+main().then(
+  () => process.exit(0),
+  (error) => {
+    console.error(error.stack || String(error));
+    process.exit(1);
+  },
+);
