@@ -22,7 +22,7 @@ const path = require('path');
 const { startServer } = require('./server_program');
 const { RUMMY, packText, unpack, sign, login, connect, packetOf, ask, send } = require('./stock_wire');
 
-const [program, drive, matchesText = '6', atOnceText = '3'] = process.argv.slice(2);
+const [program, drive, matchesText = '12', atOnceText = '4'] = process.argv.slice(2);
 const MATCHES = Number(matchesText);
 const AT_ONCE = Number(atOnceText);
 const steps = path.join(__dirname, 'table_for_two.steps');
@@ -64,8 +64,9 @@ async function loggedIn(address) {
 const attacks = {
   async swelling(address, running) {
     const { socket } = await loggedIn(address);
+    const swelling = packText('0'.repeat(8 << 20));
     while (!running.done) {
-      const packet = { requestID: crypto.randomUUID(), requestMessageData: packText('0'.repeat(8 << 20)) };
+      const packet = { requestID: crypto.randomUUID(), requestMessageData: swelling };
       packet.requestSignature = sign(socket.io.engine.id, packet.requestMessageData);
       const reply = await send(socket, 'requestMessage', packet);
       assert.strictEqual(reply.responseStatus, 'ERR_INPUT_TOO_LONG', 'a packet that swells to 8 MiB');
@@ -202,7 +203,27 @@ function savedChips(data) {
   return chips;
 }
 
+// Each attack, and the bystanders, run in a process of their own, so that their work does not hold up the others'
+// requests: `node attack.js --part NAME ADDRESS` runs until its standard input ends, and then prints what it got.
+function part(name, address) {
+  const child = spawn(process.execPath, [__filename, '--part', name, address], { stdio: ['pipe', 'pipe', 'inherit'] });
+  let printed = '';
+  child.stdout.on('data', (chunk) => (printed += chunk));
+  const ended = new Promise((resolve, reject) => {
+    child.on('exit', (code) => (code === 0 ? resolve(JSON.parse(printed)) : reject(new Error(`the ${name} failed`))));
+  });
+  return { child, ended };
+}
+
+async function runPart(name, address) {
+  const running = { done: false };
+  process.stdin.on('end', () => (running.done = true)).resume();
+  await (name === 'bystanders' ? bystanders : attacks[name])(address, running);
+  console.log(JSON.stringify(got));
+}
+
 async function main() {
+  if (process.argv[2] === '--part') return runPart(process.argv[3], process.argv[4]);
   if (!drive) throw new Error('usage: node attack.js path/to/kestova-server path/to/kestova-drive [MATCHES] [AT_ONCE]');
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestova-attack-'));
   const data = path.join(work, 'server');
@@ -212,14 +233,14 @@ async function main() {
   try {
     const url = await address;
     const before = usageOf(server.pid);
-    const running = { done: false };
     // ATTACKS=none plays the matches with the bystanders alone, for the figures of a quiet server.
     // ATTACKS=swelling,bursts chooses some.
     const names = (process.env.ATTACKS ?? Object.keys(attacks).join(',')).split(',');
-    const chosen = Object.keys(attacks).filter((name) => names.includes(name)).map((name) => attacks[name]);
-    const attacking = [...chosen.map((attack) => attack(url, running)), bystanders(url, running)];
-    // An attack that fails ends the run at once.
-    const failed = Promise.all(attacking.map((each) => each.catch((error) => Promise.reject(error))));
+    const parts = [...Object.keys(attacks).filter((name) => names.includes(name)), 'bystanders'].map((name) =>
+      part(name, url),
+    );
+    // A part that fails ends the run at once.
+    const failed = Promise.all(parts.map((each) => each.ended));
 
     const ends = [];
     let next = 0;
@@ -233,8 +254,8 @@ async function main() {
     const playing = MATCHES > 0 ? Promise.all(Array.from({ length: AT_ONCE }, player)) : sleep(30000);
     await Promise.race([playing, failed]);
     const during = usageOf(server.pid);
-    running.done = true;
-    await failed;
+    for (const each of parts) each.child.stdin.end();
+    for (const figures of await failed) Object.assign(got, figures);
 
     const chips = savedChips(data);
     for (const { name, chips: shown } of ends) {
