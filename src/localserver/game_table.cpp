@@ -158,15 +158,21 @@ void GameTable::TakeStakes() {
 void GameTable::FillWithBots() {
     constexpr size_t kCandidates = 12;
     const int64_t least = Lobby().lobbyChipRequirements->min;
-    std::vector<Player> candidates;
+    std::vector<Player*> candidates;
     for (auto bot = world_.bots.rbegin(); bot != world_.bots.rend() && candidates.size() < kCandidates; ++bot) {
         if (bot->player->playerChips >= least || world_.bots.rend() - bot <= Lobby().lobbyPlayerCount)
-            candidates.push_back(*bot->player);
+            candidates.push_back(bot->player.get());
     }
     world_.random.Shuffle(candidates);
-    for (const Player& bot : candidates) {
+    for (Player* bot : candidates) {
         if (table_->tablePlayerCount == Lobby().lobbyPlayerCount) break;
-        AddSeat(bot, 0);
+        // A bot's tournament chips are drawn when it first sits down, and move by its results from then on.
+        if (bot->playerTournamentChips18Jokers == 0 && bot->playerTournamentChipsTileSwap == 0 &&
+            bot->playerTournamentChipsBomb == 0) {
+            bot->playerTournamentChips18Jokers = bot->playerTournamentChipsTileSwap = bot->playerTournamentChipsBomb =
+                world_.random.Range(30'000, 90'000);
+        }
+        AddSeat(*bot, 0);
     }
 }
 

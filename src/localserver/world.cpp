@@ -37,9 +37,6 @@ Account MakeBot(const World& world, int index) {
     stats.matchesPlayed = 20 + about(900 * standing * standing);
     stats.matchesWon = about(stats.matchesPlayed * (0.2 + 0.15 * standing));
     stats.biggestWin = about(static_cast<double>(bot->playerChips) / 6);
-    bot->playerTournamentChips18Jokers = dice.Range(30'000, 90'000);
-    bot->playerTournamentChipsTileSwap = dice.Range(30'000, 90'000);
-    bot->playerTournamentChipsBomb = dice.Range(30'000, 90'000);
     return {.player = bot, .chipsWon = about(static_cast<double>(bot->playerChips) / 2)};
 }
 

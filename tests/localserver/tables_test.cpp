@@ -83,22 +83,25 @@ TEST_F(LocalTables, SwapAndBombMatchesEndAndTheNextCanBegin) {
 }
 
 TEST_F(LocalTables, EverySeatsBalanceMovesByItsResultBotsIncluded) {
+    const auto botOf = [this](const std::string& id) {
+        const auto bot =
+            std::ranges::find(server->GetWorld().bots, id, [](const Account& each) { return each.player->_id; });
+        return bot == server->GetWorld().bots.end() ? nullptr : bot->player.get();
+    };
     for (const auto& [type, currency] :
          {std::pair{NORMAL_4P, Currency::CHIPS}, std::pair{TOURNAMENT_BOMB, Currency::TOURNAMENT_CHIPS_BOMB}}) {
-        std::map<std::string, int64_t> before;
-        for (const Account& bot : server->GetWorld().bots) before[bot.player->_id] = BalanceOf(*bot.player, currency);
         ann->heard.clear();
         SitDown(type);
         const auto end = AwaitEnd(*ann);
         int bots = 0;
         for (const auto& [seat, played] : end->responseMatch->matchPlayers) {
-            if (!before.contains(played->matchPlayerID)) continue;
+            const Player* bot = botOf(played->matchPlayerID);
+            if (!bot) continue;
             ++bots;
             const int64_t winnings = played->matchPlayerScore ? played->matchPlayerScore->matchPlayerTotalWinnings : 0;
-            const int64_t expected = std::max<int64_t>(before[played->matchPlayerID] + winnings, 0);
-            const auto bot = std::ranges::find(server->GetWorld().bots, played->matchPlayerID,
-                                               [](const Account& each) { return each.player->_id; });
-            EXPECT_EQ(BalanceOf(*bot->player, currency), expected);
+            const int64_t expected = std::max<int64_t>(played->matchPlayerLobbyChips + winnings, 0);
+            EXPECT_GT(played->matchPlayerLobbyChips, 0);
+            EXPECT_EQ(BalanceOf(*bot, currency), expected);
             const TablePlayer& seated = *end->responseTable->tablePlayers.at(seat);
             EXPECT_EQ(seated.playerLobbyChips, expected);
             EXPECT_EQ(BalanceOf(*seated.player, currency), expected);
