@@ -45,7 +45,9 @@ function play(address, profile, seed) {
     client.stderr.on('data', (chunk) => (printed += chunk));
     client.on('error', reject);
     client.on('exit', (code) => {
-      if (code !== 0) return reject(new Error(`the game client of seed ${seed} ended with ${code}:\n${printed.slice(-3000)}`));
+      if (code !== 0) {
+        return reject(new Error(`the game client of seed ${seed} ended with ${code}:\n${printed.slice(-3000)}`));
+      }
       const menu = printed.slice(printed.search(/^Main Menu Header Screen/m));
       const line = (name) => /"(.*)"$/.exec(menu.split('\n').find((each) => each.includes(name)) ?? '')?.[1];
       resolve({ name: line('[Player Name]'), chips: number(line('[Label]')) });
@@ -127,13 +129,16 @@ const attacks = {
     const banners = config.announcements.flatMap((news) => Object.values(news.announcementLocBanner));
     assert.ok(banners.length > 0, 'the news has pictures');
     const fetch = (url) =>
-      new Promise((resolve, reject) => http.get(url, (reply) => reply.resume().on('end', () => resolve(reply.statusCode))).on('error', reject));
+      new Promise((resolve, reject) => {
+        http.get(url, (reply) => reply.resume().on('end', () => resolve(reply.statusCode))).on('error', reject);
+      });
     while (!running.done) {
       const start = Date.now();
       const statuses = await Promise.all(Array.from({ length: 200 }, (_, i) => fetch(banners[i % banners.length])));
       assert.ok(statuses.every((status) => status === 200), 'a picture was not served');
       count('bursts of 200 pictures');
-      got['slowest burst of 200 pictures, ms'] = Math.max(got['slowest burst of 200 pictures, ms'] ?? 0, Date.now() - start);
+      const slowest = 'slowest burst of 200 pictures, ms';
+      got[slowest] = Math.max(got[slowest] ?? 0, Date.now() - start);
       await sleep(1000);
     }
   },
@@ -261,9 +266,11 @@ async function main() {
     for (const { name, chips: shown } of ends) {
       assert.ok(chips[name]?.includes(shown), `${name}'s main menu shows ${shown}; the server saved ${chips[name]}`);
     }
-    console.log(`${ends.length} matches ended with the balance that the server saved, in ${Math.round((Date.now() - started) / 1000)} s`);
+    const seconds = Math.round((Date.now() - started) / 1000);
+    console.log(`${ends.length} matches ended with the balance that the server saved, in ${seconds} s`);
     for (const [what, value] of Object.entries(got)) console.log(`${what}: ${value}`);
-    console.log(`server memory: ${before.held} MB at the start, ${during.held} MB at the end, ${during.most} MB at the most`);
+    const { held, most } = during;
+    console.log(`server memory: ${before.held} MB at the start, ${held} MB at the end, ${most} MB at the most`);
     const share = (during.cpu - before.cpu) / ((during.at - before.at) / 1000);
     console.log(`server processor time: ${Math.round(share * 100)} % of a core`);
   } finally {

@@ -107,7 +107,8 @@ async function replayedOnce(address) {
       assert.strictEqual(reply.responseID, replies[0].responseID, 'a repeat gets the first answer');
     }
     const data = await ask(socket, 'requestMessage', { _class: RUMMY + 'RequestPlayerGameData' });
-    assert.strictEqual(data.responsePlayer.playerGems, player.playerGems - 20, 'an exchange sent three times is paid once');
+    const gems = data.responsePlayer.playerGems;
+    assert.strictEqual(gems, player.playerGems - 20, 'an exchange sent three times is paid once');
     console.log('an exchange sent three times was carried out once');
   } finally {
     socket.close();
@@ -134,7 +135,8 @@ async function savingWithEveryFileTaken(program) {
     assert.strictEqual(turnedAway, held.length, 'every bare socket ends');
     const again = await connect(root);
     again.close();
-    console.log(`600 bare sockets under a limit of 512 files, ${512 - RESERVED_FILES} held: the server saved, and let a newcomer in after`);
+    const kept = 512 - RESERVED_FILES;
+    console.log(`600 bare sockets under a limit of 512 files, ${kept} held: the server saved, and let a newcomer in`);
     socket.close();
   } finally {
     server.removeAllListeners('exit');
