@@ -19,7 +19,7 @@ const http = require('http');
 const net = require('net');
 const os = require('os');
 const path = require('path');
-const { startServer } = require('./server_program');
+const { startServer, runDrive, runTest } = require('./server_program');
 const { RUMMY, packText, unpack, sign, login, connect, packetOf, ask, send } = require('./stock_wire');
 
 const [program, drive, matchesText = '12', atOnceText = '4'] = process.argv.slice(2);
@@ -36,23 +36,12 @@ const got = {};
 const count = (what, by = 1) => (got[what] = (got[what] ?? 0) + by);
 
 // Runs one game client to the end of its script and answers its name and the balance on its main menu.
-function play(address, profile, seed) {
-  return new Promise((resolve, reject) => {
-    const args = ['--server', address, '--profile', profile, '--seed', String(seed), '--out', profile, steps];
-    const client = spawn(drive, args, { stdio: ['ignore', 'pipe', 'pipe'] });
-    let printed = '';
-    client.stdout.on('data', (chunk) => (printed += chunk));
-    client.stderr.on('data', (chunk) => (printed += chunk));
-    client.on('error', reject);
-    client.on('exit', (code) => {
-      if (code !== 0) {
-        return reject(new Error(`the game client of seed ${seed} ended with ${code}:\n${printed.slice(-3000)}`));
-      }
-      const menu = printed.slice(printed.search(/^Main Menu Header Screen/m));
-      const line = (name) => /"(.*)"$/.exec(menu.split('\n').find((each) => each.includes(name)) ?? '')?.[1];
-      resolve({ name: line('[Player Name]'), chips: number(line('[Label]')) });
-    });
-  });
+async function play(address, profile, seed) {
+  const args = ['--server', address, '--profile', profile, '--seed', String(seed), '--out', profile, steps];
+  const printed = await runDrive(drive, args);
+  const menu = printed.slice(printed.search(/^Main Menu Header Screen/m));
+  const line = (name) => /"(.*)"$/.exec(menu.split('\n').find((each) => each.includes(name)) ?? '')?.[1];
+  return { name: line('[Player Name]'), chips: number(line('[Label]')) };
 }
 
 async function loggedIn(address) {
@@ -280,10 +269,4 @@ async function main() {
   }
 }
 
-main().then(
-  () => process.exit(0),
-  (error) => {
-    console.error(error.stack || String(error));
-    process.exit(1);
-  },
-);
+runTest(main);

@@ -14,7 +14,7 @@ const fs = require('fs');
 const net = require('net');
 const os = require('os');
 const path = require('path');
-const { startServer } = require('./server_program');
+const { startServer, runTest } = require('./server_program');
 const { RUMMY, packText, unpack, sign, login, connect, packetOf, ask, send } = require('./stock_wire');
 
 // As docs/local-server.md states them.
@@ -164,7 +164,4 @@ async function main() {
   await savingWithEveryFileTaken(program);
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exitCode = 1;
-});
+runTest(main);
