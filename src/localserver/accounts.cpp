@@ -35,6 +35,7 @@ void Account::Describe(WireFields& f) {
     f("transactions", transactions);
     f("redeemedCodes", redeemedCodes);
     f("punchCardStarts", punchCardStarts);
+    f("popupEnds", popupEnds);
     f("chipsWon", chipsWon);
 }
 

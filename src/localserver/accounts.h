@@ -15,6 +15,8 @@ struct Account {
     WireList<std::string> redeemedCodes;
     /// By punch card, the start of the week to which the player's claims belong.
     WireMap<std::string, DateTime> punchCardStarts;
+    /// By offer, when its showing as a pop-up ends; set the first time that it is shown.
+    WireMap<std::string, DateTime> popupEnds;
     int64_t chipsWon = 0;
 
     void Bind(const std::string& platform, std::string_view userID);

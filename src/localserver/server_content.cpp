@@ -132,6 +132,7 @@ void HouseRules::Describe(WireFields& f) {
     f("ratingByPlace", ratingByPlace);
     f("bankruptBelow", bankruptBelow);
     f("popupPriorities", popupPriorities);
+    f("popupMinutes", popupMinutes);
     f("redemptionCodes", redemptionCodes);
     f("botNames", botNames);
 }

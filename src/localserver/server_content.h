@@ -23,6 +23,8 @@ struct HouseRules {
     /// The offers that are also proposed by themselves, by exchange id, with their priority; the client proposes them
     /// from level 5 on.
     WireMap<std::string, int> popupPriorities;
+    /// How long a proposed offer stays proposed once the player has been shown it.
+    int64_t popupMinutes = 0;
     WireMap<std::string, Code> redemptionCodes;
     WireList<std::string> botNames;
 

@@ -36,6 +36,11 @@ std::optional<Offer> OfferOf(const Ledger& ledger, const std::shared_ptr<Exchang
                 .purchaseRemaining = limit > 0 ? limit : kUnlimited,
                 .popupPriority = ledger.world.content.rules.popupPriorities.ValueOr(exchange->exchangeID),
                 .expiry = sale->end};
+    // Once its time as a pop-up is over, an offer is no longer proposed, though it stays on sale.
+    if (const DateTime* popupEnd = ledger.account.popupEnds.Find(exchange->exchangeID)) {
+        offer.popupExpiry = *popupEnd;
+        if (*popupEnd <= ledger.now) offer.popupPriority = 0;
+    }
     const auto bought = ledger.player.playerTimeLimitedExchangePurchases.ValueOr(exchange->exchangeID);
     if (!bought || !bought->lastPurchase || sale->IsBeforeRange(*bought->lastPurchase)) return offer;
 
@@ -158,9 +163,14 @@ void Buy(Ledger& ledger, const RequestExchangeCurrency& request, ResponseExchang
     reply.responseObtainedCurrencies = ledger.Grant(goods, source, exchange->exchangeID);
 }
 
+/// The first showing starts the pop-up's time; showing it again does not lengthen it.
 void NotePopupShown(Ledger& ledger, const RequestShowPopupPack& request, ResponseShowPopupPack&) {
     Require(ledger.config.configCurrency->configCurrencyExchanges.contains(request.requestExchangeID),
             Rummy::ERR_EXCHANGE_NOT_FOUND);
+    auto& ends = ledger.account.popupEnds;
+    if (!ends.contains(request.requestExchangeID))
+        ends[request.requestExchangeID] =
+            ledger.now.AddMinutes(static_cast<double>(ledger.world.content.rules.popupMinutes));
 }
 
 }  // namespace
