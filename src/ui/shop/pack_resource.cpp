@@ -33,4 +33,9 @@ void PackResourceViewController::SetupPackResourceWithMysteryAmount(std::string 
     if (const Ref<Node> label = Item("[Amount Label]")) SetText(label, "?");
 }
 
+Ref<PackResourceViewController> AddPackLine(const UIToolKit::ViewController& view) {
+    const Ref<Node> line = view.CreateFromTemplate("[Pack Item Template]", "[Pack Resources]");
+    return line ? line->GetOrAddComponent<PackResourceViewController>() : nullptr;
+}
+
 }  // namespace Vantrel::Kestova::UI

@@ -17,4 +17,7 @@ private:
     void SetIcon(std::string iconName, std::string libraryName);
 };
 
+/// A new line from the view's "[Pack Item Template]" under its "[Pack Resources]"; none without the template.
+Ref<PackResourceViewController> AddPackLine(const UIToolKit::ViewController& view);
+
 }  // namespace Vantrel::Kestova::UI
