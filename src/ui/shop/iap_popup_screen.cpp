@@ -1,7 +1,5 @@
 #include "ui/shop/iap_popup_screen.h"
 
-#include "client/game_client.h"
-#include "client/shop_controller.h"
 #include "core/net/game_socket.h"
 #include "platform/base/log.h"
 #include "ui/framework/localisation/localizable.h"
@@ -11,10 +9,6 @@ namespace Vantrel::Kestova::UI {
 namespace {
 
 constexpr const char* kPopupLibrary = "Popup Items";
-
-void TextIf(const Ref<Node>& node, std::string text) {
-    if (node) SetText(node, std::move(text));
-}
 
 }  // namespace
 
@@ -40,14 +34,11 @@ void IAPPopupScreenController::Bind() {
 void IAPPopupScreenController::Initialize(const IAPPopupScreenOption& option) {
     option_ = option;
     if (!Started()) return;
-    const auto shop = GameClient::Current ? GameClient::Current->Shop : nullptr;
-    const ExchangePtr* found = shop ? shop->AllCurrencyExchanges.Find(option_.exchangeID) : nullptr;
-    if (!found || !*found || !(*found)->exchange) {
+    playerExchange_ = ShopDisplay::FindOffer(option_.exchangeID);
+    if (!playerExchange_) {
         Log::Warning("No such exchange available. Closing IAP Popup Screen");
-        playerExchange_ = nullptr;
         return Close();
     }
-    playerExchange_ = *found;
     Setup();
 }
 
@@ -55,13 +46,14 @@ void IAPPopupScreenController::Setup() {
     const ExchangeDefinition& exchange = *playerExchange_->exchange;
     if (const Ref<Node> timer = Item("[Timer]"))
         timer->SetActive(playerExchange_->popupExpiry.has_value() || playerExchange_->expiry.has_value());
-    TextIf(Item("[Cost]"),
-           ShopDisplay::StorePrice(exchange.exchangeID).value_or(ShopDisplay::DollarPrice(exchange.costAmount)));
+    ShopDisplay::TextIf(
+        Item("[Cost]"),
+        ShopDisplay::StorePrice(exchange.exchangeID).value_or(ShopDisplay::DollarPrice(exchange.costAmount)));
     // A record without its title or picture shows the rest.
     const DisplayRecord record = ShopDisplay::Parse(exchange.displayJson);
     if (!record) return;
     if (const auto title = ShopDisplay::Text(*record, "displayTitle"))
-        TextIf(Item("[Banner Label]"), ShopDisplay::PopupText(*title));
+        ShopDisplay::TextIf(Item("[Banner Label]"), ShopDisplay::PopupText(*title));
     const auto pictures = ShopDisplay::Pictures(*record);
     const auto name = pictures.empty() ? nullptr : pictures.front()->Item("spriteName");
     const Ref<Node> image = Item("[Popup Image]");
@@ -84,7 +76,7 @@ void IAPPopupScreenController::UpdateTimeLeft() {
         if (!Closing()) Close();
         return;
     }
-    TextIf(Item("[Time Left]"), FormatTimeLeft(remaining));
+    ShopDisplay::TextIf(Item("[Time Left]"), FormatTimeLeft(remaining));
 }
 
 }  // namespace Vantrel::Kestova::UI

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "client/game_client.h"
+#include "client/shop_controller.h"
 #include "core/json/json.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "services/purchases/iap_manager.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/node_extensions.h"
 
 namespace Vantrel::Kestova::UI::ShopDisplay {
 
@@ -101,6 +104,16 @@ std::optional<std::string> StorePrice(const std::string& exchangeID) {
 
 bool HasCategory(const ExchangeDefinition& exchange, std::string_view category) {
     return std::ranges::count(exchange.categories, category) > 0;
+}
+
+void TextIf(const Ref<Node>& node, std::string text) {
+    if (node) SetText(node, std::move(text));
+}
+
+ExchangePtr FindOffer(const std::string& exchangeID) {
+    const auto shop = GameClient::Current ? GameClient::Current->Shop : nullptr;
+    const ExchangePtr* found = shop ? shop->AllCurrencyExchanges.Find(exchangeID) : nullptr;
+    return found && *found && (*found)->exchange ? *found : nullptr;
 }
 
 }  // namespace Vantrel::Kestova::UI::ShopDisplay

@@ -9,6 +9,7 @@
 #include "core/json/json_node.h"
 #include "core/model/responses.h"
 #include "platform/base/date_time.h"
+#include "platform/scene/node.h"
 
 namespace Vantrel::Kestova::UI {
 
@@ -46,6 +47,10 @@ namespace ShopDisplay {
 [[nodiscard]] std::optional<std::string> StorePrice(const std::string& exchangeID);
 
 [[nodiscard]] bool HasCategory(const ExchangeDefinition& exchange, std::string_view category);
+/// The text of an optional child; a record's screen without one skips it.
+void TextIf(const Ref<Node>& node, std::string text);
+/// The player's offer of that id in the shop controller's catalogue; none without a client, a shop or the offer.
+[[nodiscard]] ExchangePtr FindOffer(const std::string& exchangeID);
 
 }  // namespace ShopDisplay
 }  // namespace Vantrel::Kestova::UI

@@ -3,7 +3,6 @@
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "client/quest_controllers.h"
-#include "client/shop_controller.h"
 #include "core/model/game_config.h"
 #include "platform/base/log.h"
 #include "ui/framework/localisation/localizable.h"
@@ -37,14 +36,11 @@ void ShopItemPopupScreenController::Bind() {
 void ShopItemPopupScreenController::Initialize(const ShopItemPopupScreenOption& option) {
     option_ = option;
     if (!Started()) return;
-    const auto shop = GameClient::Current ? GameClient::Current->Shop : nullptr;
-    const ExchangePtr* found = shop ? shop->AllCurrencyExchanges.Find(option_.itemId) : nullptr;
-    if (!found || !*found || !(*found)->exchange) {
+    exchange_ = ShopDisplay::FindOffer(option_.itemId);
+    if (!exchange_) {
         Log::Warning("No such item available. Close the Screen");
-        exchange_ = nullptr;
         return Close();
     }
-    exchange_ = *found;
     Setup();
 }
 

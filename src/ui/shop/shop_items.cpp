@@ -25,10 +25,7 @@ float Number(const JSONNodePtr& node, const std::string& member, float fallback)
     return value ? value->AsFloat() : fallback;
 }
 
-/// The optional children: a tile without one skips that step.
-void TextIf(const Ref<Node>& node, std::string text) {
-    if (node) SetText(node, std::move(text));
-}
+/// An optional child: a tile without one skips that step.
 void ActiveIf(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
 }
@@ -71,7 +68,7 @@ void BaseShopItem::ShowPromotion() {
     value->SetActive(promotion != nullptr);
     if (!promotion) return;
     const JSONNodePtr text = promotion->Item("promoText");
-    TextIf(Item("[Percentage Label]"), text ? text->Value() : std::string());
+    ShopDisplay::TextIf(Item("[Percentage Label]"), text ? text->Value() : std::string());
 }
 
 void BaseShopItem::MakePictures(bool placeSingle) {
@@ -102,9 +99,9 @@ void BaseShopItem::ShowTitleAndBonus() {
     const auto& obtained = exchange_->exchange->currenciesObtained;
     const std::string amount = obtained.empty() ? "0" : std::to_string(obtained.front().second);
     if (const auto title = ShopDisplay::TitleKey(*itemDetails_, id)) {
-        TextIf(Item("[Item Label]"), ShopDisplay::ItemText(*title, amount));
+        ShopDisplay::TextIf(Item("[Item Label]"), ShopDisplay::ItemText(*title, amount));
     }
-    TextIf(Item("[Bonus Label]"), ShopDisplay::ItemText(ShopDisplay::BonusKey(*itemDetails_, id)));
+    ShopDisplay::TextIf(Item("[Bonus Label]"), ShopDisplay::ItemText(ShopDisplay::BonusKey(*itemDetails_, id)));
 }
 
 // The plain tile
@@ -135,7 +132,7 @@ void ShortShopItem::DoSetupItem() {
     int64_t amount = 0;
     if (!obtained.empty()) std::tie(currency, amount) = obtained.front();
     if (const auto title = ShopDisplay::TitleKey(*itemDetails_, ExchangeID())) {
-        TextIf(Item("[Item Label]"), ShopDisplay::ItemText(*title, std::to_string(amount)));
+        ShopDisplay::TextIf(Item("[Item Label]"), ShopDisplay::ItemText(*title, std::to_string(amount)));
     }
     const Ref<Node> bonusLabel = Item("[Bonus Label]");
     if (!bonusLabel) return;
@@ -197,7 +194,8 @@ void BannerShopItem::OnUpdate() {
 void BannerShopItem::UpdateTimeLeft() {
     if (!exchange_ || !exchange_->expiry) return;
     const TimeSpan remaining = *exchange_->expiry - GameSocket::ServerTime();
-    if (remaining.TotalSeconds() > 0) return TextIf(Item("[Bundle Time Left]"), ShopDisplay::TimeLeftText(remaining));
+    if (remaining.TotalSeconds() > 0)
+        return ShopDisplay::TextIf(Item("[Bundle Time Left]"), ShopDisplay::TimeLeftText(remaining));
     if (itemDetails_ && ShopDisplay::Flag(*itemDetails_, "sticky")) {
         ActiveIf(Item("[Disabled]"), true);
         ActiveIf(Item("[Top Banner]"), false);
@@ -246,14 +244,16 @@ void PopupShopItem::DoSetupItem() {
     const bool ends = exchange_->expiry.has_value();
     ActiveIf(Item("[Top Banner]"), ends);
     if (ends)
-        TextIf(Item("[Bundle Time Left]"), ShopDisplay::TimeLeftText(*exchange_->expiry - GameSocket::ServerTime()));
+        ShopDisplay::TextIf(Item("[Bundle Time Left]"),
+                            ShopDisplay::TimeLeftText(*exchange_->expiry - GameSocket::ServerTime()));
     setup = true;
 }
 
 void PopupShopItem::OnUpdate() {
     BaseShopItem::OnUpdate();
     if (!setup || !exchange_ || !exchange_->expiry) return;
-    TextIf(Item("[Bundle Time Left]"), ShopDisplay::TimeLeftText(*exchange_->expiry - GameSocket::ServerTime()));
+    ShopDisplay::TextIf(Item("[Bundle Time Left]"),
+                        ShopDisplay::TimeLeftText(*exchange_->expiry - GameSocket::ServerTime()));
 }
 
 }  // namespace Vantrel::Kestova::UI

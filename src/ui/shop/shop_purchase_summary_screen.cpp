@@ -26,16 +26,13 @@ void ShopPurchaseSummaryScreenController::Bind() {
 void ShopPurchaseSummaryScreenController::Initialize(const ShopPurchaseSummaryScreenOption& option) {
     option_ = option;
     if (!Started()) return;
-    const auto shop = Shop();
-    const ExchangePtr* found = shop ? shop->AllCurrencyExchanges.Find(option_.itemId) : nullptr;
-    if (!found || !*found || !(*found)->exchange) {
+    exchange_ = ShopDisplay::FindOffer(option_.itemId);
+    if (!exchange_) {
         Log::Warning("{}", option_.itemId);
-        if (shop) Log::Warning("{}", JsonUtil::ToJson(shop->AllCurrencyExchanges));
+        if (const auto shop = Shop()) Log::Warning("{}", JsonUtil::ToJson(shop->AllCurrencyExchanges));
         Log::Warning("No such item available. Close the Screen");
-        exchange_ = nullptr;
         return Close();
     }
-    exchange_ = *found;
     Setup();
 }
 
