@@ -134,6 +134,20 @@ TEST_F(Shop, OpeningAgainBuildsAfreshAndABrokenCategoryIsLeftOut) {
     EXPECT_EQ(Tiles("chips"), std::vector<std::string>{"CHIPS_3"}) << "the refresh goes past the broken category";
 }
 
+TEST_F(Shop, AShopGoneBeforeItsTemplatesHaveLoadedHearsNothingOfThem) {
+    option.shopCategories = ShopSettings::GetAllShopCategories();
+    ShopScreenController::Open(option);
+    ASSERT_TRUE(RunUntil([] { return ShopScreenController::Current && ShopScreenController::Current->Started(); }));
+    const Ref<Node> root = ShopScreenController::Current->GetNode()->Parent();
+    ShopScreenController::Current->Close(true);
+    RunFor(2);
+    EXPECT_FALSE(ShopScreenController::Current);
+    int layouts = 0;
+    for (const Ref<Node>& node : root ? root->Children() : std::vector<Ref<Node>>{})
+        layouts += static_cast<bool>(node->GetComponentInChildren<BaseShopLayout>(true));
+    EXPECT_EQ(layouts, 0);
+}
+
 TEST_F(Shop, WithoutCategoriesTheShopCloses) {
     ShopScreenController::Open(ShopScreenOption{});
     RunFor(1);
