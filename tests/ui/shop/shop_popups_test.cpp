@@ -2,6 +2,7 @@
 #include "core/codec/json_util.h"
 #include "core/net/game_socket.h"
 #include "shop_screen_test.h"
+#include "support/client/tap_record.h"
 #include "ui/shop/iap_popup_screen.h"
 #include "ui/shop/pack_resource.h"
 #include "ui/shop/shop_item_popup_screen.h"
@@ -55,14 +56,13 @@ TEST_F(ShopPopups, APopupListsWhatAnOfferHoldsAndOpenedAgainShowsOnlyTheNewOffer
     ShopItemPopupScreenOption option{.itemId = "WATCH_AD_FOR_REWARDS"};
     option.onConfirm = [&confirmed](const ExchangePtr&) { ++confirmed; };
     ShopItemPopupScreenController::Open(option);
-    ASSERT_TRUE(RunUntil(
-        [] { return ShopItemPopupScreenController::Current && ShopItemPopupScreenController::Current->Started(); }));
-    auto& popup = *ShopItemPopupScreenController::Current;
+    auto& popup = *AwaitScreen<ShopItemPopupScreenController>();
     EXPECT_EQ(Lines(popup), (std::vector<std::string>{"?", "?", "5"})) << "the gift's kinds, then the plain returns";
     EXPECT_EQ(TextOf(popup.Item("[Confirm Btn]")->Children().front()), "Watch");
-    popup.OnConfirmPurchase();
-    popup.OnConfirmPurchase();
-    EXPECT_EQ(confirmed, 2);
+    TapRecord record;
+    record.Tap(popup.Item("[Confirm Btn]"));
+    record.Tap(popup.Item("[Confirm Btn]"));
+    EXPECT_EQ(confirmed, 2) << "each tap reports, and the popup stays";
 
     option.itemId = "GEMS_FOR_BOX";
     ShopItemPopupScreenController::Open(option);
@@ -94,7 +94,8 @@ TEST_F(ShopPopups, TheSummaryAppliesThePurchaseHoweverItClosesAndSaysSoForAMissi
             << "a drawn group adds no line, an unknown currency none either";
         EXPECT_NE(client->Player->Chips(), record->playerChips) << "not before it closes";
         if (byButton) {
-            ShopPurchaseSummaryScreenController::Current->OnConfirmPurchase();
+            AwaitScreen<ShopPurchaseSummaryScreenController>();
+            TapRecord().Tap(ShopPurchaseSummaryScreenController::Current->Item("[Confirm Btn]"));
         } else {
             ShopPurchaseSummaryScreenController::Current->Close();
         }

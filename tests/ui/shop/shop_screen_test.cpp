@@ -1,7 +1,7 @@
 #include "ui/shop/shop_screen.h"
 
-#include "platform/widgets/button.h"
 #include "shop_screen_test.h"
+#include "support/client/tap_record.h"
 #include "ui/shop/shop_items.h"
 #include "ui/shop/shop_settings.h"
 #include "ui/shop/shop_widgets.h"
@@ -21,15 +21,11 @@ protected:
     ShopScreenController& Open(std::string selected = {}) {
         if (option.shopCategories.empty()) option.shopCategories = ShopSettings::GetAllShopCategories();
         option.selectedCategory = std::move(selected);
-        option.onSelectedItem = [this](std::string id, std::string contents, std::string price) {
-            reported.push_back(id + " | " + contents + " | " + price);
-        };
-        option.onSelectedBundle = [this](std::string id, std::string name, std::string price) {
-            reported.push_back(id + " | " + name + " | " + price);
-        };
+        option.onSelectedItem = record.Note<std::string, std::string, std::string>("onSelectedItem");
+        option.onSelectedBundle = record.Note<std::string, std::string, std::string>("onSelectedBundle");
         ShopScreenController::Open(option);
-        EXPECT_TRUE(
-            RunUntil([] { return ShopScreenController::Current && ShopScreenController::Current->CurrentLayout(); }));
+        AwaitScreen<ShopScreenController>();
+        EXPECT_TRUE(RunUntil([] { return static_cast<bool>(ShopScreenController::Current->CurrentLayout()); }));
         RunFor(1.2);
         return *ShopScreenController::Current;
     }
@@ -48,16 +44,18 @@ protected:
         return count;
     }
 
-    ShopScreenOption option;
-    std::vector<std::string> reported;
-};
-
-void TapTile(const Ref<BaseShopLayout>& layout, std::string_view id) {
-    for (const auto& tile : layout->Items()) {
-        if (tile->GetNode()->Name() == id) return tile->GetNode()->GetComponent<Button>()->onClick.Raise();
+    /// The tile of that offer in the tab on show.
+    [[nodiscard]] static Ref<Node> TileOf(std::string_view id) {
+        for (const auto& tile : ShopScreenController::Current->CurrentLayout()->Items()) {
+            if (tile->GetNode()->Name() == id) return tile->GetNode();
+        }
+        ADD_FAILURE() << "no tile " << id;
+        return nullptr;
     }
-    ADD_FAILURE() << "no tile " << id;
-}
+
+    ShopScreenOption option;
+    TapRecord record;
+};
 
 TEST_F(Shop, EachTabListsItsOffersOnlyTabsWithOffersShowAndATapReportsTheOffer) {
     ShopScreenController& shop = Open("CHIPS");
@@ -68,14 +66,17 @@ TEST_F(Shop, EachTabListsItsOffersOnlyTabsWithOffersShowAndATapReportsTheOffer) 
     EXPECT_EQ(Tiles("time_limited"), (std::vector<std::string>{"GIFT", "Redemption"}))
         << "a bundle stays out of the time-limited tab, and the code comes last";
     EXPECT_TRUE(Tiles("items").empty());
+    const Ref<Node> tabs = shop.Item("[Categories Group]");
     int shown = 0;
-    for (const Ref<Node>& tab : shop.Item("[Categories Group]")->Children()) shown += tab->ActiveSelf();
+    for (const Ref<Node>& tab : tabs->Children()) shown += tab->ActiveSelf();
     EXPECT_EQ(shown, 4) << "the items' tab has nothing";
 
-    TapTile(shop.LayoutOf("chips"), "CHIPS_1");
-    TapTile(shop.LayoutOf("bundle"), "GEMS_BUNDLE_FLASH");
-    EXPECT_EQ(reported,
-              (std::vector<std::string>{"CHIPS_1 | 1000 Chips | 20 Gems", "GEMS_BUNDLE_FLASH | Flash Deal | 60 Gems"}));
+    EXPECT_EQ(record.Tap(TileOf("CHIPS_1")), "onSelectedItem(CHIPS_1,1000 Chips,20 Gems)");
+    EXPECT_EQ(record.Tap(tabs->FindDescendant("Shop Tab Chips")), "") << "the tab on show";
+    record.Tap(tabs->FindDescendant("Shop Tab Bundles"));
+    RunFor(1.2);
+    EXPECT_EQ(shop.SelectedCategory()->categoryTag, "bundle");
+    EXPECT_EQ(record.Tap(TileOf("GEMS_BUNDLE_FLASH")), "onSelectedBundle(GEMS_BUNDLE_FLASH,Flash Deal,60 Gems)");
 }
 
 TEST_F(Shop, ARefreshReplacesWhatIsSoldOutAndATapReportsTheOfferAsItIsNow) {
@@ -99,8 +100,8 @@ TEST_F(Shop, ARefreshReplacesWhatIsSoldOutAndATapReportsTheOfferAsItIsNow) {
     EXPECT_TRUE(Tiles("gems").empty());
     EXPECT_FALSE(shop.LayoutOf("gems")->Items().size());
     EXPECT_EQ(pictures(), 1) << "each set-up replaces the pictures of the one before";
-    TapTile(shop.LayoutOf("chips"), "CHIPS_1");
-    EXPECT_EQ(reported, std::vector<std::string>{"CHIPS_1 | 1000 Chips | 30 Gems"});
+    RunFor(0.5);
+    EXPECT_EQ(record.Tap(TileOf("CHIPS_1")), "onSelectedItem(CHIPS_1,1000 Chips,30 Gems)");
 }
 
 TEST_F(Shop, ARefreshDuringATabsLoadingWaitStillShowsTheTab) {
