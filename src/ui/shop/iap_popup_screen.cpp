@@ -34,7 +34,7 @@ void IAPPopupScreenController::Bind() {
 void IAPPopupScreenController::Initialize(const IAPPopupScreenOption& option) {
     option_ = option;
     if (!Started()) return;
-    playerExchange_ = ShopDisplay::FindOffer(option_.exchangeID);
+    playerExchange_ = ShopRules::FindOffer(option_.exchangeID);
     if (!playerExchange_) {
         Log::Warning("No such exchange available. Closing IAP Popup Screen");
         return Close();
@@ -50,11 +50,11 @@ void IAPPopupScreenController::Setup() {
         Item("[Cost]"),
         ShopDisplay::StorePrice(exchange.exchangeID).value_or(ShopDisplay::DollarPrice(exchange.costAmount)));
     // A record without its title or picture shows the rest.
-    const DisplayRecord record = ShopDisplay::Parse(exchange.displayJson);
+    const DisplayRecord record = ShopRules::Parse(exchange.displayJson);
     if (!record) return;
-    if (const auto title = ShopDisplay::Text(*record, "displayTitle"))
+    if (const auto title = ShopRules::Text(*record, "displayTitle"))
         ShopDisplay::TextIf(Item("[Banner Label]"), ShopDisplay::PopupText(*title));
-    const auto pictures = ShopDisplay::Pictures(*record);
+    const auto pictures = ShopRules::Pictures(*record);
     const auto name = pictures.empty() ? nullptr : pictures.front()->Item("spriteName");
     const Ref<Node> image = Item("[Popup Image]");
     if (name && !name->Value().empty() && image)

@@ -36,7 +36,7 @@ void ShopItemPopupScreenController::Bind() {
 void ShopItemPopupScreenController::Initialize(const ShopItemPopupScreenOption& option) {
     option_ = option;
     if (!Started()) return;
-    exchange_ = ShopDisplay::FindOffer(option_.itemId);
+    exchange_ = ShopRules::FindOffer(option_.itemId);
     if (!exchange_) {
         Log::Warning("No such item available. Close the Screen");
         return Close();
@@ -50,22 +50,22 @@ void ShopItemPopupScreenController::Setup() {
     const ExchangeDefinition& exchange = *exchange_->exchange;
     if (const auto tile = Item<BaseShopItem>("[Item Group]")) tile->Exchange(exchange_);
     // The tile parses the same record once it has started; the popup does not wait for it.
-    const DisplayRecord record = ShopDisplay::Parse(exchange.displayJson);
+    const DisplayRecord record = ShopRules::Parse(exchange.displayJson);
     if (!record) return;
     // What an earlier offer showed goes first.
     if (const Ref<Node> quest = Item("[Quest Group]")) quest->SetActive(false);
     const Ref<Node> confirmText = ConfirmText(Item("[Confirm Btn]"));
-    const bool watch = ShopDisplay::HasCategory(exchange, "watch_ad");
+    const bool watch = ShopRules::HasCategory(exchange, "watch_ad");
     if (confirmText)
         SetText(confirmText, watch ? Localizable::Localize("common.watch.ads.label", {}, "Watch")
                                    : Localizable::Localize("shop.popup.buy", {}, "Buy"));
 
-    if (const auto title = ShopDisplay::TitleKey(*record, exchange.exchangeID); title && Item("[Banner Label]"))
+    if (const auto title = ShopRules::TitleKey(*record, exchange.exchangeID); title && Item("[Banner Label]"))
         SetText(Item("[Banner Label]"), ShopDisplay::PopupText(*title));
     if (const Ref<Node> description = Item("[Description Label]"))
-        SetText(description, ShopDisplay::PopupText(ShopDisplay::DescriptionKey(*record, exchange.exchangeID)));
+        SetText(description, ShopDisplay::PopupText(ShopRules::DescriptionKey(*record, exchange.exchangeID)));
     ShowPackLines();
-    if (ShopDisplay::HasCategory(exchange, "mystery_gift")) ShowMysteryGiftQuest();
+    if (ShopRules::HasCategory(exchange, "mystery_gift")) ShowMysteryGiftQuest();
 }
 
 void ShopItemPopupScreenController::ShowPackLines() {

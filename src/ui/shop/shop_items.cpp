@@ -49,7 +49,7 @@ void BaseShopItem::OnStart() {
 
 void BaseShopItem::SetupItem() {
     if (!Started() || !exchange_ || !exchange_->exchange) return;
-    itemDetails_ = ShopDisplay::Parse(exchange_->exchange->displayJson);
+    itemDetails_ = ShopRules::Parse(exchange_->exchange->displayJson);
     if (itemDetails_) DoSetupItem();
 }
 
@@ -59,7 +59,7 @@ std::string BaseShopItem::ExchangeID() const {
 
 Ref<PriceTagViewController> BaseShopItem::PriceTag() const { return Item<PriceTagViewController>("[Price]"); }
 
-void BaseShopItem::ShowHot() { ActiveIf(Item("[Hot]"), ShopDisplay::Flag(*itemDetails_, "hot")); }
+void BaseShopItem::ShowHot() { ActiveIf(Item("[Hot]"), ShopRules::Flag(*itemDetails_, "hot")); }
 
 void BaseShopItem::ShowPromotion() {
     const Ref<Node> value = Item("[Value]");
@@ -77,7 +77,7 @@ void BaseShopItem::MakePictures(bool placeSingle) {
     // A record set up again replaces its pictures; the template is kept apart from them.
     Vantrel::Clear(graphics);
     const bool single = itemDetails_->Item("spriteInfo") != nullptr;
-    for (const JSONNodePtr& picture : ShopDisplay::Pictures(*itemDetails_)) {
+    for (const JSONNodePtr& picture : ShopRules::Pictures(*itemDetails_)) {
         const JSONNodePtr name = picture->Item("spriteName");
         if (!name || name->Value().empty()) continue;
         const Ref<Node> node = CreateFromTemplate("[Item Graphic]", graphics);
@@ -98,10 +98,10 @@ void BaseShopItem::ShowTitleAndBonus() {
     // A title that names the amount finds it, as on the short tiles; the others ignore it.
     const auto& obtained = exchange_->exchange->currenciesObtained;
     const std::string amount = obtained.empty() ? "0" : std::to_string(obtained.front().second);
-    if (const auto title = ShopDisplay::TitleKey(*itemDetails_, id)) {
+    if (const auto title = ShopRules::TitleKey(*itemDetails_, id)) {
         ShopDisplay::TextIf(Item("[Item Label]"), ShopDisplay::ItemText(*title, amount));
     }
-    ShopDisplay::TextIf(Item("[Bonus Label]"), ShopDisplay::ItemText(ShopDisplay::BonusKey(*itemDetails_, id)));
+    ShopDisplay::TextIf(Item("[Bonus Label]"), ShopDisplay::ItemText(ShopRules::BonusKey(*itemDetails_, id)));
 }
 
 // The plain tile
@@ -131,15 +131,15 @@ void ShortShopItem::DoSetupItem() {
     std::string currency;
     int64_t amount = 0;
     if (!obtained.empty()) std::tie(currency, amount) = obtained.front();
-    if (const auto title = ShopDisplay::TitleKey(*itemDetails_, ExchangeID())) {
+    if (const auto title = ShopRules::TitleKey(*itemDetails_, ExchangeID())) {
         ShopDisplay::TextIf(Item("[Item Label]"), ShopDisplay::ItemText(*title, std::to_string(amount)));
     }
     const Ref<Node> bonusLabel = Item("[Bonus Label]");
     if (!bonusLabel) return;
     std::string bonusText;
     if (currency == "CASH_GEMS") {
-        bonusText = ShopDisplay::Text(*itemDetails_, "displayBonus")
-                        .value_or(ShopDisplay::Text(*itemDetails_, "displayBody").value_or(""));
+        bonusText = ShopRules::Text(*itemDetails_, "displayBonus")
+                        .value_or(ShopRules::Text(*itemDetails_, "displayBody").value_or(""));
     } else if (const JSONNodePtr share = itemDetails_->Item("packIncrementBonus")) {
         const float b = share->AsFloat();
         const auto bonus = static_cast<int64_t>(std::round(b / (b + 1) * static_cast<float>(amount)));
@@ -156,7 +156,7 @@ void BannerShopItem::DoSetupItem() {
     ShowPromotion();
     setup = false;
     priceRestored_ = false;
-    const bool sticky = ShopDisplay::Flag(*itemDetails_, "sticky");
+    const bool sticky = ShopRules::Flag(*itemDetails_, "sticky");
     if (ExchangeID().find(kAdRewardId) != std::string::npos) {
         ActiveIf(Item("[Bonus Label]"), false);
         RefreshButtonState();
@@ -196,7 +196,7 @@ void BannerShopItem::UpdateTimeLeft() {
     const TimeSpan remaining = *exchange_->expiry - GameSocket::ServerTime();
     if (remaining.TotalSeconds() > 0)
         return ShopDisplay::TextIf(Item("[Bundle Time Left]"), ShopDisplay::TimeLeftText(remaining));
-    if (itemDetails_ && ShopDisplay::Flag(*itemDetails_, "sticky")) {
+    if (itemDetails_ && ShopRules::Flag(*itemDetails_, "sticky")) {
         ActiveIf(Item("[Disabled]"), true);
         ActiveIf(Item("[Top Banner]"), false);
         return;
@@ -237,7 +237,7 @@ void BannerShopItem::RefreshButtonState() {
 void PopupShopItem::DoSetupItem() {
     if (const auto tag = PriceTag()) tag->SetupPriceTag(*exchange_->exchange);
     ShowTitleAndBonus();
-    if (ShopDisplay::HasCategory(*exchange_->exchange, "watch_ad")) ActiveIf(Item("[Bonus Label]"), false);
+    if (ShopRules::HasCategory(*exchange_->exchange, "watch_ad")) ActiveIf(Item("[Bonus Label]"), false);
     MakePictures(false);
     ShowHot();
     ShowPromotion();

@@ -26,7 +26,7 @@ void ShopPurchaseSummaryScreenController::Bind() {
 void ShopPurchaseSummaryScreenController::Initialize(const ShopPurchaseSummaryScreenOption& option) {
     option_ = option;
     if (!Started()) return;
-    exchange_ = ShopDisplay::FindOffer(option_.itemId);
+    exchange_ = ShopRules::FindOffer(option_.itemId);
     if (!exchange_) {
         Log::Warning("{}", option_.itemId);
         if (const auto shop = Shop()) Log::Warning("{}", JsonUtil::ToJson(shop->AllCurrencyExchanges));

@@ -116,14 +116,6 @@ void ShopScreenController::SetupShop() {
     SetupShopWindow();
 }
 
-bool ShopScreenController::Listed(const ShopCategory& category, const PlayerExchange& entry) const {
-    if (!entry.exchange) return false;
-    const ExchangeDefinition& exchange = *entry.exchange;
-    if (entry.purchaseRemaining == 0 && !ShopDisplay::HasCategory(exchange, "show_depleted")) return false;
-    if (exchange.displayJson.empty() || !ShopDisplay::HasCategory(exchange, category.categoryTag)) return false;
-    return !(category.categoryTag == "time_limited" && ShopDisplay::HasCategory(exchange, "bundle"));
-}
-
 Ref<BaseShopItem> ShopScreenController::MakeTile(const ShopCategory& category, const Ref<Node>& layout,
                                                  const ExchangePtr& entry) {
     const auto handle = itemsOpHandles_.find(category.categoryName);
@@ -158,7 +150,7 @@ void ShopScreenController::SetupShopLayouts() {
         layoutNode->SetActive(false);
         std::vector<Ref<BaseShopItem>> tiles;
         for (const auto& [id, entry] : shop->AllCurrencyExchanges) {
-            if (!entry || !Listed(category, *entry)) continue;
+            if (!entry || !ShopRules::ListedIn(category.categoryTag, *entry)) continue;
             if (const auto tile = MakeTile(category, layoutNode, entry)) tiles.push_back(tile);
         }
         if (const Ref<Template> code = codeRedemptionTemplate_.Result<Template>();
@@ -305,7 +297,7 @@ void ShopScreenController::RefreshShop() {
             ReleaseTile(tile);
         }
         for (const auto& [id, entry] : shop->AllCurrencyExchanges) {
-            if (kept.contains(id) || !entry || !Listed(category, *entry)) continue;
+            if (kept.contains(id) || !entry || !ShopRules::ListedIn(category.categoryTag, *entry)) continue;
             if (const auto tile = MakeTile(category, layout->GetNode(), entry)) layout->Add(tile);
         }
         const bool hasTiles = !layout->Items().empty();
@@ -336,9 +328,9 @@ void ShopScreenController::ShopItemBtnClicked(const Ref<BaseShopItem>& tile) {
     }
     const std::string itemCost =
         ShopDisplay::StorePrice(id).value_or(FormatCostString(exchange.costType, exchange.costAmount));
-    if (ShopDisplay::HasCategory(exchange, "bundle") || ShopDisplay::HasCategory(exchange, "time_limited")) {
-        const DisplayRecord record = ShopDisplay::Parse(exchange.displayJson);
-        const auto title = record ? ShopDisplay::TitleKey(*record, id) : std::nullopt;
+    if (ShopRules::HasCategory(exchange, "bundle") || ShopRules::HasCategory(exchange, "time_limited")) {
+        const DisplayRecord record = ShopRules::Parse(exchange.displayJson);
+        const auto title = record ? ShopRules::TitleKey(*record, id) : std::nullopt;
         const std::string packName = title ? ShopDisplay::ItemText(*title) : std::string();
         return option_.onSelectedBundle(id, packName, itemCost);
     }

@@ -65,7 +65,6 @@ private:
     void RenderShopWindow();
     Routine PopulateShopWindow(Ref<BaseShopLayout> layout);
     [[nodiscard]] std::optional<ShopCategory> GetFirstCategoryBtn() const;
-    [[nodiscard]] bool Listed(const ShopCategory& category, const PlayerExchange& entry) const;
     Ref<BaseShopItem> MakeTile(const ShopCategory& category, const Ref<Node>& layout, const ExchangePtr& entry);
     void ReleaseTile(const Ref<BaseShopItem>& tile);
     /// Gives back every instance and every template of the last build.

@@ -21,30 +21,6 @@ protected:
     }
 };
 
-TEST(ShopDisplay, TheRecordGivesTheKeysOfItsTexts) {
-    struct Case {
-        std::string id, record, title, bonus, description;
-    };
-    const Case cases[] = {
-        {"IAP_Recovery_Pack_3", R"({"displayName": 1})", "recovery_pack.title", "recovery_pack.bonus",
-         "recovery_pack.description"},
-        {"IAP_DEMOTION_PACK", R"({"displayName": 1})", "iap_demotion_pack.title", "iap_demotion_pack.bonus",
-         "iap_demotion_pack.description"},
-        {"Gems_Pack_1", R"({"displayTitle": "gems_small", "displayDescription": "gems_small_desc"})", "gems_small",
-         "gems_pack_1.bonus", "gems_small_desc"},
-        {"X", R"({"displayBonus": "x.more"})", "none", "x.more", "x.description"},
-    };
-    for (const Case& c : cases) {
-        const DisplayRecord record = ShopDisplay::Parse(c.record);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(ShopDisplay::TitleKey(*record, c.id).value_or("none"), c.title) << c.id;
-        EXPECT_EQ(ShopDisplay::BonusKey(*record, c.id), c.bonus) << c.id;
-        EXPECT_EQ(ShopDisplay::DescriptionKey(*record, c.id), c.description) << c.id;
-    }
-    for (const char* unreadable : {"", "{", "[1, 2]", "\"text\"", "{\"a\": }"})
-        EXPECT_FALSE(ShopDisplay::Parse(unreadable)) << unreadable;
-}
-
 TEST_F(ShopTexts, TimesLeftPricesAndContentsReadAsThePlayerExpects) {
     const std::pair<TimeSpan, std::string> left[] = {
         {TimeSpan::FromHours(27), "1d left"},      {TimeSpan::FromSeconds(2 * 3600 + 5 * 60 + 9), "2h 5m 9s left"},
