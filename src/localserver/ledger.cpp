@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/pool/dictionary_extensions.h"
+#include "platform/base/strings.h"
 
 namespace Vantrel::Kestova::LocalServer {
 namespace {
@@ -62,9 +63,16 @@ void AddToBalance(Player& player, Currency type, int64_t amount) {
     balance = std::max<int64_t>(balance + amount, 0);
 }
 
+std::string PromoCodeOf(const std::string& playerID) {
+    constexpr size_t kLength = 7;
+    return "F" + Strings::ToUpper(playerID.substr(0, kLength));
+}
+
 Ledger::Ledger(World& world, Account& account)
     : world(world), account(account), player(*account.player), config(world.config), now(world.Now()) {
     world.content.TurnCalendarTo(now);
+    if (player.playerPromoCode.empty()) player.playerPromoCode = PromoCodeOf(player._id);
+    if (!player.playerYearInReview) player.playerYearInReview = std::make_shared<Player::YearInReviewData>();
     UpdateLevel();
     UpdateStanding();
     RegenerateStamina();
@@ -77,7 +85,7 @@ Ledger::Ledger(World& world, Account& account)
 }
 
 Account& Ledger::Enrol(World& world) {
-    constexpr int kWelcomeMailDays = 14;
+    constexpr int kWelcomeMailHours = 14 * 24;
     const HouseRules& rules = world.content.rules;
     const ConfigCurrency& currency = *world.config.configCurrency;
     std::string id = world.NewID();
@@ -98,7 +106,7 @@ Account& Ledger::Enrol(World& world) {
         const auto mail = std::make_shared<Mail>(*pattern);
         mail->mailPlayerID = id;
         mail->mailSendDate = world.Now();
-        mail->mailExpiryDate = world.Now().AddDays(kWelcomeMailDays);
+        mail->mailExpiryDate = world.Now().AddHours(rules.welcomeMailHours.ValueOr(mail->_id, kWelcomeMailHours));
         player->playerMails[mail->_id] = mail;
     }
     return world.accounts.Add(player);

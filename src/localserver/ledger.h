@@ -14,6 +14,8 @@ using AchievementType = model::Achievement::AchievementType;
 [[nodiscard]] int64_t BalanceOf(const model::Player& player, Currency type);
 /// Never below zero. A bot's balances move by this alone; a person's through a `Ledger`.
 void AddToBalance(model::Player& player, Currency type, int64_t amount);
+/// The code that a player gives friends, made from the player's id.
+[[nodiscard]] std::string PromoCodeOf(const std::string& playerID);
 
 /// One account, opened at one moment. Opening it catches up with the time that has passed: stamina, quests, mails and
 /// tournaments.

@@ -122,18 +122,25 @@ void AddChampionshipDays(SeasonCounter::SeasonDetail& week, int days, DateTime n
 
 }  // namespace
 
-void HouseRules::Code::Describe(WireFields& f) { f("rewards", rewards); }
+void HouseRules::Code::Describe(WireFields& f) {
+    f("rewards", rewards);
+    f("opens", opens);
+    f("closes", closes);
+    f("uses", uses);
+}
 
 void HouseRules::Describe(WireFields& f) {
     f("status", status);
     f("startingAvatars", startingAvatars);
     f("welcomeMails", welcomeMails);
+    f("welcomeMailHours", welcomeMailHours);
     f("levelUpRewards", levelUpRewards);
     f("ratingByPlace", ratingByPlace);
     f("bankruptBelow", bankruptBelow);
     f("popupPriorities", popupPriorities);
     f("popupMinutes", popupMinutes);
     f("redemptionCodes", redemptionCodes);
+    f("referralRewards", referralRewards);
     f("botNames", botNames);
 }
 

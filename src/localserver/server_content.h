@@ -7,14 +7,20 @@
 namespace Vantrel::Kestova::LocalServer {
 
 struct HouseRules {
+    /// A code that the house gives out. Without dates it is always open; without a limit any number may use it.
     struct Code {
         model::CurrencyList rewards;
+        std::optional<DateTime> opens, closes;
+        /// How many players may redeem it in all; 0 for no limit.
+        int uses = 0;
         void Describe(WireFields& f);
     };
 
     std::shared_ptr<model::ConfigServerStatus> status;
     WireList<std::string> startingAvatars;
     WireList<std::shared_ptr<model::Mail>> welcomeMails;
+    /// A welcome mail lasts two weeks, unless named here with its hours.
+    WireMap<std::string, int> welcomeMailHours;
     model::CurrencyList levelUpRewards;
     /// By the number of seats, then by place.
     WireMap<int, WireList<int>> ratingByPlace;
@@ -26,6 +32,8 @@ struct HouseRules {
     /// How long a proposed offer stays proposed once the player has been shown it.
     int64_t popupMinutes = 0;
     WireMap<std::string, Code> redemptionCodes;
+    /// What a player's own promotion code gives a friend who redeems it; each player may redeem one friend's code.
+    model::CurrencyList referralRewards;
     WireList<std::string> botNames;
 
     void Describe(WireFields& f);

@@ -127,6 +127,11 @@ void Settle(Ledger& ledger, const SeatOutcome& outcome) {
     if (!lobbyStats) lobbyStats = std::make_shared<PlayerMatchStats>();
     Record(*lobbyStats, outcome);
     Record(*ledger.player.playerOverallMatchStats, outcome);
+    if (lobby.lobbyChipCurrency != Currency::CHIPS) {
+        auto& year = ledger.player.playerYearInReview;
+        if (!year) year = std::make_shared<Player::YearInReviewData>();
+        ++year->tournamentParticipations;
+    }
     if (!lobby.lobbyQuestGroupsContributed.empty()) AdvanceQuests(ledger, outcome);
     if (lobby.lobbyCanCompleteAchievements) AdvanceAchievements(ledger, outcome);
 }

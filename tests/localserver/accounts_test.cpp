@@ -39,7 +39,7 @@ TEST_F(LocalAccounts, ANewPlayerCanPlayAndSeesEveryEvent) {
     EXPECT_EQ(stone->lobbyChipBoostGemCosts.at(30), 0);
     EXPECT_EQ(ann->player->playerChipBoostToken, 0);
     EXPECT_GE(ann->player->playerStamina, 15);
-    EXPECT_EQ(ann->player->playerLoginRewards.size(), 1);
+    EXPECT_EQ(ann->player->playerLoginRewards.size(), ann->config->configLoginReward->configLoginRewardGroups.size());
     for (const auto& [type, event] : ann->config->configEvent->configEvents) {
         EXPECT_TRUE(event->GetNextEventDateRange(DateTime(2090, 1, 1))) << type;
     }
@@ -254,7 +254,7 @@ TEST_F(LocalAccounts, EachRewardIsClaimedOnce) {
         EXPECT_NE(StatusOf(*claim), "SUCCESS") << claim->_class;
         EXPECT_EQ(wealth(), after) << claim->_class;
     }
-    EXPECT_EQ(ann->Ask<ResponseClaimMail>(RequestClaimMail("ALL"))->responseClaimedRewards.size(), 2);
+    EXPECT_EQ(ann->Ask<ResponseClaimMail>(RequestClaimMail("ALL"))->responseClaimedRewards.size(), 3);
 
     server->Control({"skew", std::to_string(7 * 86400)});
     EXPECT_EQ(StatusOf(*claims[1]), "ERR_QUEST_NOT_COMPLETED") << "a new day has new quests";

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "localserver/requests/router.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -61,14 +62,42 @@ void ClaimLoginReward(Ledger& ledger, const RequestClaimLoginReward& request, Re
     reply.responseClaimedRewards = ledger.Grant(rewards, Source::LOGIN_REWARD, card->loginRewardGroupID);
 }
 
+/// The friend whose promotion code this is, or null.
+Account* OwnerOfPromoCode(World& world, const std::string& code) {
+    for (auto& [id, account] : world.accounts.All()) {
+        if (account.player->playerPromoCode == code) return &account;
+    }
+    return nullptr;
+}
+
+bool IsPromoCode(const std::string& code) { return code.starts_with(PromoCodeOf("")); }
+
+/// A house code, or a friend's promotion code, which also counts a referral for that friend.
 void Redeem(Ledger& ledger, const RequestRedemption& request, ResponseRedemption& reply) {
     const std::string code = Strings::ToUpper(Strings::Trim(request.requestRedemptionCode));
-    const auto* known = ledger.world.content.rules.redemptionCodes.Find(code);
-    Require(known != nullptr, Rummy::ERR_REDEMPTION_CODE_INVALID);
-    Require(std::ranges::count(ledger.account.redeemedCodes, code) == 0, Rummy::ERR_REDEMPTION_PLAYER_CLAIMED);
+    const auto redeemed = [&ledger](const std::string& name) { return std::ranges::count(ledger.account.redeemedCodes, name) > 0; };
+    if (const auto* known = ledger.world.content.rules.redemptionCodes.Find(code)) {
+        Require(!known->opens || ledger.now >= *known->opens, Rummy::ERR_REDEMPTION_CODE_NOT_OPEN);
+        Require(!known->closes || ledger.now < *known->closes, Rummy::ERR_REDEMPTION_CODE_EXPIRED);
+        Require(!redeemed(code), Rummy::ERR_REDEMPTION_PLAYER_CLAIMED);
+        const auto& accounts = ledger.world.accounts.All();
+        const auto used = std::ranges::count_if(
+            accounts, [&code](const auto& entry) { return std::ranges::count(entry.second.redeemedCodes, code) > 0; });
+        Require(known->uses == 0 || used < known->uses, Rummy::ERR_REDEMPTION_CODE_USED);
+        ledger.account.redeemedCodes.push_back(code);
+        reply.responseObtainedCurrencies = ledger.Grant(known->rewards, Source::REDEMPTION);
+        return;
+    }
+    Require(ledger.player.playerPromoCode != code, Rummy::ERR_CANNOT_CLAIM_OWN_CODE);
+    Account* friendAccount = IsPromoCode(code) ? OwnerOfPromoCode(ledger.world, code) : nullptr;
+    Require(friendAccount != nullptr, Rummy::ERR_REDEMPTION_CODE_INVALID);
+    Require(std::ranges::none_of(ledger.account.redeemedCodes, IsPromoCode), Rummy::ERR_REDEMPTION_PLAYER_CLAIMED);
 
     ledger.account.redeemedCodes.push_back(code);
-    reply.responseObtainedCurrencies = ledger.Grant(known->rewards, Source::REDEMPTION);
+    reply.responseObtainedCurrencies = ledger.Grant(ledger.world.content.rules.referralRewards, Source::REDEMPTION);
+    Ledger owner(ledger.world, *friendAccount);
+    ++owner.player.playerPromoCodeReferrals;
+    if (!owner.Commit()) Log::Warning("Local server: a referral could not be saved");
 }
 
 }  // namespace
