@@ -23,6 +23,7 @@
 #include "ui/match/screen/register.h"
 #include "ui/match/table/register.h"
 #include "ui/results/register.h"
+#include "ui/rewards/register.h"
 #include "ui/shop/register.h"
 #include "ui/social/avatar/register.h"
 #include "ui/social/profile/register.h"
@@ -59,6 +60,7 @@ void RegisterEverything(Registry& registry) {
     Match::UI::RegisterMatchScreen(registry);
     Match::UI::RegisterResults(registry);
     UI::RegisterShop(registry);
+    UI::RegisterRewards(registry);
 
     RegisterFlow(registry);
     CheckRows();

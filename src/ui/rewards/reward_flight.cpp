@@ -1,0 +1,33 @@
+#include "ui/rewards/reward_flight.h"
+
+#include <algorithm>
+
+#include "ui/framework/effects/flying_reward_magnet.h"
+#include "ui/home/main_screen_header.h"
+#include "ui/shop/currency_sprite.h"
+
+namespace Vantrel::Kestova::UI {
+
+void FlyFirstReward(const Ref<FlyingRewardMagnet>& magnet, const model::CurrencyList& rewards, const Ref<Node>& from) {
+    constexpr int64_t kMostParticles = 10;
+    constexpr float kFlightSeconds = 0.25f;
+    if (!magnet || rewards.empty() || !rewards.front() || !from) return;
+    const Ref<MainScreenHeaderController>& header = MainScreenHeaderController::Current;
+    if (!header) return;
+    const model::GameCurrency& reward = *rewards.front();
+    const Ref<Node> destination = header->ResourceDisplayLabelByCurrencyType(reward.currencyType);
+    if (!destination) return;
+    magnet->SetDestinationObject(destination);
+    using Sprites = CurrencyTypeToCurrencySprite;
+    magnet->SetParticleImage(Sprites::GetLibraryName(reward.currencyType),
+                             Sprites::GetSpriteName(reward.currencyType, reward.currencyTypeDetail).value_or(""));
+    magnet->SpawnEffectFlyToSelf(from->Position(), static_cast<int>(std::min(reward.currencyAmount, kMostParticles)),
+                                 kFlightSeconds);
+}
+
+std::string RewardAmountText(const model::GameCurrency& reward) {
+    const bool share = reward.currencyType == model::GameCurrency::CurrencyType::STAMINA_PERCENT;
+    return std::to_string(reward.currencyAmount) + (share ? "%" : "");
+}
+
+}  // namespace Vantrel::Kestova::UI
