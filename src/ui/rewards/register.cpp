@@ -5,6 +5,7 @@
 #include "ui/framework/screens/screen_actions.h"
 #include "ui/rewards/daily_quest_screen.h"
 #include "ui/rewards/mailbox_screen.h"
+#include "ui/rewards/punch_card_screen.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -29,12 +30,15 @@ void RegisterRewards(Registry& registry) {
     registry.Add<DailyQuestGroupViewController>()
         .Add<DailyQuestItemViewController>()
         .Add<AchievementItemViewController>()
-        .Add<MailItemViewController>();
+        .Add<MailItemViewController>()
+        .Add<PunchCardViewController>();
     RegisterDailyQuestActions(registry);
     RegisterMailboxActions(registry);
+    RegisterPunchCardActions(registry);
 
     AddScreen<DailyQuestScreenController>(registry);
     AddScreen<MailboxScreenController>(registry, MailboxRow);
+    AddScreen<PunchCardScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI
