@@ -8,13 +8,11 @@
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/graph/flow_action.h"
-#include "platform/widgets/image.h"
 #include "ui/framework/effects/flying_reward_magnet.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/node_extensions.h"
 #include "ui/framework/screens/rovavivu.h"
 #include "ui/rewards/reward_flight.h"
-#include "ui/shop/currency_sprite.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -94,18 +92,8 @@ void MailItemViewController::SetupItem(const std::shared_ptr<model::Mail>& mail)
     SetActive(Item("[Amount Label]"), rewarded);
     SetActive(Item("[Reward]"), rewarded);
     if (rewarded) {
-        using Sprites = CurrencyTypeToCurrencySprite;
         const model::GameCurrency& reward = *mail->mailRewards.front();
-        const std::string name = Sprites::GetSpriteName(reward.currencyType, reward.currencyTypeDetail).value_or("");
-        const bool sparkle = reward.currencyType == model::GameCurrency::CurrencyType::SPARKLE;
-        if (const Ref<Image> image = picture ? picture->GetComponent<Image>() : nullptr) image->SetEnabled(!sparkle);
-        // One sparkle at a time, however often the row is drawn.
-        if (picture) Vantrel::Clear(picture);
-        if (sparkle) {
-            SetTemplateFromTemplateLibrary(picture, Sprites::GetLibraryName(reward.currencyType), name, true);
-        } else {
-            SetImageFromSpriteLibrary(picture, Sprites::GetLibraryName(reward.currencyType), name);
-        }
+        ShowRewardPicture(picture, reward);
         SetText(Item("[Amount Label]"), RewardAmountText(reward));
     }
     SetText(Item("[Expiry Time]"),

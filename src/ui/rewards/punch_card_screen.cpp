@@ -217,8 +217,8 @@ class CheckExistingLoginRewards final : public FlowAction {
     }
 };
 
-/// Whether the card should come by itself: a reward is on offer, today's is not claimed, and the card has not come
-/// by itself in this period yet, which this marks.
+/// Whether the card should come by itself: a reward is on offer, today's is not claimed, the account is older than
+/// this period, and the card has not come by itself in this period yet, which this marks.
 class CheckLoginRewardDue final : public FlowAction {
     Var<std::string> loginRewardId;
     FlowEvent due, notDue;
@@ -229,6 +229,11 @@ class CheckLoginRewardDue final : public FlowAction {
         const auto group = GroupOf(*loginRewardId);
         const LoginRewardState state = LoginRewardState::Of(*loginRewardId);
         if (!group || !state.inWindow || !RecordOf(*loginRewardId) || state.rewards.empty() || state.claimedToday)
+            return Send(notDue);
+        // A player who has just started meets the card from the next period on.
+        const Ref<PlayerController> player = GameClient::CurrentPlayer();
+        const DateTime created = player && player->Model() ? player->Model()->playerCreatedDate : DateTime();
+        if (created >= *group->GetFullDateRange().start && group->GetCurrentRecurrence(created) == state.day)
             return Send(notDue);
         const std::string key = "punchcard.shown." + *loginRewardId;
         const std::string period = fmt::format("{}:{}", group->GetFullDateRange().start->Ticks(), state.day);

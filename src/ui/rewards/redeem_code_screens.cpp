@@ -3,6 +3,7 @@
 #include "client/game_client.h"
 #include "platform/widgets/text_input.h"
 #include "ui/framework/screens/node_extensions.h"
+#include "ui/rewards/reward_flight.h"
 #include "ui/shop/currency_sprite.h"
 #include "ui/shop/pack_resource.h"
 
@@ -27,10 +28,16 @@ void RewardRedemptionSummaryScreenController::PopulateRewards() {
     if (!GameClient::Current) return;
     for (const auto& reward : GameClient::Current->LastClaimedRedemptionRewards) {
         if (!reward) continue;
-        if (const auto line = AddPackLine(*this)) {
-            line->SetupPackResource(Sprites::GetSpriteName(reward->currencyType, reward->currencyTypeDetail).value_or(""),
-                                    reward->currencyAmount, Sprites::GetLibraryName(reward->currencyType));
+        const auto line = AddPackLine(*this);
+        if (!line) continue;
+        // A sparkle is a template, which the line's picture cannot take.
+        if (reward->currencyType == model::GameCurrency::CurrencyType::SPARKLE) {
+            ShowRewardPicture(line->Item("[Item Icon]"), *reward);
+            SetText(line->Item("[Amount Label]"), PackResourceViewController::ShortenLargeNumber(reward->currencyAmount));
+            continue;
         }
+        line->SetupPackResource(Sprites::GetSpriteName(reward->currencyType, reward->currencyTypeDetail).value_or(""),
+                                reward->currencyAmount, Sprites::GetLibraryName(reward->currencyType));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/widgets/image.h"
 #include "ui/framework/effects/flying_reward_magnet.h"
+#include "ui/framework/screens/node_extensions.h"
 #include "ui/home/main_screen_header.h"
 #include "ui/shop/currency_sprite.h"
 
@@ -23,6 +25,22 @@ void FlyFirstReward(const Ref<FlyingRewardMagnet>& magnet, const model::Currency
                              Sprites::GetSpriteName(reward.currencyType, reward.currencyTypeDetail).value_or(""));
     magnet->SpawnEffectFlyToSelf(from->Position(), static_cast<int>(std::min(reward.currencyAmount, kMostParticles)),
                                  kFlightSeconds);
+}
+
+void ShowRewardPicture(const Ref<Node>& node, const model::GameCurrency& reward) {
+    using Sprites = CurrencyTypeToCurrencySprite;
+    if (!node) return;
+    const std::string library = Sprites::GetLibraryName(reward.currencyType);
+    const std::string name = Sprites::GetSpriteName(reward.currencyType, reward.currencyTypeDetail).value_or("");
+    const bool sparkle = reward.currencyType == model::GameCurrency::CurrencyType::SPARKLE;
+    if (const Ref<Image> image = node->GetComponent<Image>()) image->SetEnabled(!sparkle);
+    // One sparkle at a time, however often it is drawn.
+    Vantrel::Clear(node);
+    if (sparkle) {
+        SetTemplateFromTemplateLibrary(node, library, name, true);
+    } else {
+        SetImageFromSpriteLibrary(node, library, name);
+    }
 }
 
 std::string RewardAmountText(const model::GameCurrency& reward) {

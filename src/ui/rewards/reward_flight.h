@@ -14,6 +14,9 @@ namespace Vantrel::Kestova::UI {
 /// without a reward, a magnet, or an open header to land on.
 void FlyFirstReward(const Ref<FlyingRewardMagnet>& magnet, const model::CurrencyList& rewards, const Ref<Node>& from);
 
+/// The reward's picture in `node`: a sparkle's template in place of its image, anything else its sprite.
+void ShowRewardPicture(const Ref<Node>& node, const model::GameCurrency& reward);
+
 /// The amount as a plain integer, with "%" for a share of the energy.
 [[nodiscard]] std::string RewardAmountText(const model::GameCurrency& reward);
 
