@@ -10,6 +10,8 @@ struct RedeemCodeScreenOption {
     /// The code exactly as typed.
     Callback<std::string> onRedeem;
     Callback<> onClose;
+
+    void Describe(Fields& f) { f("onRedeem", onRedeem, "redemptionCode")("onClose", onClose); }
 };
 
 /// Opened again, it keeps what was typed and takes only the new callbacks.
@@ -24,6 +26,8 @@ private:
 
 struct RewardRedemptionSummaryScreenOption {
     Callback<> onClose;
+
+    void Describe(Fields& f) { f("onClose", onClose); }
 };
 
 /// A line for each reward of the last successful redemption, in the reply's order.

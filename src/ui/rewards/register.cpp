@@ -6,6 +6,7 @@
 #include "ui/rewards/daily_quest_screen.h"
 #include "ui/rewards/mailbox_screen.h"
 #include "ui/rewards/punch_card_screen.h"
+#include "ui/rewards/redeem_code_screens.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -39,6 +40,8 @@ void RegisterRewards(Registry& registry) {
     AddScreen<DailyQuestScreenController>(registry);
     AddScreen<MailboxScreenController>(registry, MailboxRow);
     AddScreen<PunchCardScreenController>(registry);
+    AddScreen<RedeemCodeScreenController>(registry);
+    AddScreen<RewardRedemptionSummaryScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI
