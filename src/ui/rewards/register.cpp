@@ -7,6 +7,7 @@
 #include "ui/rewards/mailbox_screen.h"
 #include "ui/rewards/punch_card_screen.h"
 #include "ui/rewards/redeem_code_screens.h"
+#include "ui/rewards/year_in_review_screens.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -36,12 +37,15 @@ void RegisterRewards(Registry& registry) {
     RegisterDailyQuestActions(registry);
     RegisterMailboxActions(registry);
     RegisterPunchCardActions(registry);
+    RegisterYearInReviewActions(registry);
 
     AddScreen<DailyQuestScreenController>(registry);
     AddScreen<MailboxScreenController>(registry, MailboxRow);
     AddScreen<PunchCardScreenController>(registry);
     AddScreen<RedeemCodeScreenController>(registry);
     AddScreen<RewardRedemptionSummaryScreenController>(registry);
+    AddScreen<YearInReviewPopupScreenController>(registry);
+    AddScreen<YearInReviewRedemptionScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI
