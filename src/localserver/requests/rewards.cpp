@@ -75,7 +75,9 @@ bool IsPromoCode(const std::string& code) { return code.starts_with(PromoCodeOf(
 /// A house code, or a friend's promotion code, which also counts a referral for that friend.
 void Redeem(Ledger& ledger, const RequestRedemption& request, ResponseRedemption& reply) {
     const std::string code = Strings::ToUpper(Strings::Trim(request.requestRedemptionCode));
-    const auto redeemed = [&ledger](const std::string& name) { return std::ranges::count(ledger.account.redeemedCodes, name) > 0; };
+    const auto redeemed = [&ledger](const std::string& name) {
+        return std::ranges::count(ledger.account.redeemedCodes, name) > 0;
+    };
     if (const auto* known = ledger.world.content.rules.redemptionCodes.Find(code)) {
         Require(!known->opens || ledger.now >= *known->opens, Rummy::ERR_REDEMPTION_CODE_NOT_OPEN);
         Require(!known->closes || ledger.now < *known->closes, Rummy::ERR_REDEMPTION_CODE_EXPIRED);

@@ -52,9 +52,9 @@ void GoalRowViewController::OnStart() {
 
 void GoalRowViewController::Draw(const Status& status) {
     const bool claimed = !status.open;
-    const std::string progressText =
-        status.done ? Localizable::Localize(kCompleted, {}, kCompletedDefault)
-                    : std::to_string(status.progress) + " / " + std::to_string(status.requirement);
+    const std::string progressText = status.done
+                                         ? Localizable::Localize(kCompleted, {}, kCompletedDefault)
+                                         : std::to_string(status.progress) + " / " + std::to_string(status.requirement);
     const float fill = status.done || status.requirement == 0
                            ? 1.f
                            : static_cast<float>(status.progress) / static_cast<float>(status.requirement);
@@ -67,8 +67,7 @@ void GoalRowViewController::Draw(const Status& status) {
     if (const Ref<Image> bar = Item<Image>("[Progress]")) bar->SetFillAmount(fill);
 }
 
-void GoalRowViewController::DrawReward(const model::CurrencyList& rewards,
-                                       bool hideWithout) {
+void GoalRowViewController::DrawReward(const model::CurrencyList& rewards, bool hideWithout) {
     using Sprites = CurrencyTypeToCurrencySprite;
     if (rewards.empty() || !rewards.front()) {
         if (!hideWithout) return;
@@ -131,7 +130,8 @@ void AchievementItemViewController::UpdateStatus() {
     const int64_t progress = achievement.achievementProgress, requirement = achievement.nextTierRequirement;
     const std::string& type = achievement.achievementType;
     const std::optional<std::string> variable =
-        type.empty() ? std::to_string(requirement) : BannerNotificationScreenController::AchievementVariable(achievement);
+        type.empty() ? std::to_string(requirement)
+                     : BannerNotificationScreenController::AchievementVariable(achievement);
     // An achievement whose lobby cannot be named is not shown.
     if (!variable) return GetNode()->SetActive(false);
     Draw({.title = Localizable::Localize(type, {{"variable", *variable}}, type),
@@ -164,7 +164,8 @@ void DailyQuestScreenController::Bind() {
     if (const Ref<PlayerController> player = Player()) {
         if (player->Quests) player->Quests->QuestListUpdatedEvent.Add(this, &DailyQuestScreenController::RefreshQuests);
         if (player->Achievements)
-            player->Achievements->AchievementListUpdatedEvent.Add(this, &DailyQuestScreenController::RefreshAchievement);
+            player->Achievements->AchievementListUpdatedEvent.Add(this,
+                                                                  &DailyQuestScreenController::RefreshAchievement);
     }
     HideLoading();
 }
@@ -211,7 +212,8 @@ void DailyQuestScreenController::UpdateQuestGroups() {
         const auto counter = node->GetComponent<NotifyCounterViewController>();
         const auto& end = group->questGroupDateRange ? group->questGroupDateRange->end : std::nullopt;
         // A weekly group without an end gets no reminder.
-        if (counter && id == kWeeklyGroup && end && shown != std::to_string(end->Ticks())) counter->ShowNotifyIconOnly(true);
+        if (counter && id == kWeeklyGroup && end && shown != std::to_string(end->Ticks()))
+            counter->ShowNotifyIconOnly(true);
         questDictionaryCounter_[id] = counter;
     }
     const auto tabs = ActiveTabs();

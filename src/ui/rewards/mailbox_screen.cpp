@@ -96,16 +96,18 @@ void MailItemViewController::SetupItem(const std::shared_ptr<model::Mail>& mail)
         ShowRewardPicture(picture, reward);
         SetText(Item("[Amount Label]"), RewardAmountText(reward));
     }
-    SetText(Item("[Expiry Time]"),
-            mail->mailRewardsClaimed ? Localizable::Localize("mailbox.mailItem.claimed.label", {}, "Item claimed")
-                                     : FormatExpiryTime(mail->mailExpiryDate));
+    SetText(Item("[Expiry Time]"), mail->mailRewardsClaimed
+                                       ? Localizable::Localize("mailbox.mailItem.claimed.label", {}, "Item claimed")
+                                       : FormatExpiryTime(mail->mailExpiryDate));
 }
 
 std::string MailItemViewController::FormatExpiryTime(const std::optional<DateTime>& expiry) {
     if (!expiry) return "";
     const TimeSpan remaining = *expiry - GameSocket::ServerTime();
-    if (remaining.TotalSeconds() < 0) return Localizable::Localize("mailbox.mailItem.expired.label", {}, "Item Expired");
-    return Rovavivu::FormatExpiryTime(remaining, Localizable::Localize("mailbox.mailItem.expiryIn.label", {}, "Expiring in"));
+    if (remaining.TotalSeconds() < 0)
+        return Localizable::Localize("mailbox.mailItem.expired.label", {}, "Item Expired");
+    return Rovavivu::FormatExpiryTime(remaining,
+                                      Localizable::Localize("mailbox.mailItem.expiryIn.label", {}, "Expiring in"));
 }
 
 void MailItemViewController::UpdateStatus() {

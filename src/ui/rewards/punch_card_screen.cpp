@@ -43,8 +43,9 @@ std::string_view LabelKey(const Group& group) {
 
 /// "Mar 01", with the month in the player's language.
 std::string ShortDate(DateTime date) {
-    return Localizable::Localize("rewards.date", {{"month", Localizable::Localize(fmt::format("rewards.month.{}", date.Month()))},
-                                                  {"day", fmt::format("{:02}", date.Day())}},
+    return Localizable::Localize("rewards.date",
+                                 {{"month", Localizable::Localize(fmt::format("rewards.month.{}", date.Month()))},
+                                  {"day", fmt::format("{:02}", date.Day())}},
                                  date.ToString("MMM dd"));
 }
 
@@ -102,8 +103,7 @@ void PunchCardViewController::SetTrigger(const std::string& name, bool on) {
 
 void PunchCardViewController::SetLabel(const std::string& text) { SetText(Item("[Day Number]"), text); }
 
-void PunchCardViewController::SetImageFromSpriteLibrary(const std::string& libraryName,
-                                                         const std::string& spriteName) {
+void PunchCardViewController::SetImageFromSpriteLibrary(const std::string& libraryName, const std::string& spriteName) {
     Vantrel::SetImageFromSpriteLibrary(Item("[Icon]"), libraryName, spriteName);
 }
 
@@ -111,7 +111,8 @@ void PunchCardViewController::SetAmountText(const std::string& text) { SetText(I
 
 void PunchCardScreenController::Bind() {
     Initialize(option_);
-    AddEventTrigger(Item("[Screen Container]"), PointerEventType::PointerClick, this, [this] { onClickedLoginReward(); });
+    AddEventTrigger(Item("[Screen Container]"), PointerEventType::PointerClick, this,
+                    [this] { onClickedLoginReward(); });
     AddEventTrigger(Item("[Background]"), PointerEventType::PointerClick, this, [this] { onClickedBackground(); });
 }
 
@@ -128,8 +129,9 @@ void PunchCardScreenController::Initialize(const PunchCardScreenOption& option) 
     }
     isAnimating_ = false;
     const bool special = Strings::Contains(GetNode()->Name(), "Special");
-    SetImageFromSpriteLibrary(Item("[Title]"), "punchcard_titles",
-                              Localizable::Localize(special ? "special.punchcard.title.image" : "punchcard.title.image"));
+    SetImageFromSpriteLibrary(
+        Item("[Title]"), "punchcard_titles",
+        Localizable::Localize(special ? "special.punchcard.title.image" : "punchcard.title.image"));
 }
 
 void PunchCardScreenController::SetUpItems(const std::string& groupId) {
@@ -153,9 +155,10 @@ void PunchCardScreenController::SetUpItems(const std::string& groupId) {
         const auto slot = node ? node->GetComponent<PunchCardViewController>() : nullptr;
         if (!slot) continue;
         // In a sequential card the slots up to the claims are claimed, today's too once it is.
-        const bool claimed = record && (group->loginRewardsSequential
-                                            ? i < currentRewardIndex_ || (i == currentRewardIndex_ && state.claimedToday)
-                                            : record->IsRecurrenceClaimed(i + 1));
+        const bool claimed =
+            record &&
+            (group->loginRewardsSequential ? i < currentRewardIndex_ || (i == currentRewardIndex_ && state.claimedToday)
+                                           : record->IsRecurrenceClaimed(i + 1));
         slot->SetClaimed(claimed, true);
         if (i == currentRewardIndex_) {
             currentClaimed_ = claimed;
@@ -212,7 +215,8 @@ class CheckExistingLoginRewards final : public FlowAction {
     void OnEnter() override {
         Finish();
         const LoginRewardState state = LoginRewardState::Of(*loginRewardId);
-        const bool offered = GroupOf(*loginRewardId) && state.inWindow && RecordOf(*loginRewardId) && !state.rewards.empty();
+        const bool offered =
+            GroupOf(*loginRewardId) && state.inWindow && RecordOf(*loginRewardId) && !state.rewards.empty();
         Send(offered ? existingLoginRewards : noExistingLoginRewards);
     }
 };

@@ -33,7 +33,8 @@ void RewardRedemptionSummaryScreenController::PopulateRewards() {
         // A sparkle is a template, which the line's picture cannot take.
         if (reward->currencyType == model::GameCurrency::CurrencyType::SPARKLE) {
             ShowRewardPicture(line->Item("[Item Icon]"), *reward);
-            SetText(line->Item("[Amount Label]"), PackResourceViewController::ShortenLargeNumber(reward->currencyAmount));
+            SetText(line->Item("[Amount Label]"),
+                    PackResourceViewController::ShortenLargeNumber(reward->currencyAmount));
             continue;
         }
         line->SetupPackResource(Sprites::GetSpriteName(reward->currencyType, reward->currencyTypeDetail).value_or(""),

@@ -20,10 +20,11 @@ void MailboxRow(OpenParameters& p, MailboxScreenOption& option) {
         if (mail) mailId = std::string(mail->_id);
         selected();
     });
-    p.Handle(option.onSelectedAll, [&mailIds, selectedAll = p.Event("onSelectedAll")](const std::vector<std::string>& ids) {
-        mailIds = ids;
-        selectedAll();
-    });
+    p.Handle(option.onSelectedAll,
+             [&mailIds, selectedAll = p.Event("onSelectedAll")](const std::vector<std::string>& ids) {
+                 mailIds = ids;
+                 selectedAll();
+             });
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "client/player_controller.h"
 #include "core/model/game_config.h"
 #include "core/model/leaderboard.h"
-#include "core/model/responses.h"
 #include "core/model/player.h"
+#include "core/model/responses.h"
 #include "events/leaderboard_controller.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -69,11 +69,13 @@ void YearInReviewPopupScreenController::DisplayYearInReviewStats(const model::Pl
     SetActive(Item("[Refresh Btn]"), true);
     const auto& config = GameClient::Current->GameConfig;
     const float totalPlayers = config && config->configMain ? static_cast<float>(config->configMain->totalPlayers) : 0;
-    const model::PlayerMatchStats stats = player.playerOverallMatchStats ? *player.playerOverallMatchStats : model::PlayerMatchStats();
+    const model::PlayerMatchStats stats =
+        player.playerOverallMatchStats ? *player.playerOverallMatchStats : model::PlayerMatchStats();
 
     SetText(Item("[Player Name]"), player.playerName);
     SetText(Item("[Description]"),
-            Localizable::Localize("yearInReview.summary.label", {{"jokerAmount", std::to_string(stats.highestStartingJokers)}}));
+            Localizable::Localize("yearInReview.summary.label",
+                                  {{"jokerAmount", std::to_string(stats.highestStartingJokers)}}));
 
     // A placing shows its share of all players to one decimal, at least 0.1; past the top half, the rank itself.
     const auto placing = [totalPlayers](int rank, std::string_view key) -> std::optional<std::string> {
@@ -86,20 +88,19 @@ void YearInReviewPopupScreenController::DisplayYearInReviewStats(const model::Pl
     const auto fail = [this](const std::string&) { SetText(Item("[Highest Rank]"), "-"); };
     const int64_t highestChips = player.playerHighestChips;
     if (const Ref<LeaderboardController>& boards = GameClient::Current->Leaderboard) {
-        boards->GetLeaderboardData(
-            Board::LEADERBOARD_PLAYER_RATING, 1, 0,
-            Guard(this,
-                  [this, placing, totalPlayers](const LeaderboardController::Reply& reply) {
-                      const auto& own = reply ? reply->responseLeaderboardPlayer : nullptr;
-                      const int rank = own ? own->leaderboardRank : 0;
-                      if (rank <= 0) {
-                          SetText(Item("[Highest Rank]"), "-");
-                          return;
-                      }
-                      const auto text = placing(rank, "yearInReview.rank.highest");
-                      SetText(Item("[Highest Rank]"), text ? *text : "#" + std::to_string(rank));
-                  }),
-            Guard(this, fail), true, true, false, false);
+        boards->GetLeaderboardData(Board::LEADERBOARD_PLAYER_RATING, 1, 0,
+                                   Guard(this,
+                                         [this, placing, totalPlayers](const LeaderboardController::Reply& reply) {
+                                             const auto& own = reply ? reply->responseLeaderboardPlayer : nullptr;
+                                             const int rank = own ? own->leaderboardRank : 0;
+                                             if (rank <= 0) {
+                                                 SetText(Item("[Highest Rank]"), "-");
+                                                 return;
+                                             }
+                                             const auto text = placing(rank, "yearInReview.rank.highest");
+                                             SetText(Item("[Highest Rank]"), text ? *text : "#" + std::to_string(rank));
+                                         }),
+                                   Guard(this, fail), true, true, false, false);
         // An unranked entry counts as no entry: the player's best is shown instead.
         boards->GetLeaderboardData(
             Board::LEADERBOARD_PLAYER_CHIPS, 1, 0,
@@ -113,9 +114,8 @@ void YearInReviewPopupScreenController::DisplayYearInReviewStats(const model::Pl
                       const auto text = placing(own->leaderboardRank, "yearInReview.wealth.highest");
                       SetText(Item("[Highest Wealth]"), text ? *text : std::to_string(own->leaderboardScore));
                   }),
-            Guard(this, [this, highestChips](const std::string&) {
-                SetText(Item("[Highest Wealth]"), std::to_string(highestChips));
-            }),
+            Guard(this, [this, highestChips](
+                            const std::string&) { SetText(Item("[Highest Wealth]"), std::to_string(highestChips)); }),
             true, true, false, false);
     }
 
@@ -126,8 +126,9 @@ void YearInReviewPopupScreenController::DisplayYearInReviewStats(const model::Pl
         for (const int bound : kRankBounds) {
             const int* count = year->tournamentRankCounts.Find(bound);
             if (!count) continue;
-            title = Localizable::Localize(bound == 1 ? "yearInReview.championships.title" : "yearInReview.ranking.count",
-                                          {{"rankRange", std::to_string(bound)}});
+            title =
+                Localizable::Localize(bound == 1 ? "yearInReview.championships.title" : "yearInReview.ranking.count",
+                                      {{"rankRange", std::to_string(bound)}});
             value = "#" + std::to_string(*count);
             break;
         }
@@ -205,8 +206,9 @@ void YearInReviewRedemptionScreenController::Bind() {
     const Ref<PlayerController> player = GameClient::Current ? GameClient::CurrentPlayer() : nullptr;
     const int referrals = player && player->Model() ? player->Model()->playerPromoCodeReferrals : 0;
     Log::Info("REFFERALS {}", referrals);
-    SetText(Item("[Share Counter]"), Localizable::Localize("yearInReview.redemption.code.shared",
-                                                            {{"shared", std::to_string(std::min(referrals, kMostReferrals))}}));
+    SetText(Item("[Share Counter]"),
+            Localizable::Localize("yearInReview.redemption.code.shared",
+                                  {{"shared", std::to_string(std::min(referrals, kMostReferrals))}}));
 }
 
 namespace {
@@ -216,7 +218,8 @@ class ShowYearInReviewPopupScreenButtons final : public FlowAction {
 
     void Describe(Fields& f) override { f("isShow", isShow); }
     void OnEnter() override {
-        if (YearInReviewPopupScreenController::Current) YearInReviewPopupScreenController::Current->ShowButtons(*isShow);
+        if (YearInReviewPopupScreenController::Current)
+            YearInReviewPopupScreenController::Current->ShowButtons(*isShow);
         Finish();
     }
 };
@@ -246,7 +249,9 @@ class CheckYearInReviewOffered final : public FlowAction {
 }  // namespace
 
 void RegisterYearInReviewActions(Registry& registry) {
-    registry.Add<ShowYearInReviewPopupScreenButtons>().Add<RefreshYearInReviewCharacter>().Add<CheckYearInReviewOffered>();
+    registry.Add<ShowYearInReviewPopupScreenButtons>()
+        .Add<RefreshYearInReviewCharacter>()
+        .Add<CheckYearInReviewOffered>();
 }
 
 }  // namespace Vantrel::Kestova::UI

@@ -20,7 +20,8 @@ struct YearInReviewPopupScreenOption {
     Callback<> onInfoClicked;
 
     void Describe(Fields& f) {
-        f("onClose", onClose)("onShare", onShare)("onBuyItem", onBuyItem, "exchangeId")("takeScreenshot", takeScreenshot);
+        f("onClose", onClose)("onShare", onShare)("onBuyItem", onBuyItem, "exchangeId")("takeScreenshot",
+                                                                                        takeScreenshot);
         f("saveScreenshot", saveScreenshot)("onInfoClicked", onInfoClicked);
     }
 };

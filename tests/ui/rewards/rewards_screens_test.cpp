@@ -2,11 +2,11 @@
 #include "core/model/config_rewards.h"
 #include "core/model/inbox.h"
 #include "core/net/game_socket.h"
-#include "platform/widgets/button.h"
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/content/catalog.h"
 #include "platform/render/register.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/register.h"
 #include "support/client/client_test.h"
 #include "support/widgets/widget_test.h"
@@ -64,7 +64,8 @@ protected:
         auto record = std::make_shared<model::LoginRewardGroup>();
         record->loginRewardGroupID = "CARD";
         record->loginRewardRecurrenceClaimed = std::move(claimed);
-        player->playerLoginRewards = OrderedMap<std::string, std::shared_ptr<model::LoginRewardGroup>>{{"CARD", record}};
+        player->playerLoginRewards =
+            OrderedMap<std::string, std::shared_ptr<model::LoginRewardGroup>>{{"CARD", record}};
         LogIn();
     }
     static std::vector<bool> Stamps(const PunchCardScreenController& screen) {
@@ -109,8 +110,8 @@ TEST_F(RewardScreens, AMailboxOpenedAgainReportsATapOnceAndAMailWithoutExpiryNev
     mail->_id = "m1";
     mail->mailTitleDisplayID = "mail.welcome.title";
     mail->mailContentDisplayID = "mail.welcome.content";
-    mail->mailRewards = model::CurrencyList{std::make_shared<model::GameCurrency>(
-        model::GameCurrency::CurrencyType::CHIPS, std::nullopt, 500)};
+    mail->mailRewards = model::CurrencyList{
+        std::make_shared<model::GameCurrency>(model::GameCurrency::CurrencyType::CHIPS, std::nullopt, 500)};
     player->playerMails = OrderedMap<std::string, std::shared_ptr<model::Mail>>{{"m1", mail}};
     LogIn();
     int reports = 0;
@@ -129,9 +130,13 @@ TEST_F(RewardScreens, AMailboxOpenedAgainReportsATapOnceAndAMailWithoutExpiryNev
 }
 
 TEST(YearInReview, AmountsKeepThreeLeadingDigitsAndPlacingsNeedARank) {
-    const std::pair<int64_t, std::string> amounts[] = {
-        {0, "0"}, {987, "987"}, {1000, "1K"}, {1234, "1.23K"}, {1'239'999, "1.23M"}, {45'678'901, "45.6M"},
-        {2'500'000'000, "2.5B"}};
+    const std::pair<int64_t, std::string> amounts[] = {{0, "0"},
+                                                       {987, "987"},
+                                                       {1000, "1K"},
+                                                       {1234, "1.23K"},
+                                                       {1'239'999, "1.23M"},
+                                                       {45'678'901, "45.6M"},
+                                                       {2'500'000'000, "2.5B"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(YearInReviewPopupScreenController::FormatNumber(amount), text);
     EXPECT_FALSE(YearInReviewPopupScreenController::ShareOf(0, 1000)) << "an unranked entry has no share";
     EXPECT_FALSE(YearInReviewPopupScreenController::ShareOf(-3, 1000));
