@@ -156,9 +156,9 @@ void DailyQuestScreenController::Bind() {
     ShowLoading();
     BindClick("[Back Btn]", &DailyQuestScreenController::CloseBtnClicked);
     if (const Ref<Node> magnet = Item("[FlyingReward]")) flyingReward_ = magnet->GetComponent<FlyingRewardMagnet>();
-    questGroupNodePool_ = UINodePool(Item("[QuestGroupList]"), GetTemplate("[Quest Group]"));
-    questItemNodePool_ = UINodePool(Item("[QuestItemList]"), GetTemplate("[Quest Item]"));
-    achievementItemNodePool_ = UINodePool(Item("[AchievementItemList]"), GetTemplate("[Achievement Item]"));
+    QuestGroupNodePool = UINodePool(Item("[QuestGroupList]"), GetTemplate("[Quest Group]"));
+    QuestItemNodePool = UINodePool(Item("[QuestItemList]"), GetTemplate("[Quest Item]"));
+    AchievementItemNodePool = UINodePool(Item("[AchievementItemList]"), GetTemplate("[Achievement Item]"));
     BindClick("[Achievements Btn]", &DailyQuestScreenController::SelectAchievementsButton);
     Initialize(option_);
     if (const Ref<PlayerController> player = Player()) {
@@ -189,7 +189,7 @@ void DailyQuestScreenController::Initialize(const DailyQuestScreenOption& option
 
 std::vector<Ref<DailyQuestGroupViewController>> DailyQuestScreenController::ActiveTabs() const {
     std::vector<Ref<DailyQuestGroupViewController>> tabs;
-    for (const Ref<Node>& node : questGroupNodePool_.Pool()) {
+    for (const Ref<Node>& node : QuestGroupNodePool.Pool()) {
         if (node && node->ActiveSelf()) tabs.push_back(node->GetComponent<DailyQuestGroupViewController>());
     }
     return tabs;
@@ -203,9 +203,9 @@ void DailyQuestScreenController::UpdateQuestGroups() {
         return Close();
     }
     const std::string shown = Preferences::GetString(kWeeklyShown);
-    questGroupNodePool_.HideAll();
+    QuestGroupNodePool.HideAll();
     for (const auto& [id, group] : *groups) {
-        const Ref<Node> node = questGroupNodePool_.Spawn();
+        const Ref<Node> node = QuestGroupNodePool.Spawn();
         const auto tab = node ? node->GetComponent<DailyQuestGroupViewController>() : nullptr;
         if (!tab) continue;
         tab->SetupItem(group);
@@ -259,10 +259,10 @@ void DailyQuestScreenController::SelectQuestGroup(const Ref<DailyQuestGroupViewC
             if (quest && quest->questRewardsClaimed == claimed) ordered.push_back(quest);
         }
     }
-    questItemNodePool_.HideAll();
+    QuestItemNodePool.HideAll();
     const std::string groupId = group.questGroupID;
     for (const auto& quest : ordered) {
-        const Ref<Node> node = questItemNodePool_.Spawn();
+        const Ref<Node> node = QuestItemNodePool.Spawn();
         const auto row = node ? node->GetComponent<DailyQuestItemViewController>() : nullptr;
         if (!row) continue;
         const std::string questId = quest->questID;
@@ -289,9 +289,9 @@ void DailyQuestScreenController::SelectAchievementsButton() {
                 ordered.push_back(achievement);
         }
     }
-    achievementItemNodePool_.HideAll();
+    AchievementItemNodePool.HideAll();
     for (const auto& achievement : ordered) {
-        const Ref<Node> node = achievementItemNodePool_.Spawn();
+        const Ref<Node> node = AchievementItemNodePool.Spawn();
         const auto row = node ? node->GetComponent<AchievementItemViewController>() : nullptr;
         if (!row) continue;
         const std::string type = achievement->achievementType;
@@ -334,7 +334,7 @@ void DailyQuestScreenController::SlowUpdate() {
 
 std::vector<Ref<DailyQuestItemViewController>> DailyQuestScreenController::QuestRows() const {
     std::vector<Ref<DailyQuestItemViewController>> rows;
-    for (const Ref<Node>& node : questItemNodePool_.Pool()) {
+    for (const Ref<Node>& node : QuestItemNodePool.Pool()) {
         if (const auto row = node ? node->GetComponent<DailyQuestItemViewController>() : nullptr) rows.push_back(row);
     }
     return rows;
@@ -342,7 +342,7 @@ std::vector<Ref<DailyQuestItemViewController>> DailyQuestScreenController::Quest
 
 std::vector<Ref<AchievementItemViewController>> DailyQuestScreenController::AchievementRows() const {
     std::vector<Ref<AchievementItemViewController>> rows;
-    for (const Ref<Node>& node : achievementItemNodePool_.Pool()) {
+    for (const Ref<Node>& node : AchievementItemNodePool.Pool()) {
         if (const auto row = node ? node->GetComponent<AchievementItemViewController>() : nullptr) rows.push_back(row);
     }
     return rows;

@@ -97,6 +97,9 @@ struct DailyQuestScreenOption {
 
 class DailyQuestScreenController final : public Screen<DailyQuestScreenController, DailyQuestScreenOption> {
 public:
+    /// The tabs, the quest rows and the achievement rows, each over its list and its template.
+    UINodePool QuestGroupNodePool, QuestItemNodePool, AchievementItemNodePool;
+
     static constexpr ScreenSpec kSpec{"Daily Quest Screen", ScreenTransition::Zoom};
     /// The end of the last weekly group whose tab the player has opened, as tick text.
     static constexpr std::string_view kWeeklyShown = "weekly_quest_notification_shown";
@@ -128,7 +131,6 @@ private:
     [[nodiscard]] Ref<Node> AchievementsHighlight() const;
     [[nodiscard]] std::vector<Ref<DailyQuestGroupViewController>> ActiveTabs() const;
 
-    UINodePool questGroupNodePool_, questItemNodePool_, achievementItemNodePool_;
     Ref<FlyingRewardMagnet> flyingReward_;
     std::map<std::string, Ref<NotifyCounterViewController>> questDictionaryCounter_;
     Ref<NotifyCounterViewController> achievementCounter_;
