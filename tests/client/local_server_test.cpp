@@ -152,11 +152,11 @@ TEST_F(AgainstLocalServer, MailsQuestsAchievementsAndTheLoginRewardAreClaimedAnd
     const auto claim = [](const std::string& action, const std::string& error) {
         return Outcome(action + ", onSuccess: OK, " + error + ": $error }");
     };
-    ASSERT_EQ(player.Mails->NewMailCount(), 2);
+    ASSERT_EQ(player.Mails->NewMailCount(), 4) << "two with rewards, one about to expire, one without rewards";
     const int64_t chips = player.Chips(), gems = player.Gems();
     EXPECT_EQ(claim("RequestClaimSingleMail: { mailId: welcome", "reasonFailed"), "OK");
     EXPECT_EQ(player.Chips() - chips, 5000);
-    EXPECT_EQ(player.Mails->NewMailCount(), 1);
+    EXPECT_EQ(player.Mails->NewMailCount(), 3);
     EXPECT_EQ(claim("RequestClaimSingleMail: { mailId: welcome", "reasonFailed"), "ERR_MAIL_NOT_FOUND");
     EXPECT_EQ(claim("RequestClaimAllMail: { mailId: ALL", "reasonFailed"), "OK");
     EXPECT_EQ(player.Mails->NewMailCount(), 0);
@@ -173,7 +173,7 @@ TEST_F(AgainstLocalServer, MailsQuestsAchievementsAndTheLoginRewardAreClaimedAnd
 
     const std::string card = "RequestClaimForLoginReward: { loginRewardGroupId: WEEKLY_LOGIN";
     EXPECT_EQ(claim(card, "reasonFailed"), "OK");
-    EXPECT_EQ(player.Chips() - chips, 5000 + 2000);
+    EXPECT_EQ(player.Chips() - chips, 5000 + 2500 + 2000);
     EXPECT_EQ(player.Model()->playerLoginRewards.at("WEEKLY_LOGIN")->loginRewardRecurrenceClaimed.size(), 1);
     EXPECT_EQ(claim(card, "reasonFailed"), "ERR_NOT_QUALIFIED");
 

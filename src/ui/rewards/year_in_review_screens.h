@@ -50,6 +50,8 @@ public:
 private:
     void Bind() override;
     void OnScreenAppeared() override;
+    /// A card closed by the back key is reported as by its Exit, so that the graph knows it is gone.
+    void OnScreenClosing() override { option_.onClose(); }
 
     bool pendingScreenshot_ = false;
 };
