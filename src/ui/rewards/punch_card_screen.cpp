@@ -237,8 +237,8 @@ class CheckLoginRewardDue final : public FlowAction {
         // A player who has just started meets the card from the next period on.
         const Ref<PlayerController> player = GameClient::CurrentPlayer();
         const DateTime created = player && player->Model() ? player->Model()->playerCreatedDate : DateTime();
-        const bool sinceThisPeriod = created >= *group->GetFullDateRange().start &&
-                                     group->GetCurrentRecurrence(created) >= state.day;
+        const bool sinceThisPeriod =
+            created >= *group->GetFullDateRange().start && group->GetCurrentRecurrence(created) >= state.day;
         if (sinceThisPeriod || created > GameSocket::ServerTime()) return Send(notDue);
         const std::string key = "punchcard.shown." + *loginRewardId;
         const std::string period = fmt::format("{}:{}", group->GetFullDateRange().start->Ticks(), state.day);
