@@ -266,6 +266,7 @@ bool ResultScreenAnimateIn::ShowColumns(const ResultScreenInfoStruct& info) {
                 SetActive(slot, shown);
                 if (!shown) continue;
                 const CardStruct& card = cards[j];
+                SetImageFromSpriteLibrary(slot, cardLibrary, TileCardSelector::FaceGround());
                 if (slot->ChildCount() > 0)
                     SetImageFromSpriteLibrary(slot->Child(0), cardLibrary, card.GetSpriteName());
                 if (slot->ChildCount() > 1) {

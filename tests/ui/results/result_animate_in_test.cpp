@@ -1,4 +1,6 @@
 #include "ui/results/result_animate_in.h"
+#include "platform/widgets/image.h"
+#include "ui/match/table/card_system.h"
 #include "ui/results/result_screen.h"
 #include "ui/results/result_test.h"
 
@@ -39,6 +41,21 @@ TEST_F(Results, TheColumnsFlyInAndTheWinningsRollThroughTheModifierAndTheBoost) 
     EXPECT_EQ(TextOf(InColumn(2, "[DemotedAmount]")), "From Bronze to Stone");
     EXPECT_FALSE(Shown(InColumn(3, "[Demoted Sign]")));
     Shot("result_four.png");
+}
+
+TEST_F(Results, TheCardsLeftLookAsTheHandDidOnCardsAndOnTiles) {
+    for (const bool cards : {true, false}) {
+        TileCardSelector::UseCards = cards;
+        Open(Result());
+        RunFor(0.05 + 1.1 + 0.2);
+        const Ref<Node> slot = InColumn(2, "[Cards]")->Child(0);
+        const Ref<Sprite> ground = slot->GetComponent<Image>()->GetSprite();
+        EXPECT_EQ(ground ? ground->Name() : "", cards ? "cards/paper" : "cards/tile");
+        if (!cards) Shot("result_tiles.png");
+        ResultScreenController::Current->GetNode()->Destroy();
+        Step();
+    }
+    TileCardSelector::UseCards = true;
 }
 
 TEST_F(Results, ThreePlayersSkipTheSecondColumnAndTheButtonsComeAfterTheSteps) {

@@ -33,6 +33,9 @@ public:
     Ref<Template> CardTile;
 
     [[nodiscard]] Ref<Template> GetCardTemplate() const { return UseCards ? CardCard : CardTile; }
+    /// What a face lies on in a flat picture of the hand (a prompt, the result), in the faces' library: a card's paper
+    /// or a tile, as at the table.
+    [[nodiscard]] static std::string FaceGround() { return UseCards ? "paper" : "tile"; }
 
     void Describe(Fields& f) override;
 

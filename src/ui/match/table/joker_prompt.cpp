@@ -47,6 +47,7 @@ std::string CardViewController::SpriteName() const {
 
 void CardViewController::Refresh() {
     SetImageFromSpriteLibrary(CardFace, LibraryName(), SpriteName());
+    SetImageFromSpriteLibrary(FaceBackground, LibraryName(), TileCardSelector::FaceGround());
     SetActive(CardFace, true);
     SetActive(FaceBackground, true);
 }
@@ -88,13 +89,17 @@ void CardGroupViewController::SpawnCards() {
     for (int i = 0; i <= c; ++i) {
         const Ref<Node> node = CreateFromTemplate("[Card]", GetNode());
         if (!node) return;
+        // The group is as wide as its fan, with a margin at each end.
+        if (i == 0) GetNode()->SetSize({2 * kMargin + offsets.back() + node->Size().x, GetNode()->Size().y});
+        node->SetAnchors({0, 0.5f}, {0, 0.5f});
+        node->SetPivot({0, 0.5f});
+        node->SetAnchoredPosition({kMargin + offsets[i], 0});
         const auto card = node->GetComponent<CardViewController>();
         if (!card) continue;
         Cards.push_back(card);
         const int v = s + i;
         const CardNum rank = v <= kLowAce ? CardNum::ACE : CardController::GetRank(v);
         card->SetCard(rank, Option.Suit, IsJokerRank(rank));
-        node->SetAnchoredPosition(node->AnchoredPosition() + Vec2{offsets[i], 0});
     }
 }
 

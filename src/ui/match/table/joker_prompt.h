@@ -46,6 +46,8 @@ public:
     /// Between neighbouring cards, and at most between the middle ones of a long run.
     static constexpr float kGap = 20;
     static constexpr float kMiddleRoom = 40;
+    /// Between the group's edges and its fan.
+    static constexpr float kMargin = 10;
 
     JokerSubstitutionOptionStruct Option;
     std::vector<Ref<CardViewController>> Cards;

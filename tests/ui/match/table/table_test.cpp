@@ -13,6 +13,7 @@
 #include "platform/render/register.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_renderers.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
 #include "support/engine_test.h"
@@ -452,6 +453,8 @@ TEST(JokerPromptGroups, TheMiddleGapsOfALongRunShrink) {
 
 class JokerPrompt : public Table {
 protected:
+    explicit JokerPrompt(bool tiles = false) : Table(tiles) {}
+
     const JokerSubstitutionOptionStruct run{
         CardNum::ACE, CardNum::FIVE, CardSuit::HEART, {{CardNum::THREE, CardSuit::HEART}}};
     const JokerSubstitutionOptionStruct set{
@@ -489,6 +492,41 @@ TEST_F(JokerPrompt, EachOptionShowsItsCardsWithTheJokersPlacesMarked) {
     EXPECT_EQ(got, set);
     EXPECT_TRUE(RunUntil([] { return !Prompt::Current; }));
     EXPECT_EQ(cancelled, 0);
+}
+
+class JokerTilePrompt : public JokerPrompt {
+protected:
+    JokerTilePrompt() : JokerPrompt(true) {}
+};
+
+// Each card of a fan shows its rank whole beside the next one (the rank takes 70 of a face's 150 units), and its face
+// lies on what the hand shows: a card's paper or a tile.
+void ExpectReadableFansOn(const std::string& ground) {
+    for (const auto& group : Prompt::Current->cardGroups) {
+        ASSERT_FALSE(group->Cards.empty());
+        for (size_t i = 0; i < group->Cards.size(); ++i) {
+            const Ref<Node> card = group->Cards[i]->GetNode();
+            const Ref<Sprite> sprite = group->Cards[i]->FaceBackground->GetComponent<Image>()->GetSprite();
+            EXPECT_EQ(sprite ? sprite->Name() : "", ground);
+            if (i + 1 == group->Cards.size()) continue;
+            const float step = group->Cards[i + 1]->GetNode()->AnchoredPosition().x - card->AnchoredPosition().x;
+            EXPECT_GE(step, card->Size().x * 70 / 150) << "card " << i << " is covered past its rank";
+        }
+        const Ref<Node> last = group->Cards.back()->GetNode();
+        EXPECT_LE(last->AnchoredPosition().x + last->Size().x, group->GetNode()->Size().x)
+            << "the fan leaves its panel";
+    }
+}
+
+TEST_F(JokerPrompt, TheFansShowEachRankWholeOnCardsAndOnTiles) {
+    Show({run, set});
+    ExpectReadableFansOn("cards/paper");
+}
+
+TEST_F(JokerTilePrompt, TheFansShowEachRankWholeOnCardsAndOnTiles) {
+    Show({run, set});
+    ExpectReadableFansOn("cards/tile");
+    Shot("table_joker_prompt_tiles.png");
 }
 
 TEST_F(JokerPrompt, ATapBesideTheOptionsCancels) {
