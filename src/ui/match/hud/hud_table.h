@@ -26,6 +26,8 @@ public:
     virtual void LockHand() = 0;
     /// The world position of the top edge of the hand's card holder; none without a hand.
     [[nodiscard]] virtual std::optional<Vec3> HandHolderTop() const = 0;
+    /// The world position of the top of a raised card of the hand, which the buttons over it keep clear of.
+    [[nodiscard]] virtual std::optional<Vec3> RaisedCardTop() const = 0;
     [[nodiscard]] virtual bool HandHasTwoRows() const = 0;
     /// The screen pixels, from the bottom left, that the meld grid may fill.
     virtual void ResizeMeldArea(float left, float right, float top, float bottom) = 0;

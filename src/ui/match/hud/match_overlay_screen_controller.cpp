@@ -32,6 +32,8 @@ constexpr double kPingPeriod = 5;
 constexpr float kQuickActionGap = 24;
 // Over tiles, the room kept between the human's rank line and the lower row.
 constexpr float kRankLineGap = 10;
+// The least room between a side seat's name plate and the window's edge, as a share of the window's height.
+constexpr float kSideSeatMargin = 0.02f;
 
 Ref<AbBaseMatchController> TheMatch() { return AbBaseMatchController::Current; }
 
@@ -187,7 +189,11 @@ Routine MatchOverlayScreenController::DelayedLayout() {
             p1->SetLocalPosition({badge.x, line - 5 - p1->LocalRect().y, badge.z});
         }
         if (const Ref<Node> buttons = play->Parent(); buttons->Parent()) {
-            PlaceQuickActions(buttons->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f), tiles);
+            float line = buttons->Parent()->InverseTransformPoint(*holder).y + 20 + (tiles ? 10.f : 0.f);
+            // Over cards the buttons stand above the hand's right end, where a raised card would slide under them.
+            const std::optional<Vec3> raised = IHudTable::Plugged->RaisedCardTop();
+            if (!tiles && raised) line = std::max(line, buttons->Parent()->InverseTransformPoint(*raised).y + 12);
+            PlaceQuickActions(line, tiles);
         }
     }
     if (const Ref<PlayerBadgeViewController> human = HumanBadge()) {
@@ -196,6 +202,10 @@ Routine MatchOverlayScreenController::DelayedLayout() {
             PlayerTimerTransform = timer;
         }
     }
+    // Over tiles the badges are scaled up about the middle of the window, which carries the seats at its sides
+    // outward, the more so the wider the window.
+    for (const char* side : {"[Player Badge P1]", "[Player Badge P2]", "[Player Badge P4]"})
+        KeepInsideTheWindow(Item(side));
     if (IHudTable::Plugged) {
         if (IHudTable::Plugged->HandHasTwoRows()) ElevateForSecondRow(true);
         const Ref<Node> p2 = Item("[Player Badge P2]"), p4 = Item("[Player Badge P4]");
@@ -219,6 +229,21 @@ Routine MatchOverlayScreenController::DelayedLayout() {
             IHudTable::Plugged->ResizeMeldArea(left, right, top, bottom);
         }
     }
+}
+
+void MatchOverlayScreenController::KeepInsideTheWindow(const Ref<Node>& badge) {
+    const Ref<Node> plate = badge ? FindChild(badge, "[Background]") : nullptr;
+    if (!plate || !badge->ActiveInHierarchy()) return;
+    const Camera& camera = Camera::Main();
+    const std::array<Vec3, 4> corners = plate->WorldCorners();
+    const float left = camera.WorldToScreen(corners[0]).x, right = camera.WorldToScreen(corners[2]).x;
+    if (right <= left) return;
+    const float margin = Display::Size().y * kSideSeatMargin;
+    const float shift = std::max(0.f, margin - left) - std::max(0.f, right - (Display::Size().x - margin));
+    if (shift == 0) return;
+    // Pixels to the badge's own units, which its plate shares.
+    const Vec3 at = badge->LocalPosition();
+    badge->SetLocalPosition({at.x + shift * plate->Size().x / (right - left), at.y, at.z});
 }
 
 void MatchOverlayScreenController::PlaceQuickActions(float line, bool tiles) {

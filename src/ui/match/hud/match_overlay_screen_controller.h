@@ -149,6 +149,8 @@ private:
     Routine DelayedLayout();
     /// Puts the quick action buttons on the line over the hand, `line` being in the space of their group's parent.
     void PlaceQuickActions(float line, bool tiles);
+    /// Moves a side seat's badge inward until its name plate lies a margin inside the window.
+    static void KeepInsideTheWindow(const Ref<Node>& badge);
 
     bool _playBtnInteractable = true;
     Ref<Button> _playButton;

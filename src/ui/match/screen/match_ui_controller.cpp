@@ -597,6 +597,14 @@ std::optional<Vec3> MatchUIController::HandHolderTop() const {
     return row.GetNode()->TransformPoint({0, half, 0});
 }
 
+std::optional<Vec3> MatchUIController::RaisedCardTop() const {
+    const Ref<MeldScreenController> hand = Hand();
+    if (!hand || !hand->PlayerHand) return std::nullopt;
+    // The cards stand centred on the row, as high as its card area; a selected one rises by its lift, in its own units.
+    const CardRow& row = *hand->PlayerHand;
+    return row.GetNode()->TransformPoint({0, row.CardArea.height * 0.5f + Card::kSelectedLift * row.CardAreaScale, 0});
+}
+
 bool MatchUIController::HandHasTwoRows() const {
     const Ref<MeldScreenController> hand = Hand();
     return hand && hand->PlayerHand && hand->PlayerHand->TileSplitIndex >= 0;

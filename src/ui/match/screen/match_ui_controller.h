@@ -59,6 +59,7 @@ public:
     void ToggleHandSort() override;
     void LockHand() override;
     [[nodiscard]] std::optional<Vec3> HandHolderTop() const override;
+    [[nodiscard]] std::optional<Vec3> RaisedCardTop() const override;
     [[nodiscard]] bool HandHasTwoRows() const override;
     void ResizeMeldArea(float left, float right, float top, float bottom) override;
     bool DoZibAnimation(int meldIndex, const std::string& text, float delay) override;

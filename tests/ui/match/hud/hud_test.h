@@ -47,7 +47,8 @@ struct FakeTable : Object, IHudTable {
     bool PlayerRequestsLeaveTable() override { return leaveAnswers.empty() ? false : Take(); }
     void ToggleHandSort() override {}
     void LockHand() override {}
-    std::optional<Vec3> HandHolderTop() const override { return std::nullopt; }
+    std::optional<Vec3> HandHolderTop() const override { return holderTop; }
+    std::optional<Vec3> RaisedCardTop() const override { return raisedTop; }
     bool HandHasTwoRows() const override { return false; }
     void ResizeMeldArea(float, float, float, float) override {}
     bool DoZibAnimation(int, const std::string&, float) override { return false; }
@@ -63,6 +64,7 @@ struct FakeTable : Object, IHudTable {
         return answer;
     }
     std::vector<bool> leaveAnswers;
+    std::optional<Vec3> holderTop, raisedTop;
 };
 
 class Hud : public ClientTest {

@@ -137,6 +137,43 @@ TEST_F(Hud, BombsOnHandAreShownForOpponentsOnly) {
     EXPECT_TRUE(shown(overlay->badges[0]).empty());
 }
 
+// Over cards, Sort, Hint and Play keep their places whether Play is shown or not, and stand above a raised card.
+TEST_F(Hud, TheButtonsKeepTheirPlacesAndStandAboveARaisedCard) {
+    StartMatch(4, 0);
+    const auto overlay = OpenOverlay();  // the buttons are placed once the overlay has stood for 0.07 s
+    const Ref<Node> canvas = overlay->Item("[Btn Play]")->Parent()->Parent();
+    hudTable.holderTop = canvas->TransformPoint({0, -300, 0});
+    hudTable.raisedTop = canvas->TransformPoint({0, -230, 0});
+    RunFor(0.2);
+    overlay->RefreshButtons();
+    Step();
+    const auto at = [&](const char* name) { return overlay->Item(name)->Position(); };
+    ASSERT_TRUE(overlay->Item("[Btn Play]")->ActiveSelf());
+    const Vec3 sort = at("[Btn Sort]"), hint = at("[Btn Hint]");
+    EXPECT_GE(canvas->InverseTransformPoint(overlay->Item("[Btn Play]")->WorldCorners()[0]).y, -230)
+        << "a raised card slides under Play";
+    EXPECT_GT(at("[Btn Play]").x, hint.x);
+    EXPECT_GT(hint.x, sort.x);
+    overlay->HidePlayButton();
+    Step(2);
+    EXPECT_EQ(at("[Btn Hint]"), hint) << "Hint moves into Play's place";
+    EXPECT_EQ(at("[Btn Sort]"), sort);
+}
+
+// Over tiles the badges grow about the middle of the window; in a wide one the side seats still keep inside it.
+TEST_F(Hud, TheSideSeatsOfATileTableKeepInsideAWideWindow) {
+    Display::SetSize(2400, 1080);
+    GameClient::CurrentPlayer()->Model()->playerCardDisplay = "TILES";
+    StartMatch(4, 0);
+    const auto overlay = OpenOverlay();
+    RunFor(0.2);
+    for (const char* side : {"[Player Badge P1]", "[Player Badge P2]", "[Player Badge P4]"}) {
+        const std::array<Vec3, 4> plate = FindChild(overlay->Item(side), "[Background]")->WorldCorners();
+        EXPECT_GE(Camera::Main().WorldToScreen(plate[0]).x, 20) << side;
+        EXPECT_LE(Camera::Main().WorldToScreen(plate[2]).x, 2400 - 20) << side;
+    }
+}
+
 TEST_F(Hud, OnlyTheHumansEmoteStartsTheCooldownAndTheButtonReportsOnce) {
     StartMatch(4, 0);
     int taps = 0;
