@@ -185,6 +185,8 @@ class OpenGameEndScreen final : public FlowAction {
         const auto out = std::find_if(players.begin(), players.end(),
                                       [](const ResultScreenPlayerStruct& p) { return p.cards.empty(); });
         float delay = 2;
+        // The match is over: nothing is left to sort, hint or play.
+        if (const Ref<MatchOverlayScreenController> hud = Hud()) hud->SetOverlayButtonsActive(false);
         if (out != players.end()) {
             if (const Ref<MatchOverlayScreenController> hud = Hud()) hud->SetPlayerGame(out->seatID);
             AnyPlayerGamedScreenOption option;
