@@ -105,6 +105,10 @@ TEST_F(AccountScreens, HeldBackToastsShowOnceAtTheNextSwitchOnAndGoAfterFourSeco
     EXPECT_EQ(texts(0), "Quest complete | " + Localizable::Localize("DAILY_WIN") + " | Completed");
     EXPECT_EQ(texts(1), "Quest complete | NO_SUCH_QUEST | 1 / 2");
     EXPECT_EQ(texts(2), "Achievement | NOT_A_KNOWN_TYPE | Completed");
+    // Three at once lie in a pile, each newer one over the others' top edges, rather than down over the screen.
+    const float pile = shelf->Child(0)->LocalPosition().y - shelf->Child(2)->LocalPosition().y;
+    EXPECT_GT(pile, 0);
+    EXPECT_LE(pile, 0.5f * shelf->Child(0)->Size().y) << "the toasts stand over the screen one under the other";
 
     TestFlow again("[SetBannerNotificationUpdate: false, SetBannerNotificationUpdate: true]");
     RunFor(BannerNotificationScreenController::kBannerSeconds + 0.1);
