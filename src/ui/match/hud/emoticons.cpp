@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/layout_group.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
 
@@ -38,6 +39,12 @@ Color ImageColor(const Ref<Node>& node) {
     return image ? image->GetColor() : Color{};
 }
 
+// The list's grid, as the layout has it: four tiles a row.
+constexpr int kColumns = 4;
+constexpr float kTileHeight = 200, kTileSpacing = 16;
+// The list's margins around its grid, and the most that it takes of the panel before it scrolls.
+constexpr float kListMargin = 24, kListMostHeight = 680;
+
 }  // namespace
 
 std::string EmoteCategory(std::string_view emote) {
@@ -47,6 +54,11 @@ std::string EmoteCategory(std::string_view emote) {
 
 std::string EmoteUnlockTipKey(std::string_view emote) {
     return AfterFirstUnderscore(AfterFirstUnderscore(emote)) + ".unlock.tip";
+}
+
+std::string UnlockTip(std::string_view emote) {
+    return Localizable::LocalizeOptional(EmoteUnlockTipKey(emote), {},
+                                         Localizable::Localize("default.unlock.tip", {}, "Unlock it first"));
 }
 
 // The panel
@@ -103,11 +115,31 @@ void EmoticonsScreenController::ShowTiles(const std::string* filter) {
     const Ref<Node> container = Item("[Emoji Container]");
     if (!RequireNode(container, "DisplayAllEmotesChoices")) return;
     for (const Ref<Node>& tile : container->Children()) tile->Destroy();
+    int shown = 0;
     for (const std::string& emote : allEmotes) {
         const std::string category = EmoteCategory(emote);
         if (filter && category != *filter) continue;
         AddTile(emote, filter ? *filter : category);
+        ++shown;
     }
+    FitList(shown);
+    SetActive(Item("[Unlock Tip]"), false);
+}
+
+void EmoticonsScreenController::FitList(int tiles) {
+    const Ref<Node> list = Item("[List]");
+    const Ref<Node> container = Item("[Emoji Container]");
+    const auto grid = container ? container->GetComponent<GridLayout>() : nullptr;
+    if (!list || !grid) return;
+    const float rows = static_cast<float>(std::max(1, (tiles + kColumns - 1) / kColumns));
+    const Edges padding = grid->Padding();
+    const float height = rows * kTileHeight + (rows - 1) * kTileSpacing + padding.top + padding.bottom + kListMargin;
+    list->SetSize({list->Size().x, std::min(height, kListMostHeight)});
+}
+
+void EmoticonsScreenController::ShowUnlockTip(const std::string& emote) {
+    SetText(Item("[Unlock Tip Label]"), UnlockTip(emote));
+    SetActive(Item("[Unlock Tip]"), true);
 }
 
 void EmoticonsScreenController::AddTile(const std::string& emote, const std::string& tagCategory) {
@@ -124,6 +156,7 @@ void EmoticonsScreenController::AddTile(const std::string& emote, const std::str
     if (!Owns(emote)) {
         tile->SetEmoteLocked(true);
         tile->DisplayLockedEmotes();
+        OnClick(tile->Item("[Lock]"), this, [this, emote] { ShowUnlockTip(emote); });
     }
     if (!sortedUsedEmotes.empty()) tile->SortUsedEmotes(RecentEmotes::PlaceOf(sortedUsedEmotes, emote));
     OnClick(tile->Item("[Send Btn]"), this, [this, tile, emote] {
@@ -182,8 +215,7 @@ void EmoticonMatchViewController::DisplayEmoteInfo() {
     SetActive(Item("[Emoticon Info]"), true);
     const std::string key = EmoteUnlockTipKey(emoteName);
     Log::Info("{}", key.substr(0, key.size() - std::string_view(".unlock.tip").size()));
-    SetText(Item("[Info Label]"),
-            Localizable::LocalizeOptional(key, {}, Localizable::Localize("default.unlock.tip", {}, "Unlock it first")));
+    SetText(Item("[Info Label]"), UnlockTip(emoteName));
 }
 
 void EmoticonMatchViewController::SortUsedEmotes(int position) {

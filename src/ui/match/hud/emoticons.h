@@ -9,6 +9,8 @@ namespace Vantrel::Kestova::UI {
 [[nodiscard]] std::string EmoteCategory(std::string_view emote);
 /// The key of the tip that says how to unlock an emote.
 [[nodiscard]] std::string EmoteUnlockTipKey(std::string_view emote);
+/// How to unlock the emote, in the player's language; a general tip for one that has none of its own.
+[[nodiscard]] std::string UnlockTip(std::string_view emote);
 
 struct EmoticonsScreenOption {
     Callback<> onSendGift;
@@ -44,6 +46,10 @@ private:
 
     void ShowTiles(const std::string* filter);
     void AddTile(const std::string& emote, const std::string& tagCategory);
+    /// The list is as high as its rows, up to the panel's room, so that a short filter leaves no empty panel.
+    void FitList(int tiles);
+    /// Under the list, in full: how to unlock the emote whose tile was tapped.
+    void ShowUnlockTip(const std::string& emote);
 };
 
 /// One tile of the panel.

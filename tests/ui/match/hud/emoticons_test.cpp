@@ -41,6 +41,33 @@ TEST_F(Hud, TheEmoticonsPanelListsRecentFirstAndSendsOnlyWhatIsOwned) {
     EXPECT_TRUE(tile("basic_smile"));
 }
 
+// A filter that shows one row leaves no empty panel under it, and a locked tile's tip is told in full under the list.
+TEST_F(Hud, TheEmoticonsPanelIsAsHighAsItsRowsAndTellsAnUnlockTipInFull) {
+    EmoticonsScreenController::Open({});
+    Step(3);
+    const auto panel = EmoticonsScreenController::Current;
+    ASSERT_TRUE(panel);
+    const Ref<Node> list = panel->Item("[List]");
+    panel->FilterButton("event");
+    Step(2);
+    ASSERT_EQ(panel->Item("[Emoji Container]")->ChildCount(), 1u);
+    const float tile = panel->Item("[Emoji Container]")->Child(0)->Size().y;
+    EXPECT_LT(list->Size().y, 1.5f * tile) << "one row of tiles in a list with room for more";
+    EXPECT_FALSE(Shown(panel->Item("[Unlock Tip]")));
+
+    const Ref<Node> locked = panel->Item("[Emoji Container]")->Child(0);
+    locked->GetComponent<Kestova::UI::EmoticonMatchViewController>()
+        ->Item("[Lock]")
+        ->GetComponent<Button>()
+        ->onClick.Raise();
+    Step(2);
+    EXPECT_TRUE(Shown(panel->Item("[Unlock Tip]")));
+    EXPECT_EQ(TextOf(panel->Item("[Unlock Tip Label]")), Kestova::UI::UnlockTip("event_party_hat"));
+    panel->DisplayAllEmotesChoices();
+    Step();
+    EXPECT_FALSE(Shown(panel->Item("[Unlock Tip]"))) << "the tip of a tile that is no longer shown";
+}
+
 TEST_F(Hud, TheCooldownCountsDownToZeroAndHides) {
     EmoticonsScreenController::Open();
     Step(3);
