@@ -179,17 +179,47 @@ private:
         option.setUseDesignMetrics(true);
         option.setWrapMode(wraps ? mode : QTextOption::ManualWrap);
         layout_.setTextOption(option);
-        layout_.beginLayout();
-        float widest = 0;
-        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-            line.setLineWidth(wraps ? (box_.x + kSlack / 2) / Scale() : kEndless);
-            widest = std::max<float>(widest, line.naturalTextWidth());
+        const qreal width = wraps ? (box_.x + kSlack / 2) / Scale() : kEndless;
+        float widest = Lay(width);
+        // A Thai word or a Chinese character alone on the last line takes another from the line before, unless that
+        // costs a line.
+        if (wraps && layout_.lineCount() > 1 && LastLineIsOneWord()) {
+            const int lines = layout_.lineCount();
+            widest = Lay(width, lines - 2, layout_.lineAt(lines - 2).naturalTextWidth() - 1);
+            if (layout_.lineCount() != lines) widest = Lay(width);
         }
-        layout_.endLayout();
         content_ = {widest * Scale(), layout_.lineCount() * LineHeight()};
         // The space above the first line and below the last may stick out.
         const float inkHeight = content_.y - LineHeight() + size_;
         return (box_.x <= 0 || content_.x <= box_.x + kSlack) && (box_.y <= 0 || inkHeight <= box_.y + kSlack);
+    }
+
+    /// Lays the lines out `width` wide, line `narrow` `narrowWidth` wide; gives the widest.
+    float Lay(qreal width, int narrow = -1, qreal narrowWidth = 0) {
+        layout_.beginLayout();
+        float widest = 0;
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLineWidth(line.lineNumber() == narrow ? narrowWidth : width);
+            widest = std::max<float>(widest, line.naturalTextWidth());
+        }
+        layout_.endLayout();
+        return widest;
+    }
+
+    /// The last line, in a script that has no spaces between its words, can be broken nowhere.
+    bool LastLineIsOneWord() const {
+        const QTextLine last = layout_.lineAt(layout_.lineCount() - 1);
+        const QString line = layout_.text().mid(last.textStart(), last.textLength()).trimmed();
+        if (line.isEmpty()) return false;
+        const char32_t first = line.at(0).unicode();
+        const bool thai = first >= 0x0E00 && first <= 0x0E7F;
+        const bool cjk = (first >= 0x3040 && first <= 0x9FFF) || (first >= 0xF900 && first <= 0xFAFF);
+        if (!thai && !cjk) return false;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+        for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
+            if (breaks.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity) return false;
+        }
+        return true;
     }
 
     /// Shrinking comes before breaking a word, and cutting comes last.

@@ -267,6 +267,26 @@ TEST_F(Render, TextWrapsInScriptsWithoutSpaces) {
     EXPECT_EQ(Logged("no font"), 1);
 }
 
+// In a box that would leave the last word alone on the last line, Thai and Chinese take another word down with it;
+// English, whose words are spaced, keeps its lines.
+TEST_F(Render, AThaiWordOrAChineseCharacterIsNeverAloneOnTheLastLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"你的第一组牌必须是顺子：三张或以上同花色的连续", "牌。"},
+        {"คำใบ้จะมาเมื่อถึงตาของ", "คุณ"},
+    };
+    for (const auto& [before, last] : cases) {
+        const std::string text = before + last;
+        const float width = TextLayout::Measure(before, {}).x + 2;
+        const auto layout = TextLayout::Make(text, {}, {width, 0});
+        EXPECT_EQ(layout->ContentSize().y, TextLayout::Measure(before, {}).y * 2) << "no line more: " << text;
+        // The caret before the last word and the one before the letter ahead of it (three bytes) share a line.
+        EXPECT_EQ(layout->CaretRect(before.size()).y, layout->CaretRect(before.size() - 3).y) << text;
+    }
+    const auto english =
+        TextLayout::Make("Hints come on your turn", {}, {TextLayout::Measure("Hints come on your ", {}).x + 2, 0});
+    EXPECT_NE(english->CaretRect(0).y, english->CaretRect(std::string_view("Hints come on your ").size()).y);
+}
+
 TEST_F(Render, TextShrinksThenIsCutOrReported) {
     const Vec2 box = TextLayout::Measure("Leaderboard", {}).Times({0.8f, 1});
     EXPECT_FALSE(TextLayout::Make("Leaderboard", {.minSize = 24}, box)->Overflows());
