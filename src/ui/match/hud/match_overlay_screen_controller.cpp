@@ -32,6 +32,8 @@ constexpr double kPingPeriod = 5;
 constexpr float kQuickActionGap = 24;
 // Over tiles, the room kept between the human's rank line and the lower row.
 constexpr float kRankLineGap = 10;
+// Between the bottom of the meld area and a notice of the table.
+constexpr float kNoticeGap = 16;
 // The least room between a side seat's name plate and the window's edge, as a share of the window's height.
 constexpr float kSideSeatMargin = 0.02f;
 
@@ -227,6 +229,12 @@ Routine MatchOverlayScreenController::DelayedLayout() {
                 bottom = std::max(bottom, camera.WorldToScreen(play->Parent()->WorldCorners()[1]).y + 8);
             }
             IHudTable::Plugged->ResizeMeldArea(left, right, top, bottom);
+            // The table's notices stand at the bottom of the meld area, in its middle.
+            if (const Ref<Node> notice = Item("[Table Notice]")) {
+                const Vec2 canvas = Display::CanvasSize(), window = Display::Size();
+                notice->SetAnchoredPosition({((left + right) * 0.5f - window.x * 0.5f) * canvas.x / window.x,
+                                             bottom * canvas.y / window.y + kNoticeGap});
+            }
         }
     }
 }
@@ -346,6 +354,26 @@ void MatchOverlayScreenController::DeactivateHumanPlayer() {
 
 void MatchOverlayScreenController::SetOverlayButtonsActive(bool active) {
     for (const char* button : {"[Btn Sort]", "[Btn Hint]", "[Btn Play]"}) SetActive(Item(button), active);
+}
+
+void MatchOverlayScreenController::ShowTableNotice(const std::string& text, float seconds) {
+    const Ref<Node> notice = Item("[Table Notice]");
+    if (!notice) return;
+    SetText(Item("[Table Notice Label]"), text);
+    const int serial = ++noticeSerial_;
+    if (!notice->ActiveSelf()) {
+        notice->SetActive(true);
+        notice->SetLocalScale(0.85f);
+        Tweens::Scale(notice, 1, 0.15f);
+    }
+    Timer::After(this, seconds, [this, serial] {
+        if (serial == noticeSerial_) HideTableNotice();
+    });
+}
+
+void MatchOverlayScreenController::HideTableNotice() {
+    ++noticeSerial_;
+    SetActive(Item("[Table Notice]"), false);
 }
 
 void MatchOverlayScreenController::HidePlayButton() {

@@ -95,6 +95,11 @@ public:
     void DeactivateHumanPlayer();
     void SetOverlayButtonsActive(bool active);
     void HidePlayButton();
+    /// A short word to the player over the bottom of the meld area, such as why a selection cannot be played; it goes
+    /// after `seconds`, or when another takes its place or it is hidden.
+    void ShowTableNotice(const std::string& text, float seconds = kNoticeSeconds);
+    void HideTableNotice();
+    static constexpr float kNoticeSeconds = 3.5f;
     void OnMatchFastForwardStart();
     void OnMatchFastForwardEnd();
     void RefreshZibMultiplier(int multiplier);
@@ -152,6 +157,7 @@ private:
     /// Moves a side seat's badge inward until its name plate lies a margin inside the window.
     static void KeepInsideTheWindow(const Ref<Node>& badge);
 
+    int noticeSerial_ = 0;
     bool _playBtnInteractable = true;
     Ref<Button> _playButton;
     bool emoteButtonBound_ = false;

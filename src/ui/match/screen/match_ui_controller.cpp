@@ -10,6 +10,7 @@
 #include "platform/render/world_renderers.h"
 #include "platform/scene/node.h"
 #include "platform/tween/tween.h"
+#include "ui/framework/localisation/localizable.h"
 #include "ui/framework/sound/sound_manager.h"
 #include "ui/match/hud/autoplay_screen.h"
 #include "ui/match/hud/leave_dialogs.h"
@@ -255,10 +256,20 @@ void MatchUIController::OnSelectedCardsChanged() {
     if (selected.Empty() || !match) {
         ClearRowHighlights();
         hud->SetPlayBtnInteractable(false);
+        hud->HideTableNotice();
         return;
     }
     const EPlayerPrompt prompt = match->CreateNewRequestAction(selected);
-    hud->SetPlayBtnInteractable(HandlePlayerPrompt(prompt, false) != EPlayerPrompt::Invalid);
+    const bool refused = HandlePlayerPrompt(prompt, false) == EPlayerPrompt::Invalid;
+    hud->SetPlayBtnInteractable(!refused);
+    // On his turn the player is told why Play stays grey; cards picked while others play are only waiting.
+    if (refused && match->IsHumanActive()) {
+        const SeatPtr& human = match->HumanPlayer;
+        hud->ShowTableNotice(human && !human->HasPlayedPassport ? Localizable::Localize("matchdialog.passport.hint")
+                                                                : Localizable::Localize("matchoverlay.notice.refused"));
+    } else {
+        hud->HideTableNotice();
+    }
 }
 
 bool MatchUIController::PassThrottle(const char* kind, const char* log) {
@@ -377,6 +388,13 @@ void MatchUIController::PlayerRequestsHint() {
     ++hintIndex;
     hand->UpdatePlayableCardHighlight();
     OnSelectedCardsChanged();
+    // A press that selects nothing still answers: there is no move to hint, or the hints start over.
+    if (const Ref<MatchOverlayScreenController> hud = Hud(); hud && hintIndex == 0) {
+        const char* key = n > 0                    ? "matchoverlay.notice.hint.again"
+                          : match->IsHumanActive() ? "matchoverlay.notice.hint.none"
+                                                   : "matchoverlay.notice.hint.wait";
+        hud->ShowTableNotice(Localizable::Localize(key));
+    }
 }
 
 void MatchUIController::PlayerRequestsTileSwapHint() {

@@ -11,6 +11,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
+#include "platform/widgets/text.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 #include "ui/framework/assets/register.h"
@@ -124,6 +125,40 @@ TEST_F(MatchScreen, HintCyclesThroughEveryHintThenAnEmptyHandThenStartsAgain) {
     Screen().PlayerRequestsHint();
     EXPECT_EQ(Selected(), idsOf(hints[0]));
     EXPECT_TRUE(MatchOverlayScreenController::Current->PlayBtnInteractable());
+}
+
+// Play grey with cards picked says why, and a Hint press that picks nothing still answers.
+TEST_F(MatchScreen, TheTableTellsWhyPlayStaysGreyAndThatAHintWasHeard) {
+    Deal(kHand);
+    const auto hud = MatchOverlayScreenController::Current;
+    const Ref<Node> notice = hud->Item("[Table Notice]");
+    const auto told = [&]() -> std::string {
+        return notice->ActiveInHierarchy() ? hud->Item("[Table Notice Label]")->GetComponent<Text>()->GetText() : "";
+    };
+    const std::pair<bool, const char*> refusals[] = {{false, "matchdialog.passport.hint"},
+                                                     {true, "matchoverlay.notice.refused"}};
+    for (const auto& [passport, key] : refusals) {
+        human->HasPlayedPassport = passport;
+        CardOf("S13")->SetSelectedToggle(true);
+        Screen().PlayerSelectCard();
+        EXPECT_FALSE(hud->PlayBtnInteractable());
+        EXPECT_EQ(told(), Localizable::Localize(key)) << key;
+        CardOf("S13")->SetSelectedToggle(false);
+        Screen().PlayerSelectCard();
+        EXPECT_EQ(told(), "") << "nothing is picked";
+    }
+
+    const size_t hints = AbBaseMatchController::Current->PlayableOptions->Hints.size();
+    for (size_t i = 0; i < hints; ++i) Screen().PlayerRequestsHint();
+    EXPECT_EQ(told(), "");
+    Screen().PlayerRequestsHint();
+    EXPECT_EQ(told(), Localizable::Localize("matchoverlay.notice.hint.again"));
+    RunFor(MatchOverlayScreenController::kNoticeSeconds + 0.1);
+    EXPECT_EQ(told(), "") << "a notice goes by itself";
+
+    AbBaseMatchController::Current->PlayableOptions->Hints.clear();
+    Screen().PlayerRequestsHint();
+    EXPECT_EQ(told(), Localizable::Localize("matchoverlay.notice.hint.none"));
 }
 
 TEST_F(MatchScreen, APlayPressIsDroppedWithinASecondOfTheLastOfItsKindOnly) {
