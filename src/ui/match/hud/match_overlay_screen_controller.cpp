@@ -135,6 +135,15 @@ void MatchOverlayScreenController::Bind() {
     BindClick("[Btn Hint]", &MatchOverlayScreenController::BtnHintClicked);
     BindClick("[Btn Sort]", &MatchOverlayScreenController::BtnSortClicked);
     BindClick("[Btn Play]", &MatchOverlayScreenController::BtnPlayClicked);
+    BindClick("[Zib Tip Btn]", [this] {
+        ShowTableNotice(Localizable::Localize("matchoverlay.zib.tip", {{"zib", std::to_string(currentZibMultiplier)}}));
+    });
+    BindClick("[Jokers Tip Btn]", [this] {
+        const Ref<AbBaseMatchController> match = TheMatch();
+        ShowTableNotice(Localizable::Localize("matchoverlay.jokers.tip",
+                                              {{"played", std::to_string(match ? match->MatchJokersPlayed : 0)},
+                                               {"total", std::to_string(matchTotalJokers)}}));
+    });
     if (Item("[Btn Refresh]")) {
         BindClick("[Btn Refresh]", [] {
             if (IHudTable::Plugged) IHudTable::Plugged->ForceArrange();

@@ -174,6 +174,22 @@ TEST_F(Hud, TheSideSeatsOfATileTableKeepInsideAWideWindow) {
     }
 }
 
+// The zib and joker counters tell what they count when tapped.
+TEST_F(Hud, ATapOnACounterTellsWhatItCounts) {
+    StartMatch(4, 0);
+    table->tableLobby->lobbyJokers = 6;
+    match = MatchController::Create(player->_id, record, table);
+    const auto overlay = OpenOverlay();
+    overlay->RefreshZibMultiplier(3);
+    WidgetTest::Tap(overlay->Item("[Zib Tip Btn]"));
+    EXPECT_TRUE(Shown(overlay->Item("[Table Notice]")));
+    EXPECT_EQ(TextOf(overlay->Item("[Table Notice Label]")),
+              Localizable::Localize("matchoverlay.zib.tip", {{"zib", "3"}}));
+    WidgetTest::Tap(overlay->Item("[Jokers Tip Btn]"));
+    EXPECT_EQ(TextOf(overlay->Item("[Table Notice Label]")),
+              Localizable::Localize("matchoverlay.jokers.tip", {{"played", "0"}, {"total", "6"}}));
+}
+
 TEST_F(Hud, OnlyTheHumansEmoteStartsTheCooldownAndTheButtonReportsOnce) {
     StartMatch(4, 0);
     int taps = 0;
