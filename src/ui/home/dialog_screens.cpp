@@ -1,6 +1,8 @@
 #include "ui/home/dialog_screens.h"
 
+#include "platform/device/device.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/clipboard.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -52,6 +54,19 @@ void ReconnectingScreenController::Redraw() { DrawConfirmDialog(*this, option_);
 void PromptYesNoScreenController::Bind() {
     BindClick("[Yes Btn]", [this] { CloseAfter(option_.onYesClicked); });
     BindClick("[No Btn]", [this] { CloseAfter(option_.onNoClicked); });
+}
+
+void OpenLinkOrOfferAddress(const std::string& link, const std::string& address) {
+    if (Device::OpenLink(link)) return;
+    NotificationScreenOption option;
+    option.title = Localizable::Localize("dialog.link.title", {}, "This can't be opened here");
+    option.message = Localizable::Localize("dialog.link.message", {{"address", address}}, address);
+    option.showAcceptBtn = true;
+    option.acceptBtnLabel = Localizable::Localize("dialog.link.copy", {}, "Copy");
+    option.onAccept = [address] { Plugins::Clipboard::CopyToClipboard(address); };
+    option.showCancelBtn = true;
+    option.cancelBtnLabel = Localizable::Localize("common.close", {}, "Close");
+    NotificationScreenController::Open(option);
 }
 
 }  // namespace Vantrel::Kestova::UI

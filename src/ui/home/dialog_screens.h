@@ -75,4 +75,8 @@ private:
     void Redraw() override { SetText(Item("[Message]"), option_.message); }
 };
 
+/// Opens the link; when nothing here can, a dialog says so and offers `address` (the mail address, or the link) to
+/// copy.
+void OpenLinkOrOfferAddress(const std::string& link, const std::string& address);
+
 }  // namespace Vantrel::Kestova::UI

@@ -14,6 +14,7 @@
 #include "platform/widgets/image.h"
 #include "services/analytics/firebase_service.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/home/dialog_screens.h"
 
 namespace Vantrel::Kestova::UI {
 
@@ -68,7 +69,7 @@ void AnnouncementViewController::redirectUser() {
                                                    {{"announcement_position", announcementPosition}});
     // The address comes from the server: only a web link is handed on, never a file or anything else.
     if (!IsWebLink(url_)) return Log::Warning("announcement link refused: {}", url_);
-    Device::OpenLink(url_);
+    OpenLinkOrOfferAddress(url_, url_);
 }
 
 void AnnouncementViewController::OnStart() {

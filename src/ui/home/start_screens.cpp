@@ -10,6 +10,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text_input.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/home/dialog_screens.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -97,8 +98,11 @@ void LoginScreenController::Bind() {
     BindClick("[Google Login Btn]", &LoginScreenController::GoogleLoginBtnClicked);
     BindClick("[Apple Login Btn]", &LoginScreenController::AppleLoginBtnClicked);
     BindClick("[Guest Login Btn]", &LoginScreenController::GuestLoginBtnClicked);
-    BindClick("[FB Messenger Btn]", [] { Device::OpenLink(Settings::Text("support.chatLink")); });
-    BindClick("[Gmail Btn]", [] { Device::OpenLink(SupportMailLink()); });
+    BindClick("[FB Messenger Btn]", [] {
+        const std::string chat = Settings::Text("support.chatLink");
+        OpenLinkOrOfferAddress(chat, chat);
+    });
+    BindClick("[Gmail Btn]", [] { OpenLinkOrOfferAddress(SupportMailLink(), Settings::Text("support.email")); });
     SetActive(Item("[Apple Login Btn]"), false);
 }
 

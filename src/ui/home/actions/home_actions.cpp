@@ -4,6 +4,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "ui/home/countdown_label.h"
+#include "ui/home/dialog_screens.h"
 #include "ui/home/lobby_info.h"
 #include "ui/home/lobby_screens.h"
 #include "ui/home/main_screen.h"
@@ -165,6 +166,17 @@ class SetBannerNotificationUpdate final : public InstantAction {
     }
 };
 
+/// Opens the link, or offers the address to copy when nothing here opens it.
+class OpenLinkOrCopy final : public FlowAction {
+    Var<std::string> link, address;
+
+    void Describe(Fields& f) override { f("link", link)("address", address); }
+    void OnEnter() override {
+        Finish();
+        UI::OpenLinkOrOfferAddress(*link, address->empty() ? *link : *address);
+    }
+};
+
 }  // namespace
 
 void RegisterHomeActions(Registry& registry) {
@@ -179,7 +191,8 @@ void RegisterHomeActions(Registry& registry) {
         .Add<SetMainHeaderForceUpdate>()
         .Add<RefreshSettingScreen>()
         .Add<CheckSettingScreenTemplate>()
-        .Add<SetBannerNotificationUpdate>();
+        .Add<SetBannerNotificationUpdate>()
+        .Add<OpenLinkOrCopy>();
 }
 
 }  // namespace Vantrel::Kestova::UI
