@@ -1,4 +1,6 @@
+#include <cctype>
 #include <fstream>
+#include <map>
 
 #include "platform/content/catalog.h"
 #include "support/engine_test.h"
@@ -101,6 +103,28 @@ TEST_F(LocalizableTest, EveryKeyIsInOneAreaAndInFiveLanguagesWithTheSamePlacehol
             EXPECT_FALSE(text.empty()) << key << " in " << language;
             EXPECT_EQ(Placeholders(text), Placeholders(texts[std::string(kEnglish)])) << key << " in " << language;
         }
+    }
+}
+
+// A seat going out is called by one word everywhere: its stamp, its banner, the human's own banner and the result.
+TEST_F(LocalizableTest, TheGameWordIsTheSameOnEveryPartOfTheTable) {
+    std::map<std::string, std::map<std::string, std::string>> texts;
+    for (const std::string& name : Catalog::Keys("texts/")) {
+        const auto table = Catalog::Get<JsonLocalizer>(name);
+        for (const auto& [key, text] : table->Dictionary()) texts[table->Language()][key] = text;
+    }
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const std::string_view language : kLanguages) {
+        auto& in = texts[std::string(language)];
+        const std::string word = lower(in["matchoverlay.stamp.game"]);
+        ASSERT_FALSE(word.empty()) << language;
+        EXPECT_EQ(lower(in["gameend.otherplayergame.label"]), word) << language;
+        EXPECT_EQ(lower(in["results.stamp.game"]), word) << language;
+        for (const char* own : {"gameend.yougame.label", "matchdialog.game.you"})
+            EXPECT_TRUE(lower(in[own]).ends_with(word)) << own << " in " << language << ": " << in[own];
     }
 }
 
