@@ -59,6 +59,27 @@ TEST_F(StartScreens, TheSplashCountsDotsAndFollowsItsActions) {
     EXPECT_EQ(TextOf(label), "");
 }
 
+// The login screen's footer reads on one line a text in every language.
+TEST_F(StartScreens, TheLoginFootersTextsStandOnOneLineEach) {
+    for (const std::string_view language : Localizables::kLanguages) {
+        Localizable::SetLanguage(std::string(language));
+        TestFlow flow("OpenLoginScreen");
+        const auto login = Open<LoginScreenController>(flow);
+        Step(2);
+        for (const Ref<Node>& label :
+             {login->Item("[Help Label]"), FindChild(login->Item("[FB Messenger Btn]"), "Label"),
+              FindChild(login->Item("[Gmail Btn]"), "Label")}) {
+            ASSERT_TRUE(label) << language;
+            const auto text = label->GetComponent<Text>();
+            const float line = text->Shaped()->ContentSize().y;
+            EXPECT_LE(line, text->Style().size * text->Style().lineHeight * 1.05f)
+                << language << ": " << text->GetText();
+        }
+        login->GetNode()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(StartScreens, TheSupportMailNamesTheDeviceWithSpacesEncoded) {
     Device::Facts().model = "Pixel 7, Pro+";
     Device::Facts().version = "1.4.2";
