@@ -112,10 +112,16 @@ void LevelUpScreen::Populate(const ResultScreenPlayerStruct& human, bool up) {
         }
     }
     SetText(Get("[PlayerLevel]"), std::to_string(human.playerNewLevel));
-    SetText(Get("Player Level/[Lower Level]"), std::to_string(human.playerOldLevel));
-    SetText(Get("Player Level/[Higher Level]"), std::to_string(human.playerNewLevel));
-    SetText(Get("Max Stamina/[Lower Level]"), std::to_string(human.playerOldMaxStamina));
-    SetText(Get("Max Stamina/[Higher Level]"), std::to_string(human.playerNewMaxStamina));
+    ShowChange("Player Level", "arrow up", human.playerOldLevel, human.playerNewLevel);
+    ShowChange("Max Stamina", "arrow up 2", human.playerOldMaxStamina, human.playerNewMaxStamina);
+}
+
+void LevelUpScreen::ShowChange(const std::string& row, const char* arrow, int before, int after) {
+    SetText(Get(row + "/[Lower Level]"), std::to_string(before));
+    SetText(Get(row + "/[Higher Level]"), std::to_string(after));
+    // A value that stayed as it was is shown once, with no arrow.
+    SetActive(Get(row + "/[Lower Level]"), before != after);
+    SetActive(Get(arrow), before != after);
 }
 
 }  // namespace Vantrel::Kestova::Match::UI

@@ -56,6 +56,8 @@ public:
     void Populate(const ResultScreenPlayerStruct& human, bool up);
 
 private:
+    /// One row of the dialog: the value before, its arrow and the value after.
+    void ShowChange(const std::string& row, const char* arrow, int before, int after);
     const char* ShowState() const override { return "Level Up Anim"; }
     const char* HideState() const override { return "Level Up Anim Exit"; }
 };

@@ -22,6 +22,11 @@ TEST_F(Results, TheRankAndLevelDialogsComeOneAtATimeAndWaitForATap) {
     EXPECT_EQ(TextOf(FindChild(level, "Level Up Label")), "LEVEL DOWN!");
     EXPECT_FLOAT_EQ(std::abs(FindChild(level, "arrow up")->LocalEulerAngles().z), 180);
     EXPECT_EQ(TextOf(FindChild(level, "Player Level/[Lower Level]")), "4");
+    // The energy's maximum stayed as it was: it is shown once, with no arrow.
+    EXPECT_TRUE(Shown(FindChild(level, "arrow up")));
+    EXPECT_FALSE(Shown(FindChild(level, "arrow up 2")));
+    EXPECT_FALSE(Shown(FindChild(level, "Max Stamina/[Lower Level]")));
+    EXPECT_TRUE(Shown(FindChild(level, "Max Stamina/[Higher Level]")));
     EXPECT_FALSE(Dialog("Lobby Up Down Popup"));
     RunFor(0.6);
     Shot("result_level_dialog.png");
