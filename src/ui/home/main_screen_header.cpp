@@ -49,6 +49,7 @@ void MainScreenHeaderController::Bind() {
     if (energyLabel_) {
         energyRegenLabel_ = energyLabel_->Item<CountdownLabel>("[Energy Regen Label]");
         energyRegenGroup_ = energyLabel_->Item("[Energy Regen Group]");
+        energyBonus_ = energyLabel_->Item("[Energy Bonus]");
     }
     mailCounter_ = Item<NotifyCounterViewController>("[Mail Btn]");
     BindClick("[Mail Btn]", [this] { option_.onMailboxBtnClicked(); });
@@ -85,6 +86,7 @@ void MainScreenHeaderController::SlowUpdate() {
     forceUpdate_ = false;
     FollowBalances(*player);
     SetActive(energyRegenGroup_, player->SecondsUntilNextStaminaRegen() > 0);
+    SetActive(energyBonus_, player->CurrentStamina() > player->MaxStamina());
     if (energyRegenLabel_) energyRegenLabel_->Duration = player->SecondsUntilNextStaminaRegen();
     if (mailCounter_) mailCounter_->Counter = player->Mails ? player->Mails->NewMailCount() : 0;
     SetInteractable(Item("[Energy Balance]"), player->CurrentStamina() < player->MaxStamina());

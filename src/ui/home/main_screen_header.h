@@ -55,6 +55,8 @@ private:
     Ref<PlayerResourceLabelViewController> chipLabel_, gemLabel_, energyLabel_;
     Ref<CountdownLabel> energyRegenLabel_;
     Ref<Node> energyRegenGroup_;
+    /// Shown while the energy is above its maximum.
+    Ref<Node> energyBonus_;
     Ref<NotifyCounterViewController> mailCounter_;
     bool forceUpdate_ = false;
 };

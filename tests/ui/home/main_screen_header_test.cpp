@@ -67,9 +67,23 @@ TEST_F(HomeScreens, TheHeaderFollowsTheBalancesAndMarksALostConnection) {
     EXPECT_TRUE(header->Item("[Energy Balance]")->GetComponent<Selectable>()->Interactable()) << "energy is not full";
     EXPECT_FALSE(header->Item("[Network Indicator]")->ActiveSelf());
 
+    EXPECT_FALSE(FindChild(header->Item("[Energy Balance]"), "[Energy Bonus]")->ActiveSelf());
+
     GameSocket::Current->Disconnect();
     header->UpdatePing();
     EXPECT_TRUE(header->Item("[Network Indicator]")->ActiveSelf());
+}
+
+TEST_F(HomeScreens, EnergyAboveItsMaximumSaysItIsABonus) {
+    player->playerStamina = 25;
+    player->playerStaminaCapacity = 20;
+    LogIn();
+    MainScreenHeaderController::Open();
+    ASSERT_TRUE(
+        RunUntil([] { return MainScreenHeaderController::Current && MainScreenHeaderController::Current->Started(); }));
+    const Ref<Node> bonus = FindChild(MainScreenHeaderController::Current->Item("[Energy Balance]"), "[Energy Bonus]");
+    ASSERT_TRUE(RunUntil([&bonus] { return bonus->ActiveSelf(); }));
+    EXPECT_EQ(TextOf(bonus->Child(0)), Localizable::Localize("header.energy.bonus"));
 }
 
 TEST_F(HomeScreens, TheEnergyRefillShowsItsLayoutsTextUntilItsCountdownWritesAWholeSecond) {
