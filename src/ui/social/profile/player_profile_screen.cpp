@@ -6,6 +6,8 @@
 #include "events/leaderboard_controller.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/clipboard.h"
 #include "ui/framework/screens/rovavivu.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
@@ -132,7 +134,17 @@ void PlayerProfileScreenController::DisplayData(std::string_view childName, int 
 }
 
 void PlayerProfileScreenController::DisplayData(std::string_view childName, int64_t value) {
-    SetText(Item(childName), std::to_string(value));
+    // Amounts of chips, grouped in thousands as everywhere else.
+    SetText(Item(childName), FormatNumber(value, "#,##0"));
+}
+
+void PlayerProfileScreenController::ShowTip(const std::string& key) {
+    Plugins::Toast::ShowToastMessage(Localizable::Localize(key));
+}
+
+void PlayerProfileScreenController::Describe(Fields& f) {
+    Screen::Describe(f);
+    f.Method("ShowTip", this, &PlayerProfileScreenController::ShowTip);
 }
 
 void PlayerProfileScreenController::DisplayData(std::string_view childName, int value, std::string_view format) {

@@ -38,7 +38,11 @@ public:
     /// `part` over `whole` with one decimal, "0%" when `whole` is 0 or less.
     [[nodiscard]] static std::string Percent(double part, double whole);
 
+    /// What a figure of the panel counts, told at the foot of the screen: the layout's figures call it with a text key.
+    void ShowTip(const std::string& key);
+
     Ref<PlayerAvatarFrameViewController> playerAvatar;
+    void Describe(Fields& f) override;
 
 private:
     void Bind() override;
