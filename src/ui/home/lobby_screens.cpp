@@ -118,16 +118,18 @@ LobbyScreenController::TransitionGroup LobbyScreenController::Slide(bool opening
     const Ref<Node> header = Item("[Header Container]"), footer = Item("[Footer Container]");
     const Vec3 right{list ? list->Size().x / 2 : 0, 0, 0};
     const Vec3 below{0, footer ? -footer->Size().y : 0, 0}, above{0, header ? header->Size().y : 0, 0};
+    // The background stands from the first frame to the last, over the screen below: only what it holds fades.
+    const Ref<Node> container = Item("[Screen Container]");
     if (opening) {
-        group->AddMove<MoveInTransition>(Item("[Screen Container]"), right, Ease::OutCubic);
+        group->AddMove<MoveInTransition>(container, right, Ease::OutCubic);
         group->AddMove<MoveInTransition>(footer, below, Ease::OutCubic);
         group->AddMove<MoveInTransition>(header, above, Ease::OutCubic);
-        group->Add<FadeInTransition>(GetNode());
+        for (const Ref<Node>& part : {container, header, footer}) group->Add<FadeInTransition>(part);
     } else {
-        group->AddMove<MoveOutTransition>(Item("[Screen Container]"), right, Ease::InCubic);
+        group->AddMove<MoveOutTransition>(container, right, Ease::InCubic);
         group->AddMove<MoveOutTransition>(footer, below, Ease::InCubic);
         group->AddMove<MoveOutTransition>(header, above, Ease::InCubic);
-        group->Add<FadeOutTransition>(GetNode());
+        for (const Ref<Node>& part : {container, header, footer}) group->Add<FadeOutTransition>(part);
     }
     return group;
 }

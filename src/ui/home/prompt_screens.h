@@ -79,7 +79,8 @@ private:
 /// The game's rules, which are the layout's content.
 class RulesPageScreenController final : public Screen<RulesPageScreenController> {
 public:
-    static constexpr ScreenSpec kSpec{"Rules Page Screen", ScreenTransition::Fade, Reopen::OptionOnly};
+    /// A whole page: it covers the screen below at once and slides its content in, so no two titles show together.
+    static constexpr ScreenSpec kSpec{"Rules Page Screen", ScreenTransition::SlideUp, Reopen::OptionOnly};
 
 private:
     void Bind() override {

@@ -2,6 +2,7 @@
 #include "platform/base/time.h"
 #include "platform/device/preferences.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/text.h"
 #include "support/client/tap_record.h"
@@ -155,6 +156,20 @@ TEST_F(HomeScreens, AFourPlayerListAlsoShowsTheTileSwapLobbiesUnderTheTitleAsked
 
     LobbyScreenController::Current->Lobbies()[0]->GetNode()->GetComponent<Button>()->onClick.Raise();
     EXPECT_EQ(chosen, (std::vector<std::pair<std::string, int>>{{"NORMAL_3P", 2}}));
+}
+
+// The list covers the menu from its first frame: only its parts fade in, so the menu's title never shows through.
+TEST_F(HomeScreens, TheLobbyListCoversTheMenuAtOnceAndFadesOnlyItsParts) {
+    LogIn();
+    LobbyScreenController::Open(LobbyScreenOption{.lobbyType = "NORMAL_4P"});
+    ASSERT_TRUE(RunUntil([] { return LobbyScreenController::Current && LobbyScreenController::Current->Started(); }));
+    RunFor(0.1);
+    const auto alpha = [](const Ref<Node>& node) { return node->GetComponent<CanvasGroup>()->Alpha(); };
+    const auto lobby = LobbyScreenController::Current;
+    EXPECT_EQ(alpha(lobby->GetNode()), 1) << "the menu shows through the list's background";
+    EXPECT_LT(alpha(lobby->Item("[Header Container]")), 1) << "the title is still fading in";
+    RunFor(0.5);
+    EXPECT_EQ(alpha(lobby->Item("[Header Container]")), 1);
 }
 
 TEST_F(HomeScreens, ARememberedLobbyIsChosenAtOnce) {
