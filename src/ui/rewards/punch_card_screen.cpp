@@ -11,9 +11,11 @@
 #include "platform/base/strings.h"
 #include "platform/device/preferences.h"
 #include "platform/graph/flow_action.h"
+#include "platform/scene/input.h"
 #include "platform/scene/routine.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/node_extensions.h"
+#include "ui/framework/screens/screen_stack.h"
 #include "ui/rewards/reward_flight.h"
 
 namespace Vantrel::Kestova::UI {
@@ -114,6 +116,11 @@ void PunchCardScreenController::Bind() {
     AddEventTrigger(Item("[Screen Container]"), PointerEventType::PointerClick, this,
                     [this] { onClickedLoginReward(); });
     AddEventTrigger(Item("[Background]"), PointerEventType::PointerClick, this, [this] { onClickedBackground(); });
+}
+
+void PunchCardScreenController::OnUpdate() {
+    Screen::OnUpdate();
+    if (Input::KeyDown(Key::Escape) && UIToolKit::UIScreenStack::Top() == this) onClickedBackground();
 }
 
 void PunchCardScreenController::Initialize(const PunchCardScreenOption& option) {

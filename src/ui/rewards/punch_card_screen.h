@@ -81,6 +81,8 @@ public:
 
 private:
     void Bind() override;
+    /// The back key does what a tap beside the card does: the card has no close of its own.
+    void OnUpdate() override;
     Routine ClaimRoutine();
 
     Ref<PunchCardViewController> currentReward_;
