@@ -24,6 +24,7 @@
 #include "ui/match/table/register.h"
 #include "ui/results/register.h"
 #include "ui/rewards/register.h"
+#include "ui/events/register.h"
 #include "ui/shop/register.h"
 #include "ui/social/avatar/register.h"
 #include "ui/social/profile/register.h"
@@ -61,6 +62,7 @@ void RegisterEverything(Registry& registry) {
     Match::UI::RegisterResults(registry);
     UI::RegisterShop(registry);
     UI::RegisterRewards(registry);
+    UI::RegisterEventScreens(registry);
 
     RegisterFlow(registry);
     CheckRows();

@@ -1,0 +1,123 @@
+#include "ui/events/ranked_list.h"
+
+#include <fmt/format.h>
+
+#include "client/player_rank_name.h"
+#include "core/model/leaderboard.h"
+#include "core/model/responses.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/format.h"
+#include "ui/events/entry_avatar.h"
+#include "ui/events/event_texts.h"
+#include "ui/framework/screens/rovavivu.h"
+#include "ui/shop/currency_sprite.h"
+#include "ui/shop/item_display.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+constexpr std::string_view kCells[] = {"[CHIP_BOOST_TOKEN]", "[CHIPS]", "[GEMS]", "[BORDER]"};
+
+std::string RankNameOf(const model::LeaderboardPlayer& entry) {
+    if (const WireValue* rank = entry.playerData.Find("playerRank"); rank && rank->IsNumber()) {
+        return LocalizePlayerRanks::GetLocalizedFullPlayerRank(static_cast<int>(rank->Integer()));
+    }
+    return LocalizePlayerRanks::GetLocalizedFullPlayerRank(EloScore{entry.leaderboardScore});
+}
+
+}  // namespace
+
+void WriteRankedPlayer(const UIToolKit::ViewController& view, const model::LeaderboardPlayer& entry) {
+    SetText(view.Item("[Player Name]"), entry.playerName);
+    if (const Ref<Node> rank = view.Item("[Rank Category]")) SetText(rank, RankNameOf(entry));
+    SetText(view.Item("[ELO Score]"), fmt::format("{}", entry.leaderboardScore));
+    SetText(view.Item("[Wallet Amount]"), "$" + FormatNumber(entry.leaderboardScore, "N0"));
+    SetText(view.Item("[Win Rate Percent]"),
+            FormatNumber(static_cast<double>(entry.leaderboardScore) / 100.0, "F1") + "%");
+}
+
+void LeaderboardPlayerEntryViewController::SetupEntry(const model::LeaderboardPlayer& entry) {
+    if (const Ref<PlayerAvatarFrameViewController> avatar =
+            Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]")) {
+        ShowEntryOnAvatar(*avatar, entry);
+    }
+    WriteRankedPlayer(*this, entry);
+    SetText(Item("[Place Label]"), std::to_string(entry.leaderboardRank));
+}
+
+void LeaderboardCategoryViewController::UpdateData(const model::ResponseLeaderboard& reply) {
+    const std::shared_ptr<model::LeaderboardPlayer>& own = reply.responseLeaderboardPlayer;
+    SetActive(Item("[Your Panel]"), own != nullptr);
+    if (own) {
+        if (!playerAvatar_) playerAvatar_ = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]");
+        if (playerAvatar_) ShowEntryOnAvatar(*playerAvatar_, *own, false);
+        WriteRankedPlayer(*this, *own);
+        SetText(Item("[Place Label]"), own->leaderboardRank > 0 ? Rovavivu::OrdinalNumber(own->leaderboardRank) : "-");
+    }
+
+    std::map<int, bool> present;
+    for (const auto& entry : reply.responseLeaderboard) {
+        if (!entry) continue;
+        const int rank = entry->leaderboardRank;
+        Ref<LeaderboardPlayerEntryViewController>& row = leaderboardPlayers_[rank];
+        if (!row) {
+            const Ref<Node> node = CreateFromTemplate("[Item Template]", "[Content]");
+            if (!node) continue;
+            row = node->GetOrAddComponent<LeaderboardPlayerEntryViewController>();
+        }
+        SetActive(row->GetNode(), true);
+        row->SetupEntry(*entry);
+        present[rank] = true;
+    }
+    // A shorter board than the last one leaves no stale rows behind.
+    for (const auto& [rank, row] : leaderboardPlayers_) {
+        if (row && !present.contains(rank)) SetActive(row->GetNode(), false);
+    }
+}
+
+void TournamentRewardItemViewController::SetRewards(model::CurrencyList rewards) {
+    _rewards = std::move(rewards);
+    RefreshRewards();
+}
+
+void TournamentRewardItemViewController::SetPlacing(int lower, int upper) {
+    SetText(Item("[Place]"), PlacingText(lower, upper));
+}
+
+void TournamentRewardItemViewController::SetHighlighted(bool highlighted) {
+    SetActive(Item("[Highlight]"), highlighted);
+}
+
+void TournamentRewardItemViewController::RefreshRewards() {
+    for (const std::string_view cell : kCells) SetActive(Item(cell), false);
+    shown_.clear();
+    bool frameShown = false;
+    for (const auto& pointer : _rewards) {
+        if (!pointer || !pointer->currencyType) continue;
+        const model::GameCurrency& reward = *pointer;
+        const bool frame = *reward.currencyType == model::GameCurrency::CurrencyType::BORDER;
+        if (frame && frameShown) continue;
+        const std::string name = fmt::format("[{}]", NameOf(*reward.currencyType));
+        const Ref<Node> cell = Item(name);
+        if (!cell) continue;  // no cell of that kind in this row
+        frameShown = frameShown || frame;
+        SetActive(cell, true);
+        shown_.push_back(name);
+        const Ref<ItemDisplayViewController> item = cell->GetComponent<ItemDisplayViewController>();
+        if (!item) continue;
+        const auto sprite = CurrencyTypeToCurrencySprite::GetSpriteName(reward.currencyType, reward.currencyTypeDetail);
+        if (sprite) item->SetImage(CurrencyTypeToCurrencySprite::GetLibraryName(reward.currencyType), *sprite);
+        item->amount(reward.currencyAmount);
+    }
+}
+
+void TournamentRewardItemViewController::SetReward(int index, const std::string& libraryName,
+                                                   const std::string& spriteName, int64_t amount) {
+    if (!libraryName.empty() && !spriteName.empty()) {
+        SetImageFromSpriteLibrary(Item(fmt::format("[RewardImage{}]", index)), libraryName, spriteName);
+    }
+    if (amount >= 1) SetText(Item(fmt::format("[RewardAmount{}]", index)), FormatNumber(amount, "N0"));
+}
+
+}  // namespace Vantrel::Kestova::UI

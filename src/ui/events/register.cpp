@@ -1,0 +1,21 @@
+#include "ui/events/register.h"
+
+#include "platform/base/registry.h"
+#include "ui/events/event_info_screen.h"
+#include "ui/events/player_card.h"
+#include "ui/events/ranked_list.h"
+#include "ui/events/tournament_screen.h"
+#include "ui/framework/screens/screen_actions.h"
+
+namespace Vantrel::Kestova::UI {
+
+void RegisterEventScreens(Registry& registry) {
+    registry.Add<TournamentPlayerStatsViewController>()
+        .Add<LeaderboardPlayerEntryViewController>()
+        .Add<LeaderboardCategoryViewController>()
+        .Add<TournamentRewardItemViewController>();
+    AddScreen<TournamentScreenController>(registry);
+    AddScreen<TournamentInfoScreenController>(registry);
+}
+
+}  // namespace Vantrel::Kestova::UI

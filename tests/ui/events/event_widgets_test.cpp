@@ -1,0 +1,155 @@
+#include "core/model/leaderboard.h"
+#include "core/model/responses.h"
+#include "support/widgets/widget_test.h"
+#include "ui/events/entry_avatar.h"
+#include "ui/events/event_texts.h"
+#include "ui/events/ranked_list.h"
+#include "ui/events/register.h"
+#include "ui/shop/register.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+using Type = model::GameCurrency::CurrencyType;
+
+TEST(EventTexts, ACountdownShowsDaysThenTheHoursThenTheMinutesOfTheRest) {
+    constexpr int64_t kHour = 3'600'000;
+    const std::pair<int64_t, std::string> cases[] = {
+        {24 * kHour + 1, "1d"},
+        {24 * kHour, "0h"},
+        {40 * kHour, "2d"},
+        {36 * kHour - 1, "1d"},
+        {kHour, "0m"},
+        {kHour + 1, "1h"},
+        {5 * kHour + 1, "5h"},
+        {59 * 60'000 + 999, "59m"},
+        {60'000, "1m"},
+        {59'999, "0m"},
+        {0, "0m"},
+        {-5, "0m"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(EventTimerText(left), text) << left;
+}
+
+TEST(EventTexts, BracketsRunFromThePreviousLastPlaceAndLeaveTheUnrankedOut) {
+    RankRewards table = kPresent;
+    for (const int last : {1, 2, 3, 10, 50}) table[last] = kPresent;
+    const auto brackets = RankBrackets(table);
+    ASSERT_EQ(brackets.size(), 5u);
+    EXPECT_EQ(std::make_pair(brackets[3].first, brackets[3].last), std::make_pair(4, 10));
+    EXPECT_EQ(std::make_pair(brackets[4].first, brackets[4].last), std::make_pair(11, 50));
+    const std::pair<int, std::optional<size_t>> cases[] = {
+        {1, 0}, {3, 2}, {4, 3}, {7, 3}, {50, 4}, {51, std::nullopt}, {0, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& [rank, index] : cases) EXPECT_EQ(FindRankBracket(brackets, rank), index) << rank;
+}
+
+TEST(EventTexts, TheTierIsTheOneWhoseSpanHoldsTheScore) {
+    MilestoneTable table = kPresent;
+    for (const int64_t threshold : {100, 500, 1000}) table[threshold] = kPresent;
+    const std::pair<int64_t, int> cases[] = {{0, 0},   {99, 0},  {100, 1},  {499, 1},
+                                             {500, 2}, {700, 2}, {1000, 3}, {1'000'000, 3}};
+    for (const auto& [score, tier] : cases) EXPECT_EQ(MilestoneTierOf(table, score), tier) << score;
+}
+
+TEST(EventTexts, ARowSaysWhatItsPlayerWearsAndALevelBelowOneReadsOne) {
+    model::LeaderboardPlayer entry;
+    EXPECT_EQ(EntryLookOf(entry).frame, "default") << "a row without data wears the default frame";
+    EXPECT_EQ(EntryLookOf(entry).sparkle, "") << "and no sparkle";
+    entry.playerData = kPresent;
+    entry.playerData["playerEquippedBorder"] = "gold";
+    entry.playerData["playerEquippedBorderLevel"] = 3;
+    entry.playerData["playerEquippedSparkle"] = "stars";
+    entry.playerData["playerEquippedSparkleLevel"] = 0;
+    const EntryLook look = EntryLookOf(entry);
+    EXPECT_EQ(std::tie(look.frame, look.frameLevel, look.sparkle, look.sparkleLevel),
+              std::make_tuple(std::string("gold"), 3, std::string("stars"), 1));
+    entry.playerData["playerEquippedSparkle"] = "null";
+    entry.playerData.erase("playerEquippedBorderLevel");
+    EXPECT_EQ(EntryLookOf(entry).sparkle, "") << "the server's null is no sparkle";
+    EXPECT_EQ(EntryLookOf(entry).frameLevel, 1);
+}
+
+class EventWidgets : public WidgetTest {
+protected:
+    EventWidgets() {
+        RegisterShop(Registry::Current());
+        RegisterEventScreens(Registry::Current());
+    }
+
+    static std::shared_ptr<model::LeaderboardPlayer> Row(const std::string& id, int rank, int64_t score) {
+        auto row = std::make_shared<model::LeaderboardPlayer>();
+        row->_id = id;
+        row->playerName = "Player " + id;
+        row->leaderboardRank = rank;
+        row->leaderboardScore = score;
+        return row;
+    }
+};
+
+TEST_F(EventWidgets, ABoardKeepsARowPerPlaceAndHidesThePlacesThatANewerReplyLacks) {
+    const auto list = Build(R"(
+LeaderboardCategoryViewController: {}
+children:
+  - name: "[Your Panel]"
+    children:
+      - { name: "[Player Name]", text: {} }
+      - { name: "[Place Label]", text: {} }
+      - { name: "[Win Rate Percent]", text: {} }
+  - { name: "[Content]", size: [400, 800] }
+  - name: "[Item Template]"
+    tag: Lookup Template
+    children:
+      - { name: "[Player Name]", text: {} }
+      - { name: "[Place Label]", text: {} }
+      - { name: "[Wallet Amount]", text: {} }
+)")
+                          ->GetComponent<LeaderboardCategoryViewController>();
+    Step();
+    model::ResponseLeaderboard reply;
+    for (int rank = 1; rank <= 5; ++rank)
+        reply.responseLeaderboard.push_back(Row("p" + std::to_string(rank), rank, 12'340));
+    reply.responseLeaderboardPlayer = Row("me", 2, 5234);
+    list->UpdateData(reply);
+    EXPECT_TRUE(list->Item("[Your Panel]")->ActiveSelf());
+    EXPECT_EQ(TextOf(list->Item("[Place Label]")), "2nd");
+    EXPECT_EQ(TextOf(list->Item("[Win Rate Percent]")), "52.3%") << "hundredths of a percent";
+    ASSERT_EQ(list->Rows().size(), 5u);
+    EXPECT_EQ(TextOf(list->Rows().at(4)->Item("[Wallet Amount]")), "$12,340");
+
+    model::ResponseLeaderboard shorter;
+    for (int rank = 1; rank <= 3; ++rank)
+        shorter.responseLeaderboard.push_back(Row("q" + std::to_string(rank), rank, 9));
+    list->UpdateData(shorter);
+    EXPECT_FALSE(list->Item("[Your Panel]")->ActiveSelf()) << "no own entry, no panel";
+    EXPECT_TRUE(list->Rows().at(3)->GetNode()->ActiveSelf());
+    EXPECT_EQ(TextOf(list->Rows().at(1)->Item("[Player Name]")), "Player q1") << "a row is reused for its place";
+    EXPECT_FALSE(list->Rows().at(4)->GetNode()->ActiveSelf()) << "place 4 is not in the newer reply";
+    EXPECT_FALSE(list->Rows().at(5)->GetNode()->ActiveSelf());
+}
+
+TEST_F(EventWidgets, ARewardRowShowsOneCellPerKindAndSkipsWhatItHasNoCellFor) {
+    const auto row = Build(R"(
+TournamentRewardItemViewController: {}
+children:
+  - { name: "[CHIPS]", active: false, ItemDisplayViewController: {}, children: [{ name: "[Amount]", text: {} }] }
+  - { name: "[GEMS]", active: false, ItemDisplayViewController: {}, children: [{ name: "[Amount]", text: {} }] }
+  - { name: "[BORDER]", active: false, ItemDisplayViewController: {}, children: [{ name: "[Amount]", text: {} }] }
+)")
+                         ->GetComponent<TournamentRewardItemViewController>();
+    Step();
+    model::CurrencyList rewards = kPresent;
+    rewards.push_back(std::make_shared<model::GameCurrency>(Type::CASH_GEMS, "", 50));
+    rewards.push_back(std::make_shared<model::GameCurrency>(Type::BORDER, "", 1));
+    rewards.push_back(std::make_shared<model::GameCurrency>(Type::EXP, "", 500));
+    rewards.push_back(std::make_shared<model::GameCurrency>(Type::BORDER, "", 1));
+    rewards.push_back(std::make_shared<model::GameCurrency>(Type::CHIPS, "", 5000));
+    for (const auto& reward : rewards) reward->currencyTypeDetail = reward->currencyType == Type::BORDER ? "gold" : "";
+    row->SetRewards(rewards);
+    EXPECT_EQ(row->ShownCells(), (std::vector<std::string>{"[BORDER]", "[CHIPS]"}))
+        << "cash gems and experience have no cell here, and a second frame is left out";
+    Step();
+    EXPECT_EQ(TextOf(row->Item("[CHIPS]")->Find("[Amount]")), "5,000");
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::UI
