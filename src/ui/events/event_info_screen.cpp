@@ -35,13 +35,13 @@ void EventInfoPages::Build(const UIToolKit::ViewController& view, const std::str
             SetColor(art, Color::White());
         }
     }
-    if (const Ref<PageView> pager = view.Item<PageView>("[Content]")) pager->SetPage(0);
+    if (const Ref<PageView> pager = view.GetNode()->GetComponentInChildren<PageView>()) pager->SetPage(0);
 }
 
 bool EventInfoPages::Next(const UIToolKit::ViewController& view) {
     ++currentPage_;
     if (currentPage_ >= PageCount()) return true;
-    if (const Ref<PageView> pager = view.Item<PageView>("[Content]")) pager->SetPage(currentPage_);
+    if (const Ref<PageView> pager = view.GetNode()->GetComponentInChildren<PageView>()) pager->SetPage(currentPage_);
     return false;
 }
 
