@@ -27,6 +27,7 @@
 #include "ui/events/register.h"
 #include "ui/shop/register.h"
 #include "ui/social/avatar/register.h"
+#include "ui/social/leaderboard/register.h"
 #include "ui/social/profile/register.h"
 
 namespace Vantrel::Kestova {
@@ -63,6 +64,7 @@ void RegisterEverything(Registry& registry) {
     UI::RegisterShop(registry);
     UI::RegisterRewards(registry);
     UI::RegisterEventScreens(registry);
+    UI::RegisterLeaderboard(registry);
 
     RegisterFlow(registry);
     CheckRows();

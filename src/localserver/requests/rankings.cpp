@@ -32,6 +32,7 @@ std::shared_ptr<LeaderboardPlayer> RowOf(const Player& player, int64_t score, Da
     row->leaderboardScore = score;
     row->leaderboardUpdated = now;
     row->playerData = kPresent;
+    row->playerData["playerRank"] = player.playerRank;
     const auto wear = [&row](const std::string& name, const std::string& item, const auto& levels) {
         if (item.empty()) return;
         row->playerData[name] = item;

@@ -29,12 +29,15 @@ std::string RankNameOf(const model::LeaderboardPlayer& entry) {
 }  // namespace
 
 void WriteRankedPlayer(const UIToolKit::ViewController& view, const model::LeaderboardPlayer& entry) {
-    SetText(view.Item("[Player Name]"), entry.playerName);
-    if (const Ref<Node> rank = view.Item("[Rank Category]")) SetText(rank, RankNameOf(entry));
-    SetText(view.Item("[ELO Score]"), fmt::format("{}", entry.leaderboardScore));
-    SetText(view.Item("[Wallet Amount]"), "$" + FormatNumber(entry.leaderboardScore, "N0"));
-    SetText(view.Item("[Win Rate Percent]"),
-            FormatNumber(static_cast<double>(entry.leaderboardScore) / 100.0, "F1") + "%");
+    const auto write = [&view](std::string_view name, const auto& text) {
+        if (const Ref<Node> node = view.Item(name)) SetText(node, text());
+    };
+    write("[Player Name]", [&] { return std::string(entry.playerName); });
+    write("[Rank Category]", [&] { return RankNameOf(entry); });
+    write("[ELO Score]", [&] { return std::to_string(entry.leaderboardScore); });
+    write("[Wallet Amount]", [&] { return "$" + FormatNumber(entry.leaderboardScore, "N0"); });
+    write("[Win Rate Percent]",
+          [&] { return FormatNumber(static_cast<double>(entry.leaderboardScore) / 100.0, "F1") + "%"; });
 }
 
 void LeaderboardPlayerEntryViewController::SetupEntry(const model::LeaderboardPlayer& entry) {
@@ -90,7 +93,9 @@ void TournamentRewardItemViewController::SetHighlighted(bool highlighted) {
 }
 
 void TournamentRewardItemViewController::RefreshRewards() {
-    for (const std::string_view cell : kCells) SetActive(Item(cell), false);
+    for (const std::string_view name : kCells) {
+        if (const Ref<Node> cell = Item(name)) SetActive(cell, false);
+    }
     shown_.clear();
     bool frameShown = false;
     for (const auto& pointer : _rewards) {
