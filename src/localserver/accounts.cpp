@@ -37,6 +37,7 @@ void Account::Describe(WireFields& f) {
     f("punchCardStarts", punchCardStarts);
     f("popupEnds", popupEnds);
     f("chipsWon", chipsWon);
+    f("eventScores", eventScores);
 }
 
 Accounts::Accounts() {

@@ -18,6 +18,8 @@ struct Account {
     /// By offer, when its showing as a pop-up ends; set the first time that it is shown.
     WireMap<std::string, DateTime> popupEnds;
     int64_t chipsWon = 0;
+    /// By event type and the start of its occurrence, the winnings of the event's matches.
+    WireMap<std::string, int64_t> eventScores;
 
     void Bind(const std::string& platform, std::string_view userID);
     void Unbind(const std::string& platform);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "localserver/event_scores.h"
+
 namespace Vantrel::Kestova::LocalServer {
 namespace {
 
@@ -122,6 +124,7 @@ void Settle(Ledger& ledger, const SeatOutcome& outcome) {
     ledger.Add(Currency::EXP, lobby.lobbyExpGain);
     if (lobby.lobbyChipCurrency == Currency::CHIPS)
         ledger.account.chipsWon += std::max<int64_t>(Winnings(outcome.seat), 0);
+    if (!lobby.lobbyEventType.empty()) AddEventScore(ledger, lobby.lobbyEventType, Winnings(outcome.seat));
 
     auto& lobbyStats = ledger.player.playerLobbyMatchStats[std::string(NameOf(lobby.lobbyType.value()))];
     if (!lobbyStats) lobbyStats = std::make_shared<PlayerMatchStats>();

@@ -110,6 +110,38 @@ TEST_F(LocalTables, EverySeatsBalanceMovesByItsResultBotsIncluded) {
     }
 }
 
+TEST_F(LocalTables, ATournamentMatchRanksThePlayerOnTheTournamentsBoard) {
+    constexpr auto kBomb = RummyLeaderboard::LeaderboardType::LEADERBOARD_TOURNAMENT_BOMB;
+    const auto board = [this] {
+        return ann->Ask<ResponseLeaderboard>(RequestLeaderboard(kBomb, 100, 7, true, true, false, false));
+    };
+    const auto before = board();
+    EXPECT_FALSE(before->responseLeaderboardPlayer) << "unranked before a first match";
+    EXPECT_TRUE(before->responseNearbyLeaderboard.IsNull());
+    ASSERT_FALSE(before->responseLeaderboard.empty()) << "the bots are on the board";
+
+    SitDown(TOURNAMENT_BOMB);
+    const auto end = AwaitEnd(*ann);
+    const int64_t winnings = end->responseMatch->matchPlayers.at(0)->matchPlayerScore->matchPlayerTotalWinnings;
+    const auto after = board();
+    ASSERT_TRUE(after->responseLeaderboardPlayer);
+    EXPECT_EQ(after->responseLeaderboardPlayer->leaderboardScore, std::max<int64_t>(winnings, 0));
+    EXPECT_TRUE(std::ranges::any_of(after->responseNearbyLeaderboard,
+                                    [this](const auto& row) { return row->_id == ann->player->_id; }));
+    for (size_t index = 0; index < after->responseLeaderboard.size(); ++index) {
+        EXPECT_EQ(after->responseLeaderboard[index]->leaderboardRank, static_cast<int>(index) + 1) << "gapless from 1";
+    }
+}
+
+TEST_F(LocalTables, BothHallsPage) {
+    const auto fame = ann->Ask<ResponseHallOfFame>(RequestHallOfFame())->responseHallOfFame;
+    const auto champions = ann->Ask<ResponseHallOfChampion>(RequestHallOfChampion())->responseHallOfChampion;
+    EXPECT_GT(fame.size(), 3u);
+    EXPECT_GT(champions.size(), 8u);
+    EXPECT_TRUE(std::ranges::any_of(fame, [](const auto& season) { return !season->display; }));
+    for (const auto& season : fame) EXPECT_EQ(season->players.size(), 3u);
+}
+
 TEST_F(LocalTables, TwoPeopleShareATableAndALeaverHearsNoMoreButIsSettled) {
     TestClient bob(server->Address());
     bob.LogIn("bob");

@@ -1,6 +1,8 @@
-// Leaderboards of the accounts and the bots. This server keeps no event scores, halls or rooms: those lists are empty.
+// Leaderboards of the accounts and the bots, the tournaments' among them, and the halls of fame and of champions. This
+// server keeps no private rooms: that list is empty.
 #include <algorithm>
 
+#include "localserver/event_scores.h"
 #include "localserver/requests/router.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -10,7 +12,7 @@ using namespace model;
 using Board = RummyLeaderboard::LeaderboardType;
 using Rows = std::vector<std::shared_ptr<LeaderboardPlayer>>;
 
-std::optional<int64_t> ScoreOf(const Account& account, Board board) {
+std::optional<int64_t> ScoreOf(const Ledger& ledger, const Account& account, Board board, bool bot) {
     constexpr int64_t kWinRateScale = 10'000;
     const PlayerMatchStats& stats = *account.player->playerOverallMatchStats;
     switch (board) {
@@ -20,6 +22,11 @@ std::optional<int64_t> ScoreOf(const Account& account, Board board) {
         case Board::LEADERBOARD_CHIPS_WON_HIGH_SCORE: return account.chipsWon;
         case Board::LEADERBOARD_SINGLE_MATCH_CHIPS_WON: return stats.biggestWin;
         case Board::LEADERBOARD_WIN_RATE: return stats.matchesWon * kWinRateScale / std::max(stats.matchesPlayed, 1);
+        case Board::LEADERBOARD_TOURNAMENT_18JOKERS:
+        case Board::LEADERBOARD_TOURNAMENT_TILESWAP:
+        case Board::LEADERBOARD_TOURNAMENT_BOMB:
+            return EventScoreOf(ledger.world, account, NameOf(board).substr(std::string_view("LEADERBOARD_").size()),
+                                ledger.now, bot);
         default: return std::nullopt;
     }
 }
@@ -45,11 +52,13 @@ std::shared_ptr<LeaderboardPlayer> RowOf(const Player& player, int64_t score, Da
 
 Rows RankedRows(const Ledger& ledger, Board board) {
     Rows rows;
-    const auto add = [&](const Account& account) {
-        if (const auto score = ScoreOf(account, board)) rows.push_back(RowOf(*account.player, *score, ledger.now));
+    const auto add = [&](const Account& account, bool bot) {
+        if (const auto score = ScoreOf(ledger, account, board, bot)) {
+            rows.push_back(RowOf(*account.player, *score, ledger.now));
+        }
     };
-    for (const auto& [id, account] : ledger.world.accounts.All()) add(account);
-    for (const Account& bot : ledger.world.bots) add(bot);
+    for (const auto& [id, account] : ledger.world.accounts.All()) add(account, false);
+    for (const Account& bot : ledger.world.bots) add(bot, true);
 
     std::ranges::stable_sort(rows, std::greater(), &LeaderboardPlayer::leaderboardScore);
     for (int index = 0; index < std::ssize(rows); ++index) {
@@ -72,18 +81,22 @@ void GetLeaderboard(Ledger& ledger, const RequestLeaderboard& request, ResponseL
     const int nearby = request.requestNearbyLeaderboardLength;
 
     reply.responseLeaderboard = Slice(rows, 0, request.requestLeaderboardLength);
-    if (nearby > 0) reply.responseNearbyLeaderboard = Slice(rows, own - rows.begin() - nearby / 2, nearby);
+    if (nearby > 0 && own != rows.end())
+        reply.responseNearbyLeaderboard = Slice(rows, own - rows.begin() - nearby / 2, nearby);
     if (request.requestPlayerScore || request.requestPlayerRank || request.requestNextRankScore) {
-        reply.responseLeaderboardPlayer = own != rows.end() ? *own : RowOf(ledger.player, 0, ledger.now);
+        // An unranked player has no row of its own.
+        if (own != rows.end()) reply.responseLeaderboardPlayer = *own;
     }
 }
 
-void GetHallOfFame(Ledger&, const RequestHallOfFame&, ResponseHallOfFame& reply) {
+void GetHallOfFame(Ledger& ledger, const RequestHallOfFame&, ResponseHallOfFame& reply) {
     reply.responseHallOfFame = kPresent;
+    for (auto& season : HallOfFameSeasons(ledger.world, ledger.now)) reply.responseHallOfFame.push_back(season);
 }
 
-void GetHallOfChampion(Ledger&, const RequestHallOfChampion&, ResponseHallOfChampion& reply) {
+void GetHallOfChampion(Ledger& ledger, const RequestHallOfChampion&, ResponseHallOfChampion& reply) {
     reply.responseHallOfChampion = kPresent;
+    for (auto& champion : HallOfChampions(ledger.world, ledger.now)) reply.responseHallOfChampion.push_back(champion);
 }
 
 void GetPrivateRooms(Ledger&, const RequestGetPrivateRooms&, ResponseGetPrivateRooms& reply) {

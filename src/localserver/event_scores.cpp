@@ -1,0 +1,149 @@
+#include "localserver/event_scores.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/model/game_config.h"
+#include "localserver/ledger.h"
+#include "localserver/world.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+/// About three bots in four play each tournament; the best of them reach some 150,000 by its end.
+constexpr uint64_t kBotShare = 4;
+constexpr int64_t kBotBest = 150'000;
+
+uint64_t Mix(std::string_view text) {
+    uint64_t hash = 1469598103934665603ull;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash ^ (hash >> 29);
+}
+
+struct Look {
+    std::string_view eventType, tag, colour;
+};
+constexpr Look kTournaments[] = {{"TOURNAMENT_BOMB", "bomb", "red"},
+                                 {"TOURNAMENT_TILESWAP", "tileswap", "blue"},
+                                 {"TOURNAMENT_18JOKERS", "jokers", "purple"}};
+constexpr int kPastWeeks = 3;
+/// The Monday from which the seasons are counted.
+constexpr std::string_view kFirstSeason = "2025-01-06T00:00:00Z";
+
+}  // namespace
+
+std::optional<std::string> EventSeason(const model::Event& event, DateTime now) {
+    std::optional<model::EventDateRange> range = event.GetNextEventDateRange(now);
+    if (!range || !range->start || *range->start > now) range = event.GetPastVisibleEventDateRange(now);
+    if (!range || !range->start) return std::nullopt;
+    return event.eventType + "@" + std::to_string(range->start->Ticks());
+}
+
+std::optional<int64_t> EventScoreOf(const World& world, const Account& account, std::string_view eventType,
+                                    DateTime now, bool bot) {
+    const auto event = world.config.configEvent->GetEvent(eventType);
+    if (!event) return std::nullopt;
+    const auto season = EventSeason(*event, now);
+    if (!season) return std::nullopt;
+    if (!bot) {
+        const int64_t* score = account.eventScores.Find(*season);
+        return score ? std::optional(*score) : std::nullopt;
+    }
+    // A bot's score grows with the time that its occurrence has run, so that the board moves while the player plays.
+    const uint64_t seed = Mix(*season + static_cast<const std::string&>(account.player->_id));
+    if (seed % kBotShare == 0) return std::nullopt;
+    const auto range = event->GetNextEventDateRange(now);
+    double elapsed = 1;
+    if (range && range->start && range->end && *range->start <= now && now < *range->end) {
+        elapsed = (now - *range->start).TotalMilliseconds() / (*range->end - *range->start).TotalMilliseconds();
+    }
+    const auto best = static_cast<double>(seed % kBotBest);
+    return static_cast<int64_t>(best * (0.2 + 0.8 * elapsed)) / 100 * 100;
+}
+
+std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameSeasons(const World& world, DateTime now) {
+    std::vector<std::shared_ptr<model::HallOfFame>> seasons;
+    const DateTime first = DateTime::Parse(kFirstSeason, DateTimeKind::Utc).value_or(now);
+    const int thisWeek =
+        static_cast<int>((now - first).TotalMilliseconds() / TimeSpan::FromDays(7).TotalMilliseconds());
+    for (int back = 1; back <= kPastWeeks; ++back) {
+        for (const Look& look : kTournaments) {
+            const int week = thisWeek - back + 1;
+            auto season = std::make_shared<model::HallOfFame>();
+            season->_id = fmt::format("{}-{}", look.eventType, week);
+            season->timestamp = first + TimeSpan::FromDays(7.0 * (week - 1) + 6);
+            season->colour = std::string(look.colour);
+            season->icon = std::string(look.tag);
+            season->tournamentName = fmt::format("{}.{}.title", look.eventType, look.tag);
+            season->tournamentSeason = week;
+            season->display = back < kPastWeeks || &look != &kTournaments[std::size(kTournaments) - 1];
+            season->players = kPresent;
+            std::vector<std::pair<uint64_t, const Account*>> drawn;
+            for (const Account& bot : world.bots)
+                drawn.emplace_back(Mix(season->_id + std::string(bot.player->_id)), &bot);
+            std::ranges::sort(drawn, std::greater(), &std::pair<uint64_t, const Account*>::first);
+            for (size_t place = 0; place < std::min<size_t>(3, drawn.size()); ++place) {
+                const model::Player& winner = *drawn[place].second->player;
+                auto row = std::make_shared<model::HallOfFamePlayer>();
+                row->_id = winner._id;
+                row->playerName = winner.playerName;
+                row->playerAvatar = winner.playerAvatar;
+                row->playerFrame = winner.playerEquippedBorder.empty() ? std::string("default")
+                                                                       : std::string(winner.playerEquippedBorder);
+                row->playerEquippedBorderLevel = winner.playerBorders.ValueOr(winner.playerEquippedBorder, 1);
+                row->playerEquippedSparkle = winner.playerEquippedSparkle;
+                row->playerEquippedSparkleLevel = winner.playerSparkles.ValueOr(winner.playerEquippedSparkle, 1);
+                season->players.push_back(row);
+            }
+            seasons.push_back(season);
+        }
+    }
+    return seasons;
+}
+
+std::vector<std::shared_ptr<model::HallOfChampion>> HallOfChampions(const World& world, DateTime now) {
+    std::vector<std::shared_ptr<model::HallOfChampion>> champions;
+    for (const auto& season : HallOfFameSeasons(world, now)) {
+        for (size_t place = 0; place < season->players.size(); ++place) {
+            const auto& winner = season->players[place];
+            auto found = std::ranges::find(champions, winner->_id, &model::HallOfChampion::_id);
+            if (found == champions.end()) {
+                auto champion = std::make_shared<model::HallOfChampion>();
+                champion->_id = winner->_id;
+                champion->playerName = winner->playerName;
+                champion->playerAvatar = winner->playerAvatar;
+                champion->updated = season->timestamp;
+                champions.push_back(champion);
+                found = champions.end() - 1;
+            }
+            int* counts[] = {&(*found)->playerRank1Count, &(*found)->playerRank2Count, &(*found)->playerRank3Count};
+            ++*counts[place];
+        }
+    }
+    std::ranges::stable_sort(champions, [](const auto& a, const auto& b) {
+        return std::tie(a->playerRank1Count, a->playerRank2Count, a->playerRank3Count) >
+               std::tie(b->playerRank1Count, b->playerRank2Count, b->playerRank3Count);
+    });
+    return champions;
+}
+
+void AddEventScore(Ledger& ledger, const std::string& eventType, int64_t winnings) {
+    const auto event = ledger.config.configEvent->GetEvent(eventType);
+    const auto season = event ? EventSeason(*event, ledger.now) : std::nullopt;
+    if (!season) return;
+    // A lost match counts the player in, and takes nothing off.
+    int64_t& score = ledger.account.eventScores[*season];
+    const int64_t before = score;
+    score += std::max<int64_t>(winnings, 0);
+    const auto* milestones =
+        ledger.config.configLeaderboard->configLeaderboardScoreRewards.Find("LEADERBOARD_" + eventType);
+    if (!milestones) return;
+    for (const auto& [threshold, rewards] : *milestones) {
+        if (before < threshold && threshold <= score) {
+            (void)ledger.Grant(rewards, Source::LEADERBOARD_MILESTONE_REWARD, eventType);
+        }
+    }
+}
+
+}  // namespace Vantrel::Kestova::LocalServer
