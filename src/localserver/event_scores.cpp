@@ -27,7 +27,7 @@ struct Look {
 constexpr Look kTournaments[] = {{"TOURNAMENT_BOMB", "bomb", "red"},
                                  {"TOURNAMENT_TILESWAP", "tileswap", "blue"},
                                  {"TOURNAMENT_18JOKERS", "jokers", "purple"}};
-constexpr int kPastWeeks = 3;
+constexpr int kPastWeeks = 5;
 /// The Monday from which the seasons are counted.
 constexpr std::string_view kFirstSeason = "2025-01-06T00:00:00Z";
 
@@ -121,6 +121,7 @@ std::vector<std::shared_ptr<model::HallOfChampion>> HallOfChampions(const World&
             ++*counts[place];
         }
     }
+    std::erase_if(champions, [](const auto& champion) { return champion->playerRank1Count == 0; });
     std::ranges::stable_sort(champions, [](const auto& a, const auto& b) {
         return std::tie(a->playerRank1Count, a->playerRank2Count, a->playerRank3Count) >
                std::tie(b->playerRank1Count, b->playerRank2Count, b->playerRank3Count);

@@ -25,7 +25,7 @@ void AddEventScore(Ledger& ledger, const std::string& eventType, int64_t winning
 /// The winners of the tournaments' past weeks, the latest first: the first three of each week's board, drawn from the
 /// bots as the board's seeded scores have it. The oldest week is kept but not displayed.
 [[nodiscard]] std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameSeasons(const World& world, DateTime now);
-/// Everyone of the hall of fame with the places won, the most first places first.
+/// Everyone who has won a week of the hall of fame, with the places won, the most first places first.
 [[nodiscard]] std::vector<std::shared_ptr<model::HallOfChampion>> HallOfChampions(const World& world, DateTime now);
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -2,8 +2,10 @@
 
 #include "platform/base/registry.h"
 #include "ui/events/event_info_screen.h"
+#include "ui/events/hall_of_fame_screen.h"
 #include "ui/events/player_card.h"
 #include "ui/events/ranked_list.h"
+#include "ui/events/tournament_board.h"
 #include "ui/events/tournament_screen.h"
 #include "ui/framework/screens/screen_actions.h"
 
@@ -13,9 +15,13 @@ void RegisterEventScreens(Registry& registry) {
     registry.Add<TournamentPlayerStatsViewController>()
         .Add<LeaderboardPlayerEntryViewController>()
         .Add<LeaderboardCategoryViewController>()
-        .Add<TournamentRewardItemViewController>();
+        .Add<TournamentRewardItemViewController>()
+        .Add<HallOfFameEntryViewController>()
+        .Add<HallOfFameViewController>();
     AddScreen<TournamentScreenController>(registry);
     AddScreen<TournamentInfoScreenController>(registry);
+    AddScreen<TournamentLeaderboardScreenController>(registry);
+    AddScreen<HallOfFameScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI

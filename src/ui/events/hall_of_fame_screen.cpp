@@ -1,0 +1,243 @@
+#include "ui/events/hall_of_fame_screen.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/codec/json_util.h"
+#include "core/model/requests.h"
+#include "core/model/responses.h"
+#include "core/net/game_socket.h"
+#include "platform/base/log.h"
+#include "ui/events/entry_avatar.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+constexpr std::string_view kLogoLibrary = "Hall Of Fame Tournament Logo";
+
+std::string AvatarOf(const std::string& avatar) {
+    return avatar.find("facebook") != std::string::npos ? avatar + "?type=normal" : avatar;
+}
+
+}  // namespace
+
+// A winner or a champion
+
+void HallOfFameEntryViewController::SetBordersActive(bool active) {
+    if (active == useBorders_) return;
+    useBorders_ = active;
+    RedrawPlayer();
+}
+
+void HallOfFameEntryViewController::SetHallOfFameplayerData(std::shared_ptr<model::HallOfFamePlayer> player) {
+    hallOfFameplayerData_ = std::move(player);
+    RedrawPlayer();
+}
+
+void HallOfFameEntryViewController::RedrawPlayer() {
+    if (!hallOfFameplayerData_) return;
+    const model::HallOfFamePlayer& player = *hallOfFameplayerData_;
+    SetText(Item("[Player Name]"), player.playerName);
+    const Ref<PlayerAvatarFrameViewController> avatar = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]");
+    if (!avatar) return;
+    EntryLook look;
+    if (useBorders_) {
+        look.frame = player.playerFrame.empty() ? std::string("default") : std::string(player.playerFrame);
+        look.frameLevel = static_cast<int>(std::max<int64_t>(player.playerEquippedBorderLevel, 1));
+    }
+    const std::string sparkle = player.playerEquippedSparkle;
+    if (!sparkle.empty() && sparkle != "null") {
+        look.sparkle = sparkle;
+        look.sparkleLevel = static_cast<int>(std::max<int64_t>(player.playerEquippedSparkleLevel, 1));
+    }
+    ShowLookOnAvatar(*avatar, AvatarOf(player.playerAvatar), look);
+}
+
+void HallOfFameEntryViewController::SetHallOfChampionData(std::shared_ptr<model::HallOfChampion> champion) {
+    hallOfChampionData_ = std::move(champion);
+    if (!hallOfChampionData_) return;
+    SetText(Item("[Player Name]"), hallOfChampionData_->playerName);
+    if (const auto avatar = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]")) {
+        ShowLookOnAvatar(*avatar, AvatarOf(hallOfChampionData_->playerAvatar), {});
+    }
+    SetText(Item("[Win Count]"), fmt::format("{}x", hallOfChampionData_->playerRank1Count));
+}
+
+// A season
+
+void HallOfFameViewController::SetHallOfFameData(std::shared_ptr<model::HallOfFame> season) {
+    hallOfFameData_ = std::move(season);
+    if (!hallOfFameData_) return;
+    const model::HallOfFame& data = *hallOfFameData_;
+    SetImageFromSpriteLibrary(Item("[Logo]"), std::string(kLogoLibrary), data.icon);
+    const std::string name = Localizable::LocalizeOptional(data.tournamentName, {}, "Tournament");
+    const std::string seasonLine =
+        data.tournamentSeason != 0
+            ? Localizable::Localize("halloffame.season", {{"season", std::to_string(data.tournamentSeason)}}, "Season")
+            : Localizable::Localize("halloffame.noSeason", {}, "Tournament");
+    SetText(Item("[Tournament Name]"), name + "\n" + seasonLine);
+    for (const auto& player : data.players) {
+        const Ref<Node> node = CreateFromTemplate("[Player]", "[Winner Container]");
+        if (!node || !player) continue;
+        const auto entry = node->GetOrAddComponent<HallOfFameEntryViewController>();
+        entry->SetBordersActive(true);
+        entry->SetHallOfFameplayerData(player);
+    }
+}
+
+// The screen
+
+void HallOfFameScreenController::Initialize(const HallOfFameScreenOption& option) {
+    option_ = option;
+    if (!Started()) return;
+    SetActive(Item("[Error Container]"), false);
+    startingCount_ = 0;
+    if (!hallOfFameList_ || hallOfFameList_->empty()) RequestHOFData();
+    if (!hallOfChampionList_ || hallOfChampionList_->empty()) RequestHOCData();
+}
+
+void HallOfFameScreenController::Bind() {
+    SetActive(Item("[Up Arrow]"), false);
+    BindClick("[Up Arrow]", &HallOfFameScreenController::OnUpClick);
+    BindClick("[Down Arrow]", &HallOfFameScreenController::OnDownClick);
+    BindClick("[Btn_HallofFame]", [this] { ToggleHallOfFame(true); });
+    BindClick("[Btn_HallofChampions]", [this] { ToggleHallOfFame(false); });
+    BindClick("[Close Btn]", [this] {
+        option_.onClose();
+        Close();
+    });
+    Initialize(option_);
+}
+
+void HallOfFameScreenController::Failed() {
+    SetActive(Item("[Loading]"), false);
+    SetActive(Item("[Error Container]"), true);
+}
+
+void HallOfFameScreenController::RequestHOFData() {
+    const Ref<GameSocket> socket = GameSocket::Current;
+    const auto failed = Guard(this, [this](const std::string& error) {
+        Log::Warning("RequestHallOfFame failed: {}", error);
+        Failed();
+    });
+    const bool sent =
+        socket && socket->SendRequest(std::make_shared<model::RequestHallOfFame>(),
+                                      Guard(this,
+                                            [this, failed](const ResponsePtr& response) {
+                                                const auto reply =
+                                                    std::dynamic_pointer_cast<model::ResponseHallOfFame>(response);
+                                                if (!reply || !reply->isResponseSuccess())
+                                                    return failed(response ? response->responseStatus : "");
+                                                Log::Info("{}", JsonUtil::ToJson(*reply));
+                                                hallOfFameList_ = reply->responseHallOfFame;
+                                            }),
+                                      failed);
+    if (!sent) failed("not connected");
+}
+
+void HallOfFameScreenController::RequestHOCData() {
+    const Ref<GameSocket> socket = GameSocket::Current;
+    const auto failed = Guard(this, [this](const std::string& error) {
+        Log::Warning("RequestHallOfChampion failed: {}", error);
+        Failed();
+    });
+    const bool sent =
+        socket && socket->SendRequest(std::make_shared<model::RequestHallOfChampion>(),
+                                      Guard(this,
+                                            [this, failed](const ResponsePtr& response) {
+                                                const auto reply =
+                                                    std::dynamic_pointer_cast<model::ResponseHallOfChampion>(response);
+                                                if (!reply || !reply->isResponseSuccess())
+                                                    return failed(response ? response->responseStatus : "");
+                                                Log::Info("{}", JsonUtil::ToJson(*reply));
+                                                hallOfChampionList_ = reply->responseHallOfChampion;
+                                            }),
+                                      failed);
+    if (!sent) failed("not connected");
+}
+
+void HallOfFameScreenController::OnUpdate() {
+    Screen::OnUpdate();
+    if (initialized_ || !hallOfFameList_ || !hallOfChampionList_) return;
+    initialized_ = true;
+    SetActive(Item("[Loading]"), false);
+    ToggleHallOfFame(isShowingHallOfFame_);
+}
+
+void HallOfFameScreenController::ToggleHallOfFame(bool showHallOfFame) {
+    startingCount_ = 0;
+    isShowingHallOfFame_ = showHallOfFame;
+    for (const std::string_view name : {"[Hall of Fame Title]", "[Btn_HallofChampions]", "[Hall of Fame Container]"}) {
+        SetActive(Item(name), showHallOfFame);
+    }
+    for (const std::string_view name :
+         {"[Hall of Champions Title]", "[Btn_HallofFame]", "[Hall of Champions Container]"}) {
+        SetActive(Item(name), !showHallOfFame);
+    }
+    Populate(0);
+}
+
+std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameScreenController::Displayed() const {
+    std::vector<std::shared_ptr<model::HallOfFame>> shown;
+    if (!hallOfFameList_) return shown;
+    for (const auto& season : *hallOfFameList_) {
+        if (season && season->display) shown.push_back(season);
+    }
+    return shown;
+}
+
+int HallOfFameScreenController::Length() const {
+    if (isShowingHallOfFame_) return static_cast<int>(Displayed().size());
+    return hallOfChampionList_ ? static_cast<int>(hallOfChampionList_->size()) : 0;
+}
+
+void HallOfFameScreenController::Populate(int start) {
+    if (isShowingHallOfFame_ ? !hallOfFameList_ : !hallOfChampionList_) return;
+    if (start >= Length()) return UpdatePagination();
+    const Ref<Node> container =
+        Item(isShowingHallOfFame_ ? "[Hall of Fame Container]" : "[Hall of Champions Container]");
+    Clear(container);
+    if (isShowingHallOfFame_) {
+        const auto shown = Displayed();
+        for (int index = start; index < start + HOF_COUNT_PER_PAGE && index < std::ssize(shown); ++index) {
+            const Ref<Node> block =
+                CreateFromTemplate(fmt::format("[{}]", std::string(shown[index]->colour)), container);
+            if (block) block->GetOrAddComponent<HallOfFameViewController>()->SetHallOfFameData(shown[index]);
+        }
+    } else {
+        const auto& champions = *hallOfChampionList_;
+        for (int index = start; index < start + HOC_COUNT_PER_PAGE && index < std::ssize(champions); ++index) {
+            const Ref<Node> row = CreateFromTemplate("[Player]", container);
+            if (row) row->GetOrAddComponent<HallOfFameEntryViewController>()->SetHallOfChampionData(champions[index]);
+        }
+    }
+    UpdatePagination();
+}
+
+void HallOfFameScreenController::OnUpClick() {
+    const int start = startingCount_ - PageSize();
+    if (start < 0) return;
+    startingCount_ = start;
+    Populate(start);
+}
+
+void HallOfFameScreenController::OnDownClick() {
+    const int start = startingCount_ + PageSize();
+    if (start >= Length()) return;
+    startingCount_ = start;
+    Populate(start);
+}
+
+void HallOfFameScreenController::UpdatePagination() {
+    const int size = PageSize();
+    const int length = Length();
+    SetActive(Item("[Down Arrow]"), startingCount_ + size < length);
+    SetActive(Item("[Up Arrow]"), startingCount_ > 0);
+    const auto pages = [size](int count) { return (count + size - 1) / size; };
+    SetText(Item("[Page]"), fmt::format("{} / {}", pages(startingCount_ + 1), pages(length)));
+}
+
+}  // namespace Vantrel::Kestova::UI
