@@ -6,6 +6,7 @@
 #include "ui/events/player_card.h"
 #include "ui/events/ranked_list.h"
 #include "ui/events/tournament_board.h"
+#include "ui/events/tournament_rewards.h"
 #include "ui/events/tournament_screen.h"
 #include "ui/framework/screens/screen_actions.h"
 
@@ -17,11 +18,14 @@ void RegisterEventScreens(Registry& registry) {
         .Add<LeaderboardCategoryViewController>()
         .Add<TournamentRewardItemViewController>()
         .Add<HallOfFameEntryViewController>()
-        .Add<HallOfFameViewController>();
+        .Add<HallOfFameViewController>()
+        .Add<MilestoneEntryViewController>()
+        .Add<MilestoneViewController>();
     AddScreen<TournamentScreenController>(registry);
     AddScreen<TournamentInfoScreenController>(registry);
     AddScreen<TournamentLeaderboardScreenController>(registry);
     AddScreen<HallOfFameScreenController>(registry);
+    AddScreen<TournamentRewardScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI
