@@ -189,9 +189,12 @@ void TournamentRewardScreenController::ShowMilestones() {
     SetActive(Item("[Milestone Rewards Container]"), true);
     SetActive(Item("[Leaderboard Selected]"), false);
     SetActive(Item("[Rewards Selected]"), true);
-    if (const auto milestones = Item<MilestoneViewController>("[Milestone Rewards Container]")) {
-        Preferences::SetInt(TournamentScreenController::kTierPreference, milestones->PlayerTier());
-    }
+    // The tier that holds the score, worked out here: the tab's own view has not started yet when it is first shown.
+    const Ref<Logic::EventModeController> mode = ModeOf(option_.tournamentLobbyType);
+    const auto* milestones = mode ? mode->GetMilestoneRewardList() : nullptr;
+    const int64_t score = mode && mode->TournamentPlayer() ? mode->TournamentPlayer()->leaderboardScore : 0;
+    Preferences::SetInt(TournamentScreenController::kTierPreference,
+                        milestones ? MilestoneTierOf(*milestones, score) : 0);
     SetMilestoneNotifyCounter(0);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/results/result_player_panel.h"
 #include "ui/results/result_popups.h"
 #include "ui/results/result_screen.h"
+#include "ui/results/tournament_end_screens.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
@@ -27,6 +28,8 @@ void RegisterResults(Registry& registry) {
         .Add<LobbyUpScreen>()
         .Add<LevelUpScreen>();
     AddScreen<ResultScreenController>(registry, ResultRow);
+    AddScreen<TournamentEndMilestoneScreenController>(registry);
+    AddScreen<TournamentEndRankScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::Match::UI
