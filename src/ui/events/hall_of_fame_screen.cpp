@@ -180,39 +180,49 @@ void HallOfFameScreenController::ToggleHallOfFame(bool showHallOfFame) {
     Populate(0);
 }
 
-std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameScreenController::Displayed() const {
+std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameScreenController::Displayed(
+    const WireList<std::shared_ptr<model::HallOfFame>>& list) {
     std::vector<std::shared_ptr<model::HallOfFame>> shown;
-    if (!hallOfFameList_) return shown;
-    for (const auto& season : *hallOfFameList_) {
+    for (const auto& season : list) {
         if (season && season->display) shown.push_back(season);
     }
     return shown;
 }
 
 int HallOfFameScreenController::Length() const {
-    if (isShowingHallOfFame_) return static_cast<int>(Displayed().size());
+    if (isShowingHallOfFame_) return hallOfFameList_ ? static_cast<int>(Displayed(*hallOfFameList_).size()) : 0;
     return hallOfChampionList_ ? static_cast<int>(hallOfChampionList_->size()) : 0;
 }
 
 void HallOfFameScreenController::Populate(int start) {
-    if (isShowingHallOfFame_ ? !hallOfFameList_ : !hallOfChampionList_) return;
-    if (start >= Length()) return UpdatePagination();
-    const Ref<Node> container =
-        Item(isShowingHallOfFame_ ? "[Hall of Fame Container]" : "[Hall of Champions Container]");
+    if (isShowingHallOfFame_ && hallOfFameList_) PopulateHOF(*hallOfFameList_, start);
+    if (!isShowingHallOfFame_ && hallOfChampionList_) PopulateHOC(*hallOfChampionList_, start);
+}
+
+Ref<Node> HallOfFameScreenController::StartPage(std::string_view containerName, int start, int length) {
+    if (start >= length) return nullptr;
+    const Ref<Node> container = Item(containerName);
     Clear(container);
-    if (isShowingHallOfFame_) {
-        const auto shown = Displayed();
-        for (int index = start; index < start + HOF_COUNT_PER_PAGE && index < std::ssize(shown); ++index) {
-            const Ref<Node> block =
-                CreateFromTemplate(fmt::format("[{}]", std::string(shown[index]->colour)), container);
-            if (block) block->GetOrAddComponent<HallOfFameViewController>()->SetHallOfFameData(shown[index]);
-        }
-    } else {
-        const auto& champions = *hallOfChampionList_;
-        for (int index = start; index < start + HOC_COUNT_PER_PAGE && index < std::ssize(champions); ++index) {
-            const Ref<Node> row = CreateFromTemplate("[Player]", container);
-            if (row) row->GetOrAddComponent<HallOfFameEntryViewController>()->SetHallOfChampionData(champions[index]);
-        }
+    return container;
+}
+
+void HallOfFameScreenController::PopulateHOF(const WireList<std::shared_ptr<model::HallOfFame>>& list, int start) {
+    const auto shown = Displayed(list);
+    const Ref<Node> container = StartPage("[Hall of Fame Container]", start, static_cast<int>(shown.size()));
+    if (!container) return;
+    for (int index = start; index < start + HOF_COUNT_PER_PAGE && index < std::ssize(shown); ++index) {
+        const Ref<Node> block = CreateFromTemplate(fmt::format("[{}]", std::string(shown[index]->colour)), container);
+        if (block) block->GetOrAddComponent<HallOfFameViewController>()->SetHallOfFameData(shown[index]);
+    }
+    UpdatePagination();
+}
+
+void HallOfFameScreenController::PopulateHOC(const WireList<std::shared_ptr<model::HallOfChampion>>& list, int start) {
+    const Ref<Node> container = StartPage("[Hall of Champions Container]", start, static_cast<int>(list.size()));
+    if (!container) return;
+    for (int index = start; index < start + HOC_COUNT_PER_PAGE && index < std::ssize(list); ++index) {
+        const Ref<Node> row = CreateFromTemplate("[Player]", container);
+        if (row) row->GetOrAddComponent<HallOfFameEntryViewController>()->SetHallOfChampionData(list[index]);
     }
     UpdatePagination();
 }

@@ -12,7 +12,13 @@ class HallOfFameEntryViewController final : public UIToolKit::UIViewController {
 public:
     [[nodiscard]] bool BordersActive() const { return useBorders_; }
     void SetBordersActive(bool active);
+    [[nodiscard]] const std::shared_ptr<model::HallOfFamePlayer>& HallOfFameplayerData() const {
+        return hallOfFameplayerData_;
+    }
     void SetHallOfFameplayerData(std::shared_ptr<model::HallOfFamePlayer> player);
+    [[nodiscard]] const std::shared_ptr<model::HallOfChampion>& HallOfChampionData() const {
+        return hallOfChampionData_;
+    }
     void SetHallOfChampionData(std::shared_ptr<model::HallOfChampion> champion);
 
 private:
@@ -25,6 +31,7 @@ private:
 /// One season: its logo, its name and season, and its winners.
 class HallOfFameViewController final : public UIToolKit::UIViewController {
 public:
+    [[nodiscard]] const std::shared_ptr<model::HallOfFame>& HallOfFameData() const { return hallOfFameData_; }
     void SetHallOfFameData(std::shared_ptr<model::HallOfFame> season);
 
 private:
@@ -47,6 +54,9 @@ public:
     void RequestHOFData();
     void RequestHOCData();
     void ToggleHallOfFame(bool showHallOfFame);
+    /// A page of the displayed seasons, from the `start`th displayed one: hidden seasons take no place on a page.
+    void PopulateHOF(const WireList<std::shared_ptr<model::HallOfFame>>& list, int start);
+    void PopulateHOC(const WireList<std::shared_ptr<model::HallOfChampion>>& list, int start);
     void OnUpClick();
     void OnDownClick();
     void UpdatePagination();
@@ -57,10 +67,12 @@ private:
     void Bind() override;
     void OnUpdate() override;
     void Populate(int start);
+    [[nodiscard]] Ref<Node> StartPage(std::string_view containerName, int start, int length);
     void Failed();
     [[nodiscard]] int PageSize() const { return isShowingHallOfFame_ ? HOF_COUNT_PER_PAGE : HOC_COUNT_PER_PAGE; }
     /// The seasons that are displayed: pages are counted over these only.
-    [[nodiscard]] std::vector<std::shared_ptr<model::HallOfFame>> Displayed() const;
+    [[nodiscard]] static std::vector<std::shared_ptr<model::HallOfFame>> Displayed(
+        const WireList<std::shared_ptr<model::HallOfFame>>& list);
     [[nodiscard]] int Length() const;
 
     int startingCount_ = 0;

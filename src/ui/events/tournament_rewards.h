@@ -14,7 +14,9 @@ public:
     void SetScore(int64_t score);
     void SetLowerLimit(int64_t limit);
     void SetUpperLimit(int64_t limit);
+    [[nodiscard]] const model::CurrencyList& MilestoneRewards() const { return milestoneRewards_; }
     void SetMilestoneRewards(model::CurrencyList rewards);
+    [[nodiscard]] int RewardIconLevel() const { return rewardIconLevel_; }
     void SetRewardIconLevel(int level);
 
 private:
