@@ -118,42 +118,34 @@ void HallOfFameScreenController::Failed() {
 }
 
 void HallOfFameScreenController::RequestHOFData() {
-    const Ref<GameSocket> socket = GameSocket::Current;
-    const auto failed = Guard(this, [this](const std::string& error) {
-        Log::Warning("RequestHallOfFame failed: {}", error);
-        Failed();
-    });
-    const bool sent =
-        socket && socket->SendRequest(std::make_shared<model::RequestHallOfFame>(),
-                                      Guard(this,
-                                            [this, failed](const ResponsePtr& response) {
-                                                const auto reply =
-                                                    std::dynamic_pointer_cast<model::ResponseHallOfFame>(response);
-                                                if (!reply || !reply->isResponseSuccess())
-                                                    return failed(response ? response->responseStatus : "");
-                                                Log::Info("{}", JsonUtil::ToJson(*reply));
-                                                hallOfFameList_ = reply->responseHallOfFame;
-                                            }),
-                                      failed);
-    if (!sent) failed("not connected");
+    Fetch<model::RequestHallOfFame, model::ResponseHallOfFame>(
+        "RequestHallOfFame",
+        [this](const model::ResponseHallOfFame& reply) { hallOfFameList_ = reply.responseHallOfFame; });
 }
 
 void HallOfFameScreenController::RequestHOCData() {
-    const Ref<GameSocket> socket = GameSocket::Current;
-    const auto failed = Guard(this, [this](const std::string& error) {
-        Log::Warning("RequestHallOfChampion failed: {}", error);
+    Fetch<model::RequestHallOfChampion, model::ResponseHallOfChampion>(
+        "RequestHallOfChampion",
+        [this](const model::ResponseHallOfChampion& reply) { hallOfChampionList_ = reply.responseHallOfChampion; });
+}
+
+template <class Request, class Reply>
+void HallOfFameScreenController::Fetch(std::string_view name, std::function<void(const Reply&)> keep) {
+    const auto failed = Guard(this, [this, name = std::string(name)](const std::string& error) {
+        Log::Warning("{} failed: {}", name, error);
         Failed();
     });
+    const Ref<GameSocket> socket = GameSocket::Current;
     const bool sent =
-        socket && socket->SendRequest(std::make_shared<model::RequestHallOfChampion>(),
+        socket && socket->SendRequest(std::make_shared<Request>(),
                                       Guard(this,
-                                            [this, failed](const ResponsePtr& response) {
-                                                const auto reply =
-                                                    std::dynamic_pointer_cast<model::ResponseHallOfChampion>(response);
-                                                if (!reply || !reply->isResponseSuccess())
+                                            [failed, keep](const ResponsePtr& response) {
+                                                const auto reply = std::dynamic_pointer_cast<Reply>(response);
+                                                if (!reply || !reply->isResponseSuccess()) {
                                                     return failed(response ? response->responseStatus : "");
+                                                }
                                                 Log::Info("{}", JsonUtil::ToJson(*reply));
-                                                hallOfChampionList_ = reply->responseHallOfChampion;
+                                                keep(*reply);
                                             }),
                                       failed);
     if (!sent) failed("not connected");
