@@ -50,16 +50,18 @@ std::optional<int64_t> EventScoreOf(const World& world, const Account& account, 
         const int64_t* score = account.eventScores.Find(*season);
         return score ? std::optional(*score) : std::nullopt;
     }
-    // A bot's score grows with the time that its occurrence has run, so that the board moves while the player plays.
+    // A bot's score grows with the time that its occurrence has run, and with what it wins at the player's tables.
+    const int64_t played = account.eventScores.ValueOr(*season, 0);
     const uint64_t seed = Mix(*season + static_cast<const std::string&>(account.player->_id));
-    if (seed % kBotShare == 0) return std::nullopt;
+    if (seed % kBotShare == 0 && !account.eventScores.Find(*season)) return std::nullopt;
     const auto range = event->GetNextEventDateRange(now);
     double elapsed = 1;
     if (range && range->start && range->end && *range->start <= now && now < *range->end) {
         elapsed = (now - *range->start).TotalMilliseconds() / (*range->end - *range->start).TotalMilliseconds();
     }
     const auto best = static_cast<double>(seed % kBotBest);
-    return static_cast<int64_t>(best * (0.2 + 0.8 * elapsed)) / 100 * 100;
+    const int64_t seeded = seed % kBotShare == 0 ? 0 : static_cast<int64_t>(best * (0.2 + 0.8 * elapsed)) / 100 * 100;
+    return seeded + played;
 }
 
 std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameSeasons(const World& world, DateTime now) {
@@ -129,19 +131,27 @@ std::vector<std::shared_ptr<model::HallOfChampion>> HallOfChampions(const World&
     return champions;
 }
 
-void AddEventScore(Ledger& ledger, const std::string& eventType, int64_t winnings) {
-    const auto event = ledger.config.configEvent->GetEvent(eventType);
-    const auto season = event ? EventSeason(*event, ledger.now) : std::nullopt;
-    if (!season) return;
+std::optional<std::pair<int64_t, int64_t>> AddToEventScore(const World& world, Account& account,
+                                                           const std::string& eventType, int64_t winnings,
+                                                           DateTime now) {
+    const auto event = world.config.configEvent->GetEvent(eventType);
+    const auto season = event ? EventSeason(*event, now) : std::nullopt;
+    if (!season) return std::nullopt;
     // A lost match counts the player in, and takes nothing off.
-    int64_t& score = ledger.account.eventScores[*season];
+    int64_t& score = account.eventScores[*season];
     const int64_t before = score;
     score += std::max<int64_t>(winnings, 0);
+    return std::pair(before, score);
+}
+
+void AddEventScore(Ledger& ledger, const std::string& eventType, int64_t winnings) {
+    const auto scores = AddToEventScore(ledger.world, ledger.account, eventType, winnings, ledger.now);
     const auto* milestones =
         ledger.config.configLeaderboard->configLeaderboardScoreRewards.Find("LEADERBOARD_" + eventType);
-    if (!milestones) return;
+    if (!scores || !milestones) return;
+    const auto [before, after] = *scores;
     for (const auto& [threshold, rewards] : *milestones) {
-        if (before < threshold && threshold <= score) {
+        if (before < threshold && threshold <= after) {
             (void)ledger.Grant(rewards, Source::LEADERBOARD_MILESTONE_REWARD, eventType);
         }
     }

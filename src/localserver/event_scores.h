@@ -19,6 +19,10 @@ class Ledger;
 /// None while the player has no score in that occurrence (unranked), or the event has none showing.
 [[nodiscard]] std::optional<int64_t> EventScoreOf(const World& world, const Account& account,
                                                   std::string_view eventType, DateTime now, bool bot);
+/// Adds a match's winnings to an account's score, a bot's too; the score before and after, none without an occurrence.
+std::optional<std::pair<int64_t, int64_t>> AddToEventScore(const World& world, Account& account,
+                                                           const std::string& eventType, int64_t winnings,
+                                                           DateTime now);
 /// Adds a match's winnings to the player's score, and grants each milestone that the score now passes.
 void AddEventScore(Ledger& ledger, const std::string& eventType, int64_t winnings);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/event_scores.h"
 #include "platform/base/log.h"
 #include "platform/base/loop.h"
 
@@ -230,6 +231,8 @@ void GameTable::SettleBots() {
         const int64_t winnings = score ? score->matchPlayerTotalWinnings : 0;
         AddToBalance(*bot->player, chips, winnings);
         if (chips == Currency::CHIPS) bot->chipsWon += std::max<int64_t>(winnings, 0);
+        if (!Lobby().lobbyEventType.empty())
+            (void)AddToEventScore(world_, *bot, Lobby().lobbyEventType, winnings, Now());
         Show(*seated, *bot->player, Lobby());
     }
 }
