@@ -38,6 +38,7 @@ void Account::Describe(WireFields& f) {
     f("popupEnds", popupEnds);
     f("chipsWon", chipsWon);
     f("eventScores", eventScores);
+    f("eventPrizesSent", eventPrizesSent);
 }
 
 Accounts::Accounts() {

@@ -20,6 +20,8 @@ struct Account {
     int64_t chipsWon = 0;
     /// By event type and the start of its occurrence, the winnings of the event's matches.
     WireMap<std::string, int64_t> eventScores;
+    /// The occurrences of `eventScores` whose place prize has been mailed.
+    WireList<std::string> eventPrizesSent;
 
     void Bind(const std::string& platform, std::string_view userID);
     void Unbind(const std::string& platform);

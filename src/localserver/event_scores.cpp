@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "core/model/game_config.h"
+#include "core/model/inbox.h"
 #include "localserver/ledger.h"
 #include "localserver/world.h"
 
@@ -40,6 +43,22 @@ std::optional<std::string> EventSeason(const model::Event& event, DateTime now) 
     return event.eventType + "@" + std::to_string(range->start->Ticks());
 }
 
+namespace {
+
+/// The start of an occurrence from its season's name, and the occurrence that started then.
+std::optional<model::EventDateRange> RangeOfSeason(const model::Event& event, const std::string& season) {
+    const size_t at = season.find('@');
+    if (at == std::string::npos) return std::nullopt;
+    int64_t ticks = 0;
+    const std::string text = season.substr(at + 1);
+    if (std::from_chars(text.data(), text.data() + text.size(), ticks).ec != std::errc()) return std::nullopt;
+    const auto range = event.GetNextEventDateRange(DateTime::FromTicks(ticks));
+    if (!range || !range->start || range->start->Ticks() != ticks) return std::nullopt;
+    return range;
+}
+
+}  // namespace
+
 std::optional<int64_t> EventScoreOf(const World& world, const Account& account, std::string_view eventType,
                                     DateTime now, bool bot) {
     const auto event = world.config.configEvent->GetEvent(eventType);
@@ -62,6 +81,50 @@ std::optional<int64_t> EventScoreOf(const World& world, const Account& account, 
     const auto best = static_cast<double>(seed % kBotBest);
     const int64_t seeded = seed % kBotShare == 0 ? 0 : static_cast<int64_t>(best * (0.2 + 0.8 * elapsed)) / 100 * 100;
     return seeded + played;
+}
+
+void SendPlacePrizes(Ledger& ledger) {
+    constexpr int kPrizeMailDays = 14;
+    for (const auto& [season, score] : ledger.account.eventScores) {
+        if (std::ranges::find(ledger.account.eventPrizesSent, season) != ledger.account.eventPrizesSent.end()) continue;
+        const std::string eventType = season.substr(0, season.find('@'));
+        const auto event = ledger.config.configEvent->GetEvent(eventType);
+        const auto range = event ? RangeOfSeason(*event, season) : std::nullopt;
+        if (!range || !range->end || ledger.now < *range->end) continue;
+        ledger.account.eventPrizesSent.push_back(season);
+        // The final place: everyone with more at the end, the bots' seeded scores full grown.
+        int rank = 1;
+        for (const auto& [id, other] : ledger.world.accounts.All()) {
+            const int64_t* theirs = other.eventScores.Find(season);
+            if (theirs && *theirs > score) ++rank;
+        }
+        for (const Account& bot : ledger.world.bots) {
+            const auto theirs =
+                EventScoreOf(ledger.world, bot, eventType, *range->end - TimeSpan::FromMinutes(1), true);
+            if (theirs && *theirs > score) ++rank;
+        }
+        const auto* table =
+            ledger.config.configLeaderboard->configLeaderboardRankRewards.Find("LEADERBOARD_" + eventType);
+        // The prize of the smallest bound that holds the place.
+        const model::CurrencyList* prize = nullptr;
+        int bound = 0;
+        if (!table) continue;
+        for (const auto& [last, rewards] : *table) {
+            if (last >= rank && (!prize || last < bound)) std::tie(prize, bound) = std::pair(&rewards, last);
+        }
+        if (!prize) continue;
+        const auto mail = std::make_shared<model::Mail>();
+        mail->_id = fmt::format("prize-{}", season);
+        mail->mailPlayerID = ledger.player._id;
+        mail->mailTitleDisplayID = std::string("mail.tournament.title");
+        mail->mailContentDisplayID = std::string("mail.tournament.content");
+        mail->mailVariables = kPresent;
+        mail->mailVariables["rank"] = rank;
+        mail->mailSendDate = ledger.now;
+        mail->mailExpiryDate = ledger.now.AddDays(kPrizeMailDays);
+        mail->mailRewards = *prize;
+        ledger.player.playerMails[mail->_id] = mail;
+    }
 }
 
 std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameSeasons(const World& world, DateTime now) {

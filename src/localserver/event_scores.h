@@ -26,6 +26,9 @@ std::optional<std::pair<int64_t, int64_t>> AddToEventScore(const World& world, A
 /// Adds a match's winnings to the player's score, and grants each milestone that the score now passes.
 void AddEventScore(Ledger& ledger, const std::string& eventType, int64_t winnings);
 
+/// Mails the place prize of every occurrence that the player has played and that has ended since, once.
+void SendPlacePrizes(Ledger& ledger);
+
 /// The winners of the tournaments' past weeks, the latest first: the first three of each week's board, drawn from the
 /// bots as the board's seeded scores have it. The oldest week is kept but not displayed.
 [[nodiscard]] std::vector<std::shared_ptr<model::HallOfFame>> HallOfFameSeasons(const World& world, DateTime now);

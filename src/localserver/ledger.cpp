@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/pool/dictionary_extensions.h"
+#include "localserver/event_scores.h"
 #include "platform/base/strings.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -79,6 +80,7 @@ Ledger::Ledger(World& world, Account& account)
     RenewQuests();
     RenewPunchCards();
     RenewTournaments();
+    SendPlacePrizes(*this);
     for (const auto& [id, mail] : OrderedMap(player.playerMails)) {
         if (mail->mailExpiryDate && *mail->mailExpiryDate <= now) player.playerMails.erase(id);
     }

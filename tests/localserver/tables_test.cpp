@@ -131,6 +131,16 @@ TEST_F(LocalTables, ATournamentMatchRanksThePlayerOnTheTournamentsBoard) {
     for (size_t index = 0; index < after->responseLeaderboard.size(); ++index) {
         EXPECT_EQ(after->responseLeaderboard[index]->leaderboardRank, static_cast<int>(index) + 1) << "gapless from 1";
     }
+
+    // Thursday: the tournament has ended, and its place prize comes by mail, once.
+    EXPECT_FALSE(
+        Refreshed().playerMails.contains("prize-TOURNAMENT_BOMB@" + std::to_string(DateTime(2026, 1, 5).Ticks())));
+    server->Control({"skew", std::to_string(3 * 24 * 3600)});
+    const auto mails = Refreshed().playerMails;
+    const auto prize = mails.Find("prize-TOURNAMENT_BOMB@" + std::to_string(DateTime(2026, 1, 5).Ticks()));
+    ASSERT_TRUE(prize) << "the tests start on Monday 2026-01-05";
+    EXPECT_FALSE((*prize)->mailRewards.empty());
+    EXPECT_EQ(Refreshed().playerMails.size(), mails.size());
 }
 
 TEST_F(LocalTables, BothHallsPage) {
