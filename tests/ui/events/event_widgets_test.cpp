@@ -2,6 +2,7 @@
 #include "core/model/responses.h"
 #include "support/widgets/widget_test.h"
 #include "ui/events/entry_avatar.h"
+#include "ui/events/event_info_screen.h"
 #include "ui/events/event_texts.h"
 #include "ui/events/ranked_list.h"
 #include "ui/events/register.h"
@@ -149,6 +150,26 @@ children:
         << "cash gems and experience have no cell here, and a second frame is left out";
     Step();
     EXPECT_EQ(TextOf(row->Item("[CHIPS]")->Find("[Amount]")), "5,000");
+}
+
+TEST_F(EventWidgets, InfoPagesWithoutTextsStillCloseAtTheFirstTapAndABuildReplacesThePages) {
+    const auto view = Build(R"(
+LeaderboardCategoryViewController: {}
+children:
+  - { name: "[Content]" }
+  - { name: "[Dots Content]" }
+  - { name: "[Item]", tag: Lookup Template, children: [{ name: Title, text: {} }, { name: Message, text: {} }] }
+  - { name: "[Dot]", tag: Lookup Template }
+)")
+                          ->GetComponent<LeaderboardCategoryViewController>();
+    Step();
+    EventInfoPages pages;
+    pages.Build(*view, "no.such.tournament.image", 4, "Library");
+    EXPECT_EQ(pages.PageCount(), 0);
+    EXPECT_TRUE(pages.Next(*view)) << "a screen without pages is not left open for good";
+    pages.Build(*view, "no.such.tournament.image", 4, "Library");
+    EXPECT_EQ(pages.CurrentPage(), 0) << "a build starts again from the first page";
+    EXPECT_EQ(view->Item("[Content]")->ChildCount(), 0);
 }
 
 }  // namespace
