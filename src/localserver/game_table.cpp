@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/championships.h"
 #include "localserver/event_scores.h"
 #include "platform/base/log.h"
 #include "platform/base/loop.h"
@@ -77,10 +78,13 @@ std::shared_ptr<model::Match> GameTable::ViewFor(const std::string& playerID) co
     return match_ ? match_->ViewFor(table_->tablePlayerSeats.at(playerID)) : nullptr;
 }
 
-void GameTable::Seat(Player& player, int boost) {
+void GameTable::Seat(Player& player, int boost, bool weekdayAttempt, bool tokenAttempt) {
     player.playerTableID = table_->_id;
     guests_[player._id] = {};
     AddSeat(player, boost);
+    TablePlayer& seated = *table_->GetTablePlayer(player._id);
+    seated.playerAttemptingWeekdayChampion = weekdayAttempt;
+    seated.playerAttemptingBaWang = tokenAttempt;
     if (table_->tablePlayerCount < Lobby().lobbyPlayerCount) return;
     // Not at once: the answer to the request goes first.
     table_->tableOpen = false;
@@ -150,6 +154,7 @@ void GameTable::TakeStakes() {
             seated.playerChipBoost = 0;  // the gems were spent, or the prices changed, during the wait
         }
         ledger.Add(Currency::STAMINA, -Lobby().lobbyStaminaCost);
+        PayForAttempt(ledger, Lobby(), seated);
         ledger.Commit();
         Show(seated, ledger.player, Lobby());
     }
@@ -251,8 +256,10 @@ void GameTable::OnMatchEnded() {
     for (const auto& [id, guest] : guests_) {
         TablePlayer& seated = *table_->GetTablePlayer(id);
         Ledger ledger(world_, *world_.accounts.Find(id));
-        Settle(ledger,
-               {Lobby(), match, *match.matchPlayers.at(seated.playerSeat), guest.boostPaid, guest.startingJokers});
+        const SeatOutcome outcome{Lobby(), match, *match.matchPlayers.at(seated.playerSeat), guest.boostPaid,
+                                  guest.startingJokers};
+        Settle(ledger, outcome);
+        SettleAttempt(ledger, outcome, seated);
         ledger.Commit();
         Show(seated, ledger.player, Lobby());
     }

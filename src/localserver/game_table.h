@@ -34,7 +34,8 @@ public:
     /// Null while queueing.
     [[nodiscard]] std::shared_ptr<model::Match> ViewFor(const std::string& playerID) const;
 
-    void Seat(model::Player& player, int boost);
+    /// With the weekday or the token flag, the seat plays an attempt at that mode.
+    void Seat(model::Player& player, int boost, bool weekdayAttempt = false, bool tokenAttempt = false);
     void Leave(model::Player& player);
     /// The player's connection is gone; he keeps the seat.
     void Away(const std::string& playerID);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/pool/dictionary_extensions.h"
+#include "localserver/championships.h"
 #include "localserver/event_scores.h"
 #include "platform/base/strings.h"
 
@@ -81,6 +82,7 @@ Ledger::Ledger(World& world, Account& account)
     RenewPunchCards();
     RenewTournaments();
     SendPlacePrizes(*this);
+    RenewChampionship(*this);
     for (const auto& [id, mail] : OrderedMap(player.playerMails)) {
         if (mail->mailExpiryDate && *mail->mailExpiryDate <= now) player.playerMails.erase(id);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "localserver/championships.h"
+
 namespace Vantrel::Kestova::LocalServer {
 namespace {
 
@@ -45,17 +47,18 @@ void Lounge::Join(Ledger& ledger, const RequestJoinTable& request, ResponseJoinT
     Require(lobby != nullptr, Rummy::ERR_LOBBY_NOT_FOUND);
     const bool hosted =
         lobby->lobbyType != Lobby::LobbyType::PRIVATE_ROOM && lobby->lobbyType != Lobby::LobbyType::BOSS_CHALLENGE;
-    Require(hosted && !request.requestAttemptWeekdayChampion && !request.requestAttemptBaWang,
-            Rummy::ERR_EVENT_NOT_OPEN);
+    Require(hosted, Rummy::ERR_EVENT_NOT_OPEN);
     const Ref<GameTable> previous = TableOf(ledger.player._id);
     Require(!previous || !previous->IsPlaying(), Rummy::ERR_PLAYER_ALREADY_IN_TABLE);
     RequireAdmission(ledger, *lobby, request.requestChipBoost);
+    RequireAttempt(ledger, *lobby, request);
 
     auto table = std::ranges::find_if(
         tables_, [&](const auto& each) { return each->IsQueueing() && each->Record()->tableLobby == lobby; });
     if (table == tables_.end()) table = tables_.insert(table, std::make_unique<GameTable>(world_, dealing, lobby));
     if (previous) previous->Leave(ledger.player);
-    (*table)->Seat(ledger.player, request.requestChipBoost);
+    (*table)->Seat(ledger.player, request.requestChipBoost, request.requestAttemptWeekdayChampion,
+                   request.requestAttemptBaWang);
     reply.responseTable = (*table)->Record();
 }
 

@@ -41,6 +41,7 @@ Server::State::State(uint64_t seed) : world(seed) {
     AddRewardRequests(router);
     AddShopRequests(router);
     AddRankingRequests(router);
+    AddTokenRequests(router);
 
     network.largestMessage = kLargestSocketMessage;
     network.event.Add(this, &State::OnEvent);

@@ -2,6 +2,7 @@
 // server keeps no private rooms: that list is empty.
 #include <algorithm>
 
+#include "localserver/championships.h"
 #include "localserver/event_scores.h"
 #include "localserver/requests/router.h"
 
@@ -12,7 +13,9 @@ using namespace model;
 using Board = RummyLeaderboard::LeaderboardType;
 using Rows = std::vector<std::shared_ptr<LeaderboardPlayer>>;
 
-std::optional<int64_t> ScoreOf(const Ledger& ledger, const Account& account, Board board, bool bot) {
+std::optional<int64_t> ScoreOf(const Ledger& ledger, const Account& account, const RequestLeaderboard& request,
+                               bool bot) {
+    const Board board = request.requestLeaderboardType;
     constexpr int64_t kWinRateScale = 10'000;
     const PlayerMatchStats& stats = *account.player->playerOverallMatchStats;
     switch (board) {
@@ -27,7 +30,7 @@ std::optional<int64_t> ScoreOf(const Ledger& ledger, const Account& account, Boa
         case Board::LEADERBOARD_TOURNAMENT_BOMB:
             return EventScoreOf(ledger.world, account, NameOf(board).substr(std::string_view("LEADERBOARD_").size()),
                                 ledger.now, bot);
-        default: return std::nullopt;
+        default: return ChampionshipScoreOf(ledger, account, board, request.requestSeasonAndSubseasons, bot);
     }
 }
 
@@ -50,10 +53,10 @@ std::shared_ptr<LeaderboardPlayer> RowOf(const Player& player, int64_t score, Da
     return row;
 }
 
-Rows RankedRows(const Ledger& ledger, Board board) {
+Rows RankedRows(const Ledger& ledger, const RequestLeaderboard& request) {
     Rows rows;
     const auto add = [&](const Account& account, bool bot) {
-        if (const auto score = ScoreOf(ledger, account, board, bot)) {
+        if (const auto score = ScoreOf(ledger, account, request, bot)) {
             rows.push_back(RowOf(*account.player, *score, ledger.now));
         }
     };
@@ -76,7 +79,7 @@ Rows Slice(const Rows& rows, int64_t first, int64_t length) {
 
 /// What was not asked for stays absent: the client's cache goes by that to tell a short board from a full one.
 void GetLeaderboard(Ledger& ledger, const RequestLeaderboard& request, ResponseLeaderboard& reply) {
-    const Rows rows = RankedRows(ledger, request.requestLeaderboardType);
+    const Rows rows = RankedRows(ledger, request);
     const auto own = std::ranges::find(rows, ledger.player._id, &LeaderboardPlayer::_id);
     const int nearby = request.requestNearbyLeaderboardLength;
 

@@ -37,5 +37,6 @@ void AddProfileRequests(Router& router);
 void AddRewardRequests(Router& router);
 void AddShopRequests(Router& router);
 void AddRankingRequests(Router& router);
+void AddTokenRequests(Router& router);
 
 }  // namespace Vantrel::Kestova::LocalServer
