@@ -8,6 +8,7 @@
 #include "ui/events/tournament_board.h"
 #include "ui/events/tournament_rewards.h"
 #include "ui/events/tournament_screen.h"
+#include "ui/events/weekday_main_screen.h"
 #include "ui/framework/screens/screen_actions.h"
 
 namespace Vantrel::Kestova::UI {
@@ -26,6 +27,7 @@ void RegisterEventScreens(Registry& registry) {
     AddScreen<TournamentLeaderboardScreenController>(registry);
     AddScreen<HallOfFameScreenController>(registry);
     AddScreen<TournamentRewardScreenController>(registry);
+    AddScreen<WeekdayChampionMainScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI
