@@ -8,6 +8,7 @@
 #include "ui/events/tournament_board.h"
 #include "ui/events/tournament_rewards.h"
 #include "ui/events/tournament_screen.h"
+#include "ui/events/weekday_board.h"
 #include "ui/events/weekday_main_screen.h"
 #include "ui/framework/screens/screen_actions.h"
 
@@ -28,6 +29,8 @@ void RegisterEventScreens(Registry& registry) {
     AddScreen<HallOfFameScreenController>(registry);
     AddScreen<TournamentRewardScreenController>(registry);
     AddScreen<WeekdayChampionMainScreenController>(registry);
+    AddScreen<WeekdayChampionLeaderboardScreenController>(registry);
+    AddScreen<WeekdayChampionInfoScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI

@@ -22,7 +22,8 @@ struct WeekdayChampionMainScreenOption {
     Callback<int, std::string, int64_t, int64_t> onSelected;
 
     void Describe(Fields& f) {
-        f("onClose", onClose)("onLeaderboardPressed", onLeaderboardPressed)("onInfoPagePressed", onInfoPagePressed);
+        f("onClose", onClose)("onLeaderboardPressed", onLeaderboardPressed, "overall");
+        f("onInfoPagePressed", onInfoPagePressed);
         f("onSelected", onSelected, "lobbyId", "lobbyType", "gemCost", "minLevel");
     }
 };

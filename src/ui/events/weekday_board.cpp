@@ -1,0 +1,208 @@
+#include "ui/events/weekday_board.h"
+
+#include <fmt/format.h>
+
+#include "client/game_client.h"
+#include "core/model/responses.h"
+#include "core/net/game_socket.h"
+#include "events/rank_rewards.h"
+#include "events/weekday_champion_controller.h"
+#include "platform/base/format.h"
+#include "ui/events/ranked_list.h"
+#include "ui/events/weekday_main_screen.h"
+#include "ui/framework/localisation/localizable.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+using State = WeekdayEventState;
+
+Ref<WeekdayChampionController> Weekday() {
+    const Ref<GameClient> client = GameClient::Current;
+    return client ? client->WeekdayChampion : nullptr;
+}
+
+std::string RoundLabel(int round) {
+    return Localizable::Localize("weekday.leaderboard.btn.day.label", {{"x", std::to_string(round)}},
+                                 fmt::format("Round {}", round));
+}
+
+/// A row or the own panel, from a clean state: its score, and the rewards of its place or none.
+void DrawRewards(const Ref<Node>& node, const model::LeaderboardPlayer& entry, const RankRewards& rewards) {
+    if (!node) return;
+    SetText(node->FindDescendant("[Total Score]"), FormatNumber(entry.leaderboardScore, "N0"));
+    const auto* won = entry.leaderboardRank > 0 ? GetRewardsFromConfig(rewards, entry.leaderboardRank) : nullptr;
+    SetActive(node->FindDescendant("[Rewards None]"), !won);
+    if (const Ref<Node> cells = node->FindDescendant("[Rewards]")) {
+        SetActive(cells, won != nullptr);
+        if (const auto view = cells->GetComponent<TournamentRewardItemViewController>())
+            view->SetRewards(won ? *won : model::CurrencyList());
+    }
+}
+
+}  // namespace
+
+void WeekdayChampionLeaderboardScreenController::Bind() {
+    BindClick("[Close Btn]", [this] { Close(); });
+    std::string rounds;
+    const Ref<WeekdayChampionController> weekday = Weekday();
+    for (int round = 1; weekday && round <= weekday->TotalSubseasons; ++round) {
+        rounds += (round > 1 ? " + " : "") + RoundLabel(round);
+    }
+    SetText(Item("[Info Summary Label]"),
+            Localizable::Localize("weekday.info.summary.message", {{"sum", rounds}}, "Grand Total = " + rounds));
+    BindClick("[Week Button]", [this] { Select(0); });
+    if (weekday) weekday->OnUpdated.Add(&listening_, [this] { SetupLeaderboardScreen(); });
+}
+
+void WeekdayChampionLeaderboardScreenController::Redraw() {
+    const Ref<WeekdayChampionController> weekday = Weekday();
+    if (!weekday) return;
+    selected_ = false;
+    SetupLeaderboardScreen();
+    const int today = weekday->CurrentSubseasonNum;
+    Select(option_.selectedOverallTab || !dayButtons_.contains(today) ? 0 : today);
+}
+
+void WeekdayChampionLeaderboardScreenController::SetupLeaderboardScreen() {
+    const Ref<WeekdayChampionController> weekday = Weekday();
+    if (!weekday) return;
+    if (weekday->EventState == State::UNAVAILABLE) {
+        if (!Closing()) Close();
+        return;
+    }
+    for (int round = 1; round <= weekday->TotalSubseasons; ++round) {
+        Ref<Node>& button = dayButtons_[round];
+        if (!button) {
+            button = CreateFromTemplate("[Day Button Template]", "[Btn Container]");
+            if (!button) continue;
+            OnClick(button, this, [this, round] { Select(round); });
+        }
+        SetActive(button, true);
+        SetText(button->FindDescendant("[Day Label]"), RoundLabel(round));
+        SetActive(button->FindDescendant("[Selected]"), selected_ && selectedRound_ == round);
+    }
+    if (const Ref<Node> week = Item("[Week Button]")) {
+        week->SetSiblingIndex(0);
+        SetActive(week->FindDescendant("[Selected]"), selected_ && selectedRound_ == 0);
+    }
+}
+
+void WeekdayChampionLeaderboardScreenController::Select(int round) {
+    if (selected_ && selectedRound_ == round) return;
+    selected_ = true;
+    selectedRound_ = round;
+    SetupLeaderboardScreen();
+    OnTabPressed(round == 0 ? TabType::WEEKLY : TabType::DAILY, round);
+    UpdateTimer();
+}
+
+void WeekdayChampionLeaderboardScreenController::OnTabPressed(TabType tab, int round) {
+    const Ref<WeekdayChampionController> weekday = Weekday();
+    if (!weekday) return;
+    // A reply for a tab that is no longer selected is dropped.
+    const auto fill = Guard(this, [this, round](const std::shared_ptr<model::ResponseLeaderboard>& reply) {
+        if (selected_ && selectedRound_ == round) Fill(round, reply);
+    });
+    if (tab == TabType::WEEKLY) return weekday->RequestWeekdayChampWeekLeaderboardData(kLength, false, fill);
+    weekday->RequestWeekdayChampDayLeaderboardData(weekday->CurrentSeasonNum, round, kLength, false, fill);
+}
+
+void WeekdayChampionLeaderboardScreenController::Fill(int round,
+                                                      const std::shared_ptr<model::ResponseLeaderboard>& reply) {
+    const Ref<WeekdayChampionController> weekday = Weekday();
+    const Ref<Node> container = Item("[Leaderboard Container]");
+    const auto list = container ? container->GetComponent<LeaderboardCategoryViewController>() : nullptr;
+    if (!reply || !weekday || !list) return;  // a refused board leaves the list as it was
+    const RankRewards& rewards = round == 0 ? weekday->EventRewardsConfig : weekday->SubEventRewardsConfig;
+    list->UpdateData(*reply);
+    SetActive(container->FindDescendant("[Empty Content Label]"), reply->responseLeaderboard.empty());
+    if (const auto& own = reply->responseLeaderboardPlayer)
+        DrawRewards(container->FindDescendant("[Your Panel]"), *own, rewards);
+    for (const auto& entry : reply->responseLeaderboard) {
+        const auto row = entry ? list->Rows().find(entry->leaderboardRank) : list->Rows().end();
+        if (row != list->Rows().end() && row->second) DrawRewards(row->second->GetNode(), *entry, rewards);
+    }
+}
+
+void WeekdayChampionLeaderboardScreenController::OnUpdate() {
+    Screen::OnUpdate();
+    if (Started()) UpdateTimer();
+}
+
+void WeekdayChampionLeaderboardScreenController::ShowTimer(const std::string& label, std::optional<TimeSpan> left) {
+    SetText(Item("[Timer Label]"), label);
+    SetActive(Item("[Timer]"), left.has_value());
+    if (left) SetText(Item("[Timer]"), TotalHoursText(*left));
+}
+
+void WeekdayChampionLeaderboardScreenController::UpdateTimer() {
+    const Ref<WeekdayChampionController> weekday = Weekday();
+    if (!weekday || Closing() || !selected_) return;
+    if (weekday->EventState == State::UNAVAILABLE) return Close();
+    const DateTime now = GameSocket::ServerTime();
+    const auto ended = [](std::string_view fallback) {
+        return Localizable::Localize("weekday.timer.closed.label", {}, fallback);
+    };
+    const auto ends = [](std::string_view fallback) {
+        return Localizable::Localize("weekday.timer.ends.label", {}, fallback);
+    };
+    const auto starts = [](std::string_view fallback) {
+        return Localizable::Localize("weekday.timer.starts.label", {}, fallback);
+    };
+    const int today = weekday->CurrentSubseasonNum;
+    if (selectedRound_ == 0) {
+        switch (weekday->EventState) {
+            case State::CLOSE:
+            case State::END: endTime_ = weekday->EventEndTime; return ShowTimer(ended("Event Has Ended"), std::nullopt);
+            case State::OPEN:
+                endTime_ = weekday->EventCloseTime;
+                return ShowTimer(ends("Event ends in:"), endTime_ - now);
+            case State::START:
+                endTime_ = weekday->EventOpenTime;
+                return ShowTimer(starts("New Day starts in:"), endTime_ - now);
+            default: return Close();
+        }
+    }
+    if (selectedRound_ == today) {
+        const auto start = [&] {
+            endTime_ = weekday->SubEventOpenTime().value_or(endTime_);
+            ShowTimer(starts("Round starts in:"), endTime_ - now);
+        };
+        switch (weekday->SubEventState) {
+            case State::CLOSE:
+            case State::END:
+                endTime_ = weekday->SubEventEndTime().value_or(endTime_);
+                return ShowTimer(ended("Round Has Ended"), std::nullopt);
+            case State::OPEN:
+                endTime_ = weekday->SubEventCloseTime().value_or(endTime_);
+                return ShowTimer(ends("Round ends in:"), endTime_ - now);
+            case State::START: return start();
+            case State::UNAVAILABLE: {
+                const auto roundStart = weekday->SubEventStartTime();
+                if (!roundStart) return ShowTimer(ended("Round Has Ended"), std::nullopt);
+                if (*roundStart > now && today <= weekday->TotalSubseasons) start();
+                return;
+            }
+        }
+    }
+    if (selectedRound_ < today) return ShowTimer(ended("Event Has Ended"), std::nullopt);
+    endTime_ = weekday->GetSubseasonOpenTime(selectedRound_);
+    ShowTimer(starts("Round starts in:"), endTime_ - now);
+}
+
+void WeekdayChampionInfoScreenController::Bind() {
+    BindClick("[Next Btn]", &WeekdayChampionInfoScreenController::Next);
+    BindClick("[Close Btn]", [this] { Close(); });
+}
+
+void WeekdayChampionInfoScreenController::Redraw() {
+    pages_.Build(*this, "weekday.info.image", kPages, option_.libraryName);
+    if (pages_.PageCount() == 0) Close();
+}
+
+void WeekdayChampionInfoScreenController::Next() {
+    if (pages_.Next(*this)) Close();
+}
+
+}  // namespace Vantrel::Kestova::UI

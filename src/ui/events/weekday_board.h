@@ -1,0 +1,80 @@
+// The weekday championship's boards, a week tab and one tab per round, each with the player's own panel, the players
+// by place with the rewards of their place, and a countdown for the tab; and its info pages.
+#pragma once
+
+#include "platform/base/date_time.h"
+#include "ui/events/event_info_screen.h"
+#include "ui/framework/screens/screen.h"
+
+namespace Vantrel::model {
+struct ResponseLeaderboard;
+}
+
+namespace Vantrel::Kestova::UI {
+
+class LeaderboardCategoryViewController;
+
+struct WeekdayChampionLeaderboardScreenOption {
+    bool selectedOverallTab = false;
+    Callback<> onClose;
+
+    void Describe(Fields& f) { f("selectedOverallTab", selectedOverallTab)("onClose", onClose); }
+};
+
+class WeekdayChampionLeaderboardScreenController final
+    : public Screen<WeekdayChampionLeaderboardScreenController, WeekdayChampionLeaderboardScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Weekday Champions Leaderboard Screen"};
+    enum class TabType { WEEKLY = 0, DAILY = 1 };
+    static constexpr int kLength = 50;
+
+    void SetupLeaderboardScreen();
+    void OnTabPressed(TabType tab, int round);
+    /// The round whose tab is selected; 0 for the week's.
+    [[nodiscard]] int SelectedRound() const { return selectedRound_; }
+    [[nodiscard]] bool HasSelection() const { return selected_; }
+
+private:
+    void Bind() override;
+    void Redraw() override;
+    void OnUpdate() override;
+    void OnScreenClosing() override { option_.onClose(); }
+
+    void Select(int round);
+    void Fill(int round, const std::shared_ptr<model::ResponseLeaderboard>& reply);
+    void UpdateTimer();
+    void ShowTimer(const std::string& label, std::optional<TimeSpan> left);
+
+    std::map<int, Ref<Node>> dayButtons_;
+    DateTime endTime_;
+    bool selected_ = false;
+    int selectedRound_ = 0;
+    Scope listening_;
+};
+
+struct WeekdayChampionInfoScreenOption {
+    std::string libraryName;
+    Callback<> onClose;
+
+    void Describe(Fields& f) { f("libraryName", libraryName)("onClose", onClose); }
+};
+
+/// Three pages, named by the texts "weekday.info.image1" to "…image3".
+class WeekdayChampionInfoScreenController final
+    : public Screen<WeekdayChampionInfoScreenController, WeekdayChampionInfoScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Weekday Champion Info Popup"};
+    static constexpr int kPages = 3;
+
+    [[nodiscard]] const EventInfoPages& Pages() const { return pages_; }
+    void Next();
+
+private:
+    void Bind() override;
+    void Redraw() override;
+    void OnScreenClosing() override { option_.onClose(); }
+
+    EventInfoPages pages_;
+};
+
+}  // namespace Vantrel::Kestova::UI
