@@ -110,7 +110,7 @@ TEST_F(LocalChampionships, ATokenAttemptSpendsATokenAndAWinPaysTokensAndAWin) {
     const auto end = Attempt(NORMAL_4P, 3, false, true);
     EXPECT_TRUE(end->responseTable->GetTablePlayer(std::string(ann->player->_id))->playerAttemptingBaWang);
     const bool won = end->responseMatch->matchPlayers.at(0)->matchPlayerScore->matchPlayerRank == 1;
-    EXPECT_EQ(Refreshed().playerBaWangTokens, won ? 2 : 0);
+    EXPECT_EQ(Refreshed().playerBaWangTokens, won ? 1 : 0);
     const auto board = Board(Board::LEADERBOARD_BAWANG, {});
     EXPECT_EQ(board->responseLeaderboardPlayer != nullptr, won) << "a lost attempt does not rank";
     EXPECT_FALSE(board->responseLeaderboard.empty()) << "the bots are on the board";

@@ -5,6 +5,7 @@
 #include "ui/events/hall_of_fame_screen.h"
 #include "ui/events/player_card.h"
 #include "ui/events/ranked_list.h"
+#include "ui/events/token_screens.h"
 #include "ui/events/tournament_board.h"
 #include "ui/events/tournament_rewards.h"
 #include "ui/events/tournament_screen.h"
@@ -31,6 +32,10 @@ void RegisterEventScreens(Registry& registry) {
     AddScreen<WeekdayChampionMainScreenController>(registry);
     AddScreen<WeekdayChampionLeaderboardScreenController>(registry);
     AddScreen<WeekdayChampionInfoScreenController>(registry);
+    AddScreen<BawangScreenController>(registry);
+    AddScreen<BawangLeaderboardScreenController>(registry);
+    AddScreen<BawangRewardsScreenController>(registry);
+    AddScreen<TokenPopUpScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI

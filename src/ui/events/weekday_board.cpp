@@ -42,6 +42,19 @@ void DrawRewards(const Ref<Node>& node, const model::LeaderboardPlayer& entry, c
 
 }  // namespace
 
+void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply, const RankRewards& rewards) {
+    const auto list = container ? container->GetComponent<LeaderboardCategoryViewController>() : nullptr;
+    if (!list) return;
+    list->UpdateData(reply);
+    SetActive(container->FindDescendant("[Empty Content Label]"), reply.responseLeaderboard.empty());
+    if (const auto& own = reply.responseLeaderboardPlayer)
+        DrawRewards(container->FindDescendant("[Your Panel]"), *own, rewards);
+    for (const auto& entry : reply.responseLeaderboard) {
+        const auto row = entry ? list->Rows().find(entry->leaderboardRank) : list->Rows().end();
+        if (row != list->Rows().end() && row->second) DrawRewards(row->second->GetNode(), *entry, rewards);
+    }
+}
+
 void WeekdayChampionLeaderboardScreenController::Bind() {
     BindClick("[Close Btn]", [this] { Close(); });
     std::string rounds;
@@ -111,18 +124,9 @@ void WeekdayChampionLeaderboardScreenController::OnTabPressed(TabType tab, int r
 void WeekdayChampionLeaderboardScreenController::Fill(int round,
                                                       const std::shared_ptr<model::ResponseLeaderboard>& reply) {
     const Ref<WeekdayChampionController> weekday = Weekday();
-    const Ref<Node> container = Item("[Leaderboard Container]");
-    const auto list = container ? container->GetComponent<LeaderboardCategoryViewController>() : nullptr;
-    if (!reply || !weekday || !list) return;  // a refused board leaves the list as it was
-    const RankRewards& rewards = round == 0 ? weekday->EventRewardsConfig : weekday->SubEventRewardsConfig;
-    list->UpdateData(*reply);
-    SetActive(container->FindDescendant("[Empty Content Label]"), reply->responseLeaderboard.empty());
-    if (const auto& own = reply->responseLeaderboardPlayer)
-        DrawRewards(container->FindDescendant("[Your Panel]"), *own, rewards);
-    for (const auto& entry : reply->responseLeaderboard) {
-        const auto row = entry ? list->Rows().find(entry->leaderboardRank) : list->Rows().end();
-        if (row != list->Rows().end() && row->second) DrawRewards(row->second->GetNode(), *entry, rewards);
-    }
+    if (!reply || !weekday) return;  // a refused board leaves the list as it was
+    FillRankedBoard(Item("[Leaderboard Container]"), *reply,
+                    round == 0 ? weekday->EventRewardsConfig : weekday->SubEventRewardsConfig);
 }
 
 void WeekdayChampionLeaderboardScreenController::OnUpdate() {

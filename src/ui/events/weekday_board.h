@@ -2,17 +2,24 @@
 // by place with the rewards of their place, and a countdown for the tab; and its info pages.
 #pragma once
 
+#include "core/model/game_currency.h"
 #include "platform/base/date_time.h"
 #include "ui/events/event_info_screen.h"
 #include "ui/framework/screens/screen.h"
 
 namespace Vantrel::model {
+struct LeaderboardPlayer;
 struct ResponseLeaderboard;
-}
+}  // namespace Vantrel::model
 
 namespace Vantrel::Kestova::UI {
 
 class LeaderboardCategoryViewController;
+
+/// Fills a board's list from a reply, then writes each row's and the own panel's "[Total Score]" and the rewards of
+/// its place ("[Rewards]", or "[Rewards None]" for a place without any, or a rank below 1), from a clean state.
+void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply,
+                     const WireMap<int, model::CurrencyList>& rewards);
 
 struct WeekdayChampionLeaderboardScreenOption {
     bool selectedOverallTab = false;

@@ -1,0 +1,108 @@
+// The token mode's screens: its lobby page with the player's tokens, the countdown, the three leaders and the wins to
+// the next place; its board with the rewards of each place; the sparkles that its places win; and the dialog that
+// tells a player who has won a token attempt what it won.
+#pragma once
+
+#include "platform/base/date_time.h"
+#include "ui/framework/screens/screen.h"
+
+namespace Vantrel::model {
+struct ResponseLeaderboard;
+}
+
+namespace Vantrel::Kestova::UI {
+
+/// Days, hours and minutes, each only when above 0 and followed by its unit and a blank; empty under a minute.
+[[nodiscard]] std::string TokenCountdownText(TimeSpan left);
+
+struct BawangScreenOption {
+    Callback<> onClose, onInfoPagePressed, onLeaderboardPopUp, onRewardPopUp;
+    /// Lobby id, lobby type.
+    Callback<int, std::string> onSelected;
+
+    void Describe(Fields& f) {
+        f("onClose", onClose)("onInfoPagePressed", onInfoPagePressed)("onLeaderboardPopUp", onLeaderboardPopUp);
+        f("onRewardPopUp", onRewardPopUp)("onSelected", onSelected, "lobbyId", "lobbyType");
+    }
+};
+
+class BawangScreenController final : public Screen<BawangScreenController, BawangScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Bawang Screen"};
+
+    void OnButtonClicked(const std::string& lobbyType);
+
+private:
+    void Bind() override;
+    void Redraw() override;
+    void OnScreenClosing() override { option_.onClose(); }
+
+    void DrawTokens();
+    void DrawCountdown();
+    void OnBoard(const std::shared_ptr<model::ResponseLeaderboard>& reply);
+};
+
+struct BawangLeaderboardScreenOption {
+    std::string leaderboardType;
+    Callback<> onClose;
+
+    void Describe(Fields& f) { f("leaderboardType", leaderboardType)("onClose", onClose); }
+};
+
+class BawangLeaderboardScreenController final
+    : public Screen<BawangLeaderboardScreenController, BawangLeaderboardScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Bawang Leaderboard Screen"};
+
+    void RequestLeaderboard(bool force);
+
+private:
+    void Bind() override;
+    void Redraw() override { RequestLeaderboard(false); }
+    void OnScreenClosing() override { option_.onClose(); }
+};
+
+struct BawangRewardsScreenOption {
+    Callback<> onClose;
+
+    void Describe(Fields& f) { f("onClose", onClose); }
+};
+
+/// Each of the three places' sparkles on the player's own portrait, at the level held (none when not held) and at the
+/// next level.
+class BawangRewardsScreenController final : public Screen<BawangRewardsScreenController, BawangRewardsScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Rewards Popup"};
+
+    void SetUp();
+    void SetUpPlayerAvatarFrame(std::string_view child, const std::string& sparkleType, int sparkleLevel);
+
+private:
+    void Bind() override;
+    void Redraw() override { SetUp(); }
+    void OnScreenClosing() override { option_.onClose(); }
+};
+
+struct TokenPopUpScreenOption {
+    float duration = 0;
+    Callback<> onClose;
+
+    void Describe(Fields& f) { f("duration", duration)("onClose", onClose); }
+};
+
+/// After a match: shown only to a player who won a token attempt, else closed at once.
+class TokenPopUpScreenController final : public Screen<TokenPopUpScreenController, TokenPopUpScreenOption> {
+public:
+    static constexpr ScreenSpec kSpec{"Token Popup"};
+
+    void Hide();
+
+private:
+    void Bind() override;
+    void Redraw() override;
+    void OnScreenClosing() override { option_.onClose(); }
+
+    Scope selfDismiss_;
+};
+
+}  // namespace Vantrel::Kestova::UI
