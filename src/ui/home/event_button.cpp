@@ -121,6 +121,8 @@ void EventButtonViewController::UpdateDisplay() {
     if (Strings::Contains(name, "WEEKDAY_CHAMPION")) {
         const auto& weekday = GameClient::Current ? GameClient::Current->WeekdayChampion : nullptr;
         if (weekday) {
+            // Its state follows the player and the configuration; at an opening neither has changed.
+            weekday->Setup();
             StateDisplay(static_cast<int>(weekday->EventState), weekday->EventOpenTime, weekday->EventCloseTime, true);
         }
         if (eventTagline_) SetText(eventTagline_, Localizable::Localize("weekday.title.label"));
@@ -128,6 +130,7 @@ void EventButtonViewController::UpdateDisplay() {
     }
     if (!Strings::Contains(name, "BAWANG")) return TournamentDisplay();
     if (const auto& bawang = GameClient::Current ? GameClient::Current->Bawang : nullptr) {
+        bawang->UpdateEventState();
         StateDisplay(static_cast<int>(bawang->BawangEventState()), bawang->BawangEventOpenTime(),
                      bawang->BawangEventCloseTime(), false);
     }
