@@ -191,15 +191,19 @@ void TokenPopUpScreenController::Redraw() {
     const auto match = client ? Ref<Match::AbBaseMatchController>(client->MatchController) : nullptr;
     const auto table = match ? match->Table() : nullptr;
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
-    // Without a match to tell of, there is nothing won: the dialog closes as for a lost attempt.
-    if (!table || !player) return CloseImmediately();
+    // Without a match to tell of, there is nothing won: the dialog goes as soon as it is in, rather than show its
+    // template's text.
+    if (!table || !player) {
+        Timer::After(&selfDismiss_, 0, [this] { Close(); });
+        return;
+    }
+    selfDismiss_.Reset();
     const auto human = match->CreateResultInfo().humanPlayer;
     const auto seat = table->GetTablePlayer(player->Id());
     const bool attempting = seat && seat->playerAttemptingBaWang;
     Log::Info("{} and {} and {}", attempting, human.matchRankingPosition, human.chipBoost);
     if (!attempting || human.matchRankingPosition != 1) return CloseImmediately();
 
-    selfDismiss_.Reset();
     if (option_.duration > 0) Timer::After(&selfDismiss_, option_.duration, [this] { Hide(); });
     const bool twice = human.chipBoost == 2.5;
     SetText(Item("[Message]"),

@@ -60,7 +60,7 @@ private:
 };
 
 struct WeekdayChampionInfoScreenOption {
-    std::string libraryName;
+    std::string libraryName = "Weekday Champion Info";
     Callback<> onClose;
 
     void Describe(Fields& f) { f("libraryName", libraryName)("onClose", onClose); }
