@@ -15,10 +15,12 @@ namespace Vantrel::Kestova::UI {
 /// Days, hours and minutes, each only when above 0 and followed by its unit and a blank; empty under a minute.
 [[nodiscard]] std::string TokenCountdownText(TimeSpan left);
 
+/// Lobby id, lobby type.
+using BawangLobbySelectedDelegate = Callback<int, std::string>;
+
 struct BawangScreenOption {
     Callback<> onClose, onInfoPagePressed, onLeaderboardPopUp, onRewardPopUp;
-    /// Lobby id, lobby type.
-    Callback<int, std::string> onSelected;
+    BawangLobbySelectedDelegate onSelected;
 
     void Describe(Fields& f) {
         f("onClose", onClose)("onInfoPagePressed", onInfoPagePressed)("onLeaderboardPopUp", onLeaderboardPopUp);

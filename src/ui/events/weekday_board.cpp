@@ -135,9 +135,7 @@ void WeekdayChampionLeaderboardScreenController::OnUpdate() {
 }
 
 void WeekdayChampionLeaderboardScreenController::ShowTimer(const std::string& label, std::optional<TimeSpan> left) {
-    SetText(Item("[Timer Label]"), label);
-    SetActive(Item("[Timer]"), left.has_value());
-    if (left) SetText(Item("[Timer]"), TotalHoursText(*left));
+    ShowWeekdayTimer(*this, label, left);
 }
 
 void WeekdayChampionLeaderboardScreenController::UpdateTimer() {

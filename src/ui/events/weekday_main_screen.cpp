@@ -42,6 +42,12 @@ std::string TotalHoursText(TimeSpan left) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+void ShowWeekdayTimer(const UIToolKit::ViewController& view, const std::string& label, std::optional<TimeSpan> left) {
+    SetText(view.Item("[Timer Label]"), label);
+    SetActive(view.Item("[Timer]"), left.has_value());
+    if (left) SetText(view.Item("[Timer]"), TotalHoursText(*left));
+}
+
 std::optional<int64_t> GamesUntilFree(int64_t resetCount, int dailyAttempts) {
     if (resetCount <= 0) return std::nullopt;
     return resetCount - dailyAttempts % resetCount;
@@ -125,9 +131,7 @@ void WeekdayChampionMainScreenController::OnUpdate() {
 }
 
 void WeekdayChampionMainScreenController::ShowTimer(const std::string& label, std::optional<TimeSpan> left) {
-    SetText(Item("[Timer Label]"), label);
-    SetActive(Item("[Timer]"), left.has_value());
-    if (left) SetText(Item("[Timer]"), TotalHoursText(*left));
+    ShowWeekdayTimer(*this, label, left);
 }
 
 void WeekdayChampionMainScreenController::UpdateTimer() {

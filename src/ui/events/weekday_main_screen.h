@@ -11,15 +11,19 @@ namespace Vantrel::Kestova::UI {
 
 /// Whole hours, then minutes and seconds on two digits: 26 h 5 min 9 s is "26:05:09".
 [[nodiscard]] std::string TotalHoursText(TimeSpan left);
+/// "[Timer Label]" shows the label, and "[Timer]" the time left, or hides without it.
+void ShowWeekdayTimer(const UIToolKit::ViewController& view, const std::string& label, std::optional<TimeSpan> left);
 /// What the reset bubble says: the games until the next free attempt, none for a lobby without a price cycle.
 [[nodiscard]] std::optional<int64_t> GamesUntilFree(int64_t resetCount, int dailyAttempts);
+
+/// Lobby id, lobby type, the attempt's gem cost, the minimum level.
+using WeekdayEventLobbySelectedDelegate = Callback<int, std::string, int64_t, int64_t>;
 
 struct WeekdayChampionMainScreenOption {
     Callback<> onClose;
     Callback<bool> onLeaderboardPressed;
     Callback<> onInfoPagePressed;
-    /// Lobby id, lobby type, the attempt's gem cost, the minimum level.
-    Callback<int, std::string, int64_t, int64_t> onSelected;
+    WeekdayEventLobbySelectedDelegate onSelected;
 
     void Describe(Fields& f) {
         f("onClose", onClose)("onLeaderboardPressed", onLeaderboardPressed, "overall");
