@@ -55,7 +55,8 @@ Plays Kestova, a rummy game for three or four players.
 
   --profile DIR   keep preferences, saves and the log in DIR (default: your data folder)
   --server URL    play on that server instead of the built-in one
-  --scene KEY     start in another scene than "Boot"
+  --scene KEY     start in another scene than "Boot"; the developers' tools are
+                    TileSwapSandbox  the tile swap of a canned match, with no server
   --verbose       write the whole log to the terminal, not only errors
   --version       print the version
   --help          print this

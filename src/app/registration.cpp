@@ -2,6 +2,7 @@
 
 #include "client/register.h"
 #include "core/net/register.h"
+#include "devtools/register.h"
 #include "events/register.h"
 #include "flow/register.h"
 #include "match/register.h"
@@ -65,6 +66,7 @@ void RegisterEverything(Registry& registry) {
     UI::RegisterRewards(registry);
     UI::RegisterEventScreens(registry);
     UI::RegisterLeaderboard(registry);
+    DevTools::RegisterDevTools(registry);
 
     RegisterFlow(registry);
     CheckRows();

@@ -255,6 +255,8 @@ void TileSwapSelectionScreenController::SetCardsClickable(bool on) {
 
 Routine TileSwapSelectionScreenController::onTimeUp() {
     const Ref<AbBaseMatchController> match = TheMatch();
+    // A match without a server has no deadline: the choice waits for the player.
+    if (match && !match->IsOnline()) co_return;
     const double wait = match ? std::floor(match->PlayerActionableTime()) : 0;
     co_await Seconds(wait);
     if (!PromptOpen()) co_return;
