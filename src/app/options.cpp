@@ -57,6 +57,7 @@ Plays Kestova, a rummy game for three or four players.
   --server URL    play on that server instead of the built-in one
   --scene KEY     start in another scene than "Boot"; the developers' tools are
                     TileSwapSandbox  the tile swap of a canned match, with no server
+                    ScheduleHarness  writes what the schedules compute to a file
   --verbose       write the whole log to the terminal, not only errors
   --version       print the version
   --help          print this
