@@ -58,6 +58,7 @@ Plays Kestova, a rummy game for three or four players.
   --scene KEY     start in another scene than "Boot"; the developers' tools are
                     TileSwapSandbox  the tile swap of a canned match, with no server
                     ScheduleHarness  writes what the schedules compute to a file
+                    ExampleClient    the example socket client, for kestova-server --example
   --verbose       write the whole log to the terminal, not only errors
   --version       print the version
   --help          print this

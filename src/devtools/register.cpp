@@ -1,12 +1,14 @@
 #include "devtools/register.h"
 
 #include "devtools/actions/harness_actions.h"
+#include "devtools/example_game_socket_io_controller.h"
 #include "devtools/spawn_dummy_logic.h"
 
 namespace Vantrel::Kestova::DevTools {
 
 void RegisterDevTools(Registry& registry) {
-    registry.Add<SpawnDummyLogic>();
+    RegisterExampleRecords();
+    registry.Add<SpawnDummyLogic>().Add<ExampleGameSocketIOController>();
     RegisterHarnessActions(registry);
 }
 

@@ -112,6 +112,7 @@ constexpr std::pair<std::string_view, Action> kControls[] = {
     {"deal", [](State& s, Words words) { s.lounge.dealing.givenHands[words.Count()] = words.Text(1); }},
     {"fill", [](State& s, Words words) { s.lounge.dealing.fillSeconds = words.Number(0); }},
     {"set", SetField},
+    {"example", [](State& s, Words) { s.example = std::make_unique<ExampleMode>(); }},
 };
 
 }  // namespace

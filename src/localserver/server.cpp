@@ -57,6 +57,7 @@ bool Server::State::ListenAgain() {
 
 /// Nothing is inflated beyond the bounds, and the request itself only once the packet's signature holds.
 void Server::State::OnEvent(NetConnection& from, const std::string& event, const std::string& text) {
+    if (example) return example->Answer(from, event, text, world.Now(), requestReceived);
     auto reply = RefusalOn(event, nullptr);
     try {
         Require(text.size() <= kMostPacketBytes, Rummy::ERR_INPUT_TOO_LONG);
@@ -146,6 +147,8 @@ void Server::ListenInMemory() {
 }
 
 const std::string& Server::Address() const { return state_->address; }
+
+void Server::SpeakExample() { state_->example = std::make_unique<ExampleMode>(); }
 World& Server::GetWorld() { return state_->world; }
 Lounge& Server::GetLounge() { return state_->lounge; }
 const WebSite& Server::GetWebSite() const { return state_->site; }

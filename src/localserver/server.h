@@ -28,6 +28,8 @@ public:
     /// For the clients of this process, with no socket.
     void ListenInMemory();
     [[nodiscard]] const std::string& Address() const;
+    /// From now on it speaks only the example client's protocol (docs/devtools.md).
+    void SpeakExample();
 
     /// Carries out one test control, such as {"refuse", "ERR_PLAYER_BANNED"}. Throws `std::invalid_argument`.
     void Control(const std::vector<std::string>& words);

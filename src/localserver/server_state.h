@@ -1,6 +1,7 @@
 // The inside of the server, which its dispatcher and its test controls share.
 #pragma once
 
+#include "localserver/example_mode.h"
 #include "localserver/requests/router.h"
 #include "localserver/server.h"
 #include "localserver/sessions.h"
@@ -22,6 +23,8 @@ struct Server::State : Object {
     std::string address;
 
     bool maintenance = false;
+    /// Set, the server speaks the example client's protocol instead of the game's.
+    std::unique_ptr<ExampleMode> example;
     /// Each refuses one request, of the class that it names, or of any if it names none.
     struct PlannedRefusal {
         std::string status, requestClass;

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Vantrel;
 
-constexpr const char* kUsage = "usage: kestova-server [--port N] [--data DIR] [--seed N]";
+constexpr const char* kUsage = "usage: kestova-server [--port N] [--data DIR] [--seed N] [--example]";
 constexpr int kFrameMilliseconds = 20;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -28,11 +28,16 @@ struct Options {
     int port = 0;
     std::string data;
     std::optional<int64_t> seed;
+    /// Speaks the example client's protocol instead of the game's.
+    bool example = false;
 };
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& words) {
     Options options;
     for (size_t i = 0; i < words.size(); i += 2) {
+        // A switch without a value.
+        for (; i < words.size() && words[i] == "--example"; ++i) options.example = true;
+        if (i == words.size()) break;
         if (i + 1 == words.size()) return std::nullopt;
         const std::string &name = words[i], &value = words[i + 1];
         const auto number = Strings::ParseLong(value);
@@ -67,6 +72,7 @@ void Serve(const Options& options) {
     });
 
     Kestova::LocalServer::Server server(options.seed ? *options.seed : Random::Shared().Next());
+    if (options.example) server.SpeakExample();
     if (!server.ListenOnLoopback(options.port)) throw std::runtime_error(fmt::format("port {} is taken", options.port));
     fmt::print("listening on {}\n", server.Address());
     std::fflush(stdout);
