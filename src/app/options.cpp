@@ -59,6 +59,7 @@ Plays Kestova, a rummy game for three or four players.
                     TileSwapSandbox  the tile swap of a canned match, with no server
                     ScheduleHarness  writes what the schedules compute to a file
                     ExampleClient    the example socket client, for kestova-server --example
+                    SocketConsole    requests to the server by hand, with dumps of what it sends
   --verbose       write the whole log to the terminal, not only errors
   --version       print the version
   --help          print this

@@ -318,8 +318,22 @@ void TimedMatch::OnMove(int seat, const model::RequestMatchAction& request) {
     const auto refuse = [&](Status status) { Refuse<model::ResponseMatchAction>(seat, request, status); };
     if (!Prompt()) return refuse(Status::ERR_MATCH_NOT_FOUND);
     if (referee_->Player(seat).matchPlayerDead) return refuse(Status::ERR_PLAYER_DEAD);
+    const bool automatic = request.requestActionAction == Match::MoveKind::AUTO;
+    // An automatic move at the swap gives the server's suggested discards, whoever's turn comes first.
+    if (automatic && Swapping()) {
+        if (request.requestPromptID != Prompt()->promptID) return refuse(Status::ERR_INVALID_PROMPT);
+        model::MatchPlayer& player = referee_->Player(seat);
+        if (!player.matchPlayerTileSwapAvailable) return refuse(Status::ERR_TILE_SWAP_UNAVAILABLE);
+        player.matchPlayerTileSwapAvailable = false;
+        Schedule();
+        model::ResponseTileSwap receipt;
+        Answer(seat, request, receipt);
+        return host_.OnMatchChanged();
+    }
     if (referee_->ActiveSeat() != seat) return refuse(Status::ERR_NOT_YOUR_TURN);
     if (request.requestPromptID != Prompt()->promptID) return refuse(Status::ERR_INVALID_PROMPT);
+    // Otherwise it is the move that the server would play for a player who timed out.
+    if (automatic) return Play(referee_->ChooseMove(), false, request.requestID);
     const auto verdict = referee_->Judge(request);
     if (const Status* status = std::get_if<Status>(&verdict)) return refuse(*status);
     Play(std::get<Referee::Move>(verdict), false, request.requestID);
