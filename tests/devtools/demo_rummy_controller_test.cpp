@@ -7,6 +7,7 @@
 #include "platform/audio/register.h"
 #include "platform/render/graphics.h"
 #include "platform/render/register.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_input.h"
@@ -132,7 +133,9 @@ TEST_F(Console, ClaimingOneMailTakesItsRowAway) {
     claimed->mailExpiryDate.reset();
     mails[second] = claimed;
     mailbox->InitMailbox(mails);
-    EXPECT_TRUE(TextOf("Debug").starts_with("Mail [" + second + "] updated"));
+    Step();
+    EXPECT_NE(kept->mailText->GetText().find("[expiry:permanent] [claimed:True]"), std::string::npos);
+    EXPECT_FALSE(kept->claimMailButton->Interactable());
 }
 
 }  // namespace
