@@ -88,7 +88,10 @@ void DemoMailController::Close() { GetNode()->SetActive(false); }
 
 // ---- Shop
 
-void DemoShopItem::Describe(Fields& f) { f("itemCode", itemCode)("exchangeID", exchangeID); }
+void DemoShopItem::Describe(Fields& f) {
+    f("itemCode", itemCode)("cost", cost)("fromCurrency", fromCurrency)("amount", amount)("toCurrency", toCurrency)(
+        "text", text)("exchangeID", exchangeID);
+}
 
 void DemoShopItem::OnCreate() {
     if (const Ref<Button> button = GetComponent<Button>()) button->onClick.Add(this, &DemoShopItem::OnClick);

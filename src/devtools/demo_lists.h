@@ -50,7 +50,13 @@ private:
 
 class DemoShopItem final : public Component {
 public:
+    /// Only the code is filled; the others are there for a layout that wants them.
     Ref<Text> itemCode;
+    Ref<Text> cost;
+    Ref<Text> fromCurrency;
+    Ref<Text> amount;
+    Ref<Text> toCurrency;
+    Ref<Text> text;
     std::string exchangeID;
 
     void Describe(Fields& f) override;

@@ -11,6 +11,7 @@
 #include "core/net/log_masking.h"
 #include "devtools/demo_lists.h"
 #include "devtools/demo_util.h"
+#include "devtools/tool_replies.h"
 #include "platform/base/log.h"
 #include "platform/base/loop.h"
 #include "platform/base/strings.h"
@@ -28,14 +29,9 @@ namespace {
 
 using namespace model;
 
-constexpr int64_t kTimeoutMs = 10000;
 constexpr double kConnectDelaySeconds = 1;
 constexpr size_t kLongestLine = 10000;
 constexpr int kDefaultLobbyNum = 999;
-/// These tools count a reply as successful only when it says so.
-constexpr std::string_view kSuccess = "SUCCESS";
-
-bool Succeeded(const ResponseMessage& response) { return response.responseStatus == kSuccess; }
 
 std::string TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
@@ -184,11 +180,11 @@ void DemoRummyController::Login(const std::string& id) {
     socketIOClient_->RequestLogin(
         std::make_shared<RequestLogin>("GUEST", id, CodecUtil::Sha1(id), Device::Facts().platformName,
                                        Device::UniqueIdentifier(), WireString(), data.ToData()),
-        nullptr, nullptr, kTimeoutMs);
+        nullptr, nullptr, kToolTimeoutMs);
 }
 
 void DemoRummyController::Send(const std::shared_ptr<RequestMessage>& request, ResponseHandler handler) {
-    if (socketIOClient_) socketIOClient_->RequestMessage(request, std::move(handler), nullptr, kTimeoutMs);
+    if (socketIOClient_) socketIOClient_->RequestMessage(request, std::move(handler), nullptr, kToolTimeoutMs);
 }
 
 void DemoRummyController::SetName() {
@@ -365,7 +361,7 @@ void DemoRummyController::WriteLineToFile(const ResponseMessage& response) {
 void DemoRummyController::OnConnected() {
     Dispatcher::Post(this, [this] {
         Print("SocketIO Connected");
-        if (socketIOClient_) socketIOClient_->RequestServerStatus(nullptr, nullptr, kTimeoutMs);
+        if (socketIOClient_) socketIOClient_->RequestServerStatus(nullptr, nullptr, kToolTimeoutMs);
     });
 }
 

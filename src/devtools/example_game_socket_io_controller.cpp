@@ -2,6 +2,7 @@
 
 #include "core/codec/codec_util.h"
 #include "core/model/login.h"
+#include "devtools/tool_replies.h"
 #include "platform/base/log.h"
 #include "platform/base/loop.h"
 #include "platform/base/strings.h"
@@ -15,12 +16,7 @@
 namespace Vantrel::Kestova::DevTools {
 namespace {
 
-constexpr int64_t kTimeoutMs = 10000;
 constexpr double kConnectDelaySeconds = 1;
-/// These tools count a reply as successful only when it says so.
-constexpr std::string_view kSuccess = "SUCCESS";
-
-bool Succeeded(const model::ResponseMessage& response) { return response.responseStatus == kSuccess; }
 
 }  // namespace
 
@@ -60,7 +56,7 @@ void ExampleGameSocketIOController::SetName() {
     if (!socketIOClient_ || !socketIOClient_->IsConnected()) return Print("Not connected");
     const std::string name = nameInput ? nameInput->GetText() : std::string();
     if (Utf8::Length(name) <= 2) return Print("Name too short");
-    socketIOClient_->RequestMessage(std::make_shared<ExampleRequestSetName>(name), nullptr, nullptr, kTimeoutMs);
+    socketIOClient_->RequestMessage(std::make_shared<ExampleRequestSetName>(name), nullptr, nullptr, kToolTimeoutMs);
 }
 
 void ExampleGameSocketIOController::UpdatePlayer(const std::shared_ptr<ExamplePlayer>& shown) {
@@ -118,7 +114,7 @@ void ExampleGameSocketIOController::LogIn() {
     socketIOClient_->RequestLogin(
         std::make_shared<model::RequestLogin>("GUEST", id, CodecUtil::Sha1(id), Device::Facts().platformName, id,
                                               "Unknown", WireString()),
-        nullptr, nullptr, kTimeoutMs);
+        nullptr, nullptr, kToolTimeoutMs);
 }
 
 void ExampleGameSocketIOController::OnLogin(const model::ResponseLogin& response) {

@@ -5,7 +5,6 @@
 #include "devtools/test_controller.h"
 #include "platform/base/registry.h"
 #include "platform/graph/flow_action.h"
-#include "ui/framework/localisation/localizable.h"
 
 namespace Vantrel::Kestova::DevTools {
 namespace {
@@ -20,11 +19,9 @@ class RunScheduleHarness final : public InstantAction {
     void Work() override {
         TestController harness;
         const bool written = harness.TestCountdown();
-        where = written ? Localizable::Localize("devtools.harness.written",
-                                                {{"lines", std::to_string(harness.Lines())}, {"path", harness.Path()}},
-                                                "{lines} lines added to {path}")
-                        : Localizable::Localize("devtools.harness.failed", {{"path", harness.Path()}},
-                                                "Unable to write {path}");
+        // The tools speak English only.
+        where = written ? fmt::format("{} lines added to {}", harness.Lines(), harness.Path())
+                        : fmt::format("Unable to write {}", harness.Path());
         Send(written ? onWritten : onFailed);
     }
 };
