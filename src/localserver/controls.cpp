@@ -113,6 +113,7 @@ constexpr std::pair<std::string_view, Action> kControls[] = {
     {"fill", [](State& s, Words words) { s.lounge.dealing.fillSeconds = words.Number(0); }},
     {"set", SetField},
     {"example", [](State& s, Words) { s.example = std::make_unique<ExampleMode>(); }},
+    {"votes", [](State& s, Words words) { s.rooms.bots.agreeToAbandon = words.Text(0) != "no"; }},
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ using namespace model;
 /// So long an ended match stays, for a player who lost the connection and comes back for the result.
 constexpr double kMinutesKeptAfterEnd = 30;
 
-/// What the other seats may know of a player.
+}  // namespace
+
 std::shared_ptr<Player> PublicCopy(const Player& player) {
     const auto copy = std::make_shared<Player>(player);
     copy->playerSecret = copy->playerFCMToken = copy->playerPromoCode = std::nullopt;
@@ -47,6 +48,30 @@ std::shared_ptr<MatchPlayer> MatchSeatOf(const TablePlayer& seated) {
     seat->matchPlayerStaminaCapacity = player.playerStaminaCapacity;
     return seat;
 }
+
+std::unique_ptr<HostedMatch> DealAt(World& world, Dealing& dealing, const std::shared_ptr<Table>& table,
+                                    MatchHost& host) {
+    const Lobby& lobby = *table->tableLobby;
+    const auto setup = [&](OrderedMap<int, std::string> givenHands) {
+        const auto match = std::make_shared<model::Match>();
+        table->tableMatchID = match->_id = world.NewID();
+        match->matchLobbyType = lobby.lobbyType;
+        match->matchLobbyID = lobby.lobbyID;
+        match->matchTableID = table->_id;
+        match->matchCreatedDate = match->matchUpdatedDate = host.Now();
+        match->matchPlayerSeats = table->tablePlayerSeats;
+        for (const auto& [seat, seated] : table->tablePlayers) match->matchPlayers[seat] = MatchSeatOf(*seated);
+        return MatchSetup{match, table, world.random.Next(), std::move(givenHands)};
+    };
+    try {
+        return HostedMatch::Deal(host, setup(std::exchange(dealing.givenHands, {})));
+    } catch (const std::invalid_argument& error) {
+        Log::Error("Local server: the given hands cannot be dealt: {}", error.what());
+        return HostedMatch::Deal(host, setup({}));
+    }
+}
+
+namespace {
 
 void Show(TablePlayer& seated, const Player& player, const Lobby& lobby) {
     seated.player = PublicCopy(player);
@@ -182,25 +207,7 @@ void GameTable::FillWithBots() {
     }
 }
 
-void GameTable::Deal() {
-    const auto setup = [this](OrderedMap<int, std::string> givenHands) {
-        const auto match = std::make_shared<model::Match>();
-        table_->tableMatchID = match->_id = world_.NewID();
-        match->matchLobbyType = Lobby().lobbyType;
-        match->matchLobbyID = Lobby().lobbyID;
-        match->matchTableID = table_->_id;
-        match->matchCreatedDate = match->matchUpdatedDate = Now();
-        match->matchPlayerSeats = table_->tablePlayerSeats;
-        for (const auto& [seat, seated] : table_->tablePlayers) match->matchPlayers[seat] = MatchSeatOf(*seated);
-        return MatchSetup{match, table_, world_.random.Next(), std::move(givenHands)};
-    };
-    try {
-        match_ = HostedMatch::Deal(*this, setup(std::exchange(dealing_.givenHands, {})));
-    } catch (const std::invalid_argument& error) {
-        Log::Error("Local server: the given hands cannot be dealt: {}", error.what());
-        match_ = HostedMatch::Deal(*this, setup({}));
-    }
-}
+void GameTable::Deal() { match_ = DealAt(world_, dealing_, table_, *this); }
 
 void GameTable::Handle(const Player& player, const RequestMessage& request) {
     const int seat = table_->tablePlayerSeats.at(player._id);

@@ -16,6 +16,15 @@ struct Dealing {
     double fillSeconds = 3;
 };
 
+/// What the other seats may know of a player.
+[[nodiscard]] std::shared_ptr<model::Player> PublicCopy(const model::Player& player);
+/// A seat of a match that is being dealt, from the seat at the table.
+[[nodiscard]] std::shared_ptr<model::MatchPlayer> MatchSeatOf(const model::TablePlayer& seated);
+
+/// The next match at the table, with the hands that the test controls gave, if they can be dealt.
+[[nodiscard]] std::unique_ptr<HostedMatch> DealAt(World& world, Dealing& dealing,
+                                                  const std::shared_ptr<model::Table>& table, MatchHost& host);
+
 class GameTable final : public Object, private MatchHost {
 public:
     GameTable(World& world, Dealing& dealing, std::shared_ptr<model::Lobby> lobby);

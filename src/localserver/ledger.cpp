@@ -101,6 +101,7 @@ Account& Ledger::Enrol(World& world) {
     player->playerChips = currency.configStartingChips;
     player->playerGems = currency.configStartingGems;
     player->playerStamina = currency.configBaseStaminaCapacity;
+    player->playerPrivateRoomKeys = rules.startingPrivateRoomKeys;
     player->playerRating = world.config.configRank->configStartingRating;
     player->playerUnlockedAvatars = rules.startingAvatars;
     player->playerUnlockedEmotes = world.config.configAvatar->configBaseEmotes;

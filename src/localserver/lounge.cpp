@@ -19,6 +19,11 @@ const WireString* MatchIDIn(const RequestMessage& request) {
 
 }  // namespace
 
+const WireString* MatchIDOf(const RequestMessage& request) {
+    return MatchIDIn<RequestMatchAction, RequestTileSwap, RequestMatchCancelTimedout, RequestMatchActionHistory,
+                     RequestMatchEmote>(request);
+}
+
 Ref<GameTable> Lounge::TableOf(const std::string& playerID) const {
     const auto table = std::ranges::find_if(tables_, [&](const auto& each) { return each->Holds(playerID); });
     return table == tables_.end() ? nullptr : table->get();
@@ -63,8 +68,7 @@ void Lounge::Join(Ledger& ledger, const RequestJoinTable& request, ResponseJoinT
 }
 
 bool Lounge::Forward(const Player& player, const RequestMessage& request) {
-    const WireString* matchID = MatchIDIn<RequestMatchAction, RequestTileSwap, RequestMatchCancelTimedout,
-                                          RequestMatchActionHistory, RequestMatchEmote>(request);
+    const WireString* matchID = MatchIDOf(request);
     if (!matchID) return false;
     const Ref<GameTable> table = TableOf(player._id);
     Require(table && table->Match() && table->Record()->tableMatchID == *matchID, Rummy::ERR_MATCH_NOT_FOUND);

@@ -5,6 +5,9 @@
 
 namespace Vantrel::Kestova::LocalServer {
 
+/// The match that a request about a match names; null for any other request.
+[[nodiscard]] const WireString* MatchIDOf(const model::RequestMessage& request);
+
 class Lounge {
 public:
     explicit Lounge(World& world) : world_(world) {}

@@ -111,7 +111,7 @@ bool Server::State::Answer(NetConnection& from, const RequestMessage& request, R
     } else {
         Account* account = sessions.AccountOn(from);
         Require(account != nullptr, Common::ERR_UNAUTHORIZED);
-        if (lounge.Forward(*account->player, request)) return false;
+        if (lounge.Forward(*account->player, request) || rooms.Forward(*account->player, request)) return false;
         AnswerPlayer(*account, request, reply);
     }
     return true;
@@ -122,7 +122,8 @@ void Server::State::AnswerPlayer(Account& account, const RequestMessage& request
     // While saves fail, what opening the ledger caught up with (worked out again at the next opening) is told apart
     // from the request's own changes, which alone must be saved before they are acknowledged.
     const auto opened = world.accounts.Failing() ? std::optional(Accounts::TextOf(account)) : std::nullopt;
-    if (!lounge.Answer(ledger, request, reply)) router.Route(ledger, request, reply);
+    if (!rooms.Answer(ledger, request, reply) && !lounge.Answer(ledger, request, reply))
+        router.Route(ledger, request, reply);
     const bool changed = !opened || Accounts::TextOf(account) != *opened;
     Require(ledger.Commit() || !changed, Common::ERR_DB_UPDATE_FAILED);
     if (auto* withPlayer = dynamic_cast<PlayerResponse*>(&reply)) withPlayer->responsePlayer = account.player;

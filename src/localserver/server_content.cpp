@@ -132,6 +132,7 @@ void HouseRules::Code::Describe(WireFields& f) {
 void HouseRules::Describe(WireFields& f) {
     f("status", status);
     f("startingAvatars", startingAvatars);
+    f("startingPrivateRoomKeys", startingPrivateRoomKeys);
     f("welcomeMails", welcomeMails);
     f("welcomeMailHours", welcomeMailHours);
     f("levelUpRewards", levelUpRewards);

@@ -18,6 +18,8 @@ struct HouseRules {
 
     std::shared_ptr<model::ConfigServerStatus> status;
     WireList<std::string> startingAvatars;
+    /// Enough for the cheapest private room.
+    int64_t startingPrivateRoomKeys = 0;
     WireList<std::shared_ptr<model::Mail>> welcomeMails;
     /// A welcome mail lasts two weeks, unless named here with its hours.
     WireMap<std::string, int> welcomeMailHours;

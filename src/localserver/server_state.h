@@ -2,6 +2,7 @@
 #pragma once
 
 #include "localserver/example_mode.h"
+#include "localserver/private_rooms.h"
 #include "localserver/requests/router.h"
 #include "localserver/server.h"
 #include "localserver/sessions.h"
@@ -16,7 +17,8 @@ struct Server::State : Object {
 
     World world;
     Lounge lounge{world};
-    Sessions sessions{world, lounge};
+    PrivateRooms rooms{world, lounge.dealing};
+    Sessions sessions{world, lounge, rooms};
     Router router;
     WebSite site{world.content};
     NetServer network;

@@ -34,7 +34,7 @@ void NoteLogin(Ledger& ledger, const RequestLoginData* data) {
 
 }  // namespace
 
-Sessions::Sessions(World& world, Lounge& lounge) : world_(world), lounge_(lounge) {
+Sessions::Sessions(World& world, Lounge& lounge, PrivateRooms& rooms) : world_(world), lounge_(lounge), rooms_(rooms) {
     world.send = Guard(this, [this](const std::string& playerID, ResponseMessage& message) {
         if (connections_.contains(playerID) && connections_[playerID]) Send(*connections_[playerID], message);
     });
@@ -76,6 +76,12 @@ void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, Res
         reply.responseReconnectTableData = JsonUtil::CompressJsonAsString(table->Record());
     if (table && (table->IsPlaying() || endUnseen))
         reply.responseReconnectMatchData = JsonUtil::CompressJsonAsString(table->ViewFor(id));
+    // A seated player comes back to the room, and to its match while one runs.
+    if (const Ref<PrivateRoom> room = rooms_.RoomOf(id)) {
+        reply.responseReconnectTableData = JsonUtil::CompressJsonAsString(room->Record());
+        if (const auto match = room->ViewFor(id))
+            reply.responseReconnectMatchData = JsonUtil::CompressJsonAsString(match);
+    }
 }
 
 Account& Sessions::Identify(const RequestLogin& request) {
@@ -115,6 +121,7 @@ void Sessions::LogOut(const NetConnection& connection) {
     if (Account* account = AccountOn(connection)) {
         connections_.erase(account->player->_id);
         lounge_.OnDisconnected(*account->player);
+        rooms_.OnDisconnected(*account->player);
     }
 }
 

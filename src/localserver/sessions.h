@@ -5,6 +5,7 @@
 
 #include "core/model/login.h"
 #include "localserver/lounge.h"
+#include "localserver/private_rooms.h"
 #include "platform/net/net_server.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -18,7 +19,7 @@ struct LineFaults {
 
 class Sessions : public Object {
 public:
-    Sessions(World& world, Lounge& lounge);
+    Sessions(World& world, Lounge& lounge, PrivateRooms& rooms);
 
     /// Null while nobody is logged in there.
     [[nodiscard]] Account* AccountOn(const NetConnection& connection) const;
@@ -58,6 +59,7 @@ private:
 
     World& world_;
     Lounge& lounge_;
+    PrivateRooms& rooms_;
     /// By player id: an account has one connection at a time.
     std::map<std::string, Ref<NetConnection>> connections_;
     std::deque<Delayed> outbox_;

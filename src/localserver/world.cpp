@@ -46,6 +46,7 @@ std::shared_ptr<ResponseMessage> EmptyReply(const RequestMessage& request) {
         request.Is<RequestSetPrivateRoomAbandon>()) {
         return std::make_shared<ResponseJoinTable>();
     }
+    if (request.Is<RequestLeavePrivateRoom>()) return std::make_shared<ResponseLeaveTable>();
     const std::string twin = Strings::Replace(FullNameOf(typeid(request)), ".request.Request", ".response.Response");
     const auto reply = As<ResponseMessage>(RecordClasses().Create(twin));
     return reply ? reply : std::make_shared<ResponseMessage>();

@@ -102,17 +102,12 @@ void GetHallOfChampion(Ledger& ledger, const RequestHallOfChampion&, ResponseHal
     for (auto& champion : HallOfChampions(ledger.world, ledger.now)) reply.responseHallOfChampion.push_back(champion);
 }
 
-void GetPrivateRooms(Ledger&, const RequestGetPrivateRooms&, ResponseGetPrivateRooms& reply) {
-    reply.responseTables = kPresent;
-}
-
 }  // namespace
 
 void AddRankingRequests(Router& router) {
     router.Add(GetLeaderboard);
     router.Add(GetHallOfFame);
     router.Add(GetHallOfChampion);
-    router.Add(GetPrivateRooms);
 }
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -1,0 +1,167 @@
+#include "server_test.h"
+
+namespace Vantrel::Kestova::LocalServer {
+namespace {
+
+using namespace model;
+
+/// Three players, two rounds: what a new player's key buys.
+CreateRoomOptions TwoRounds() {
+    return {.lobbyNum = 1, .rounds = 2, .countdownTime = 20000, .jokers = 6, .jokerPenalty = true, .baseBet = 5};
+}
+
+class PrivateRooms : public ServerTest {
+protected:
+    std::shared_ptr<Table> Create(TestClient& client, const CreateRoomOptions& options = TwoRounds()) {
+        const auto reply = client.Ask<ResponseCreatePrivateRoom>(RequestCreatePrivateRoom(options));
+        EXPECT_EQ(reply->responseStatus, "SUCCESS");
+        return reply->responseTable;
+    }
+    static std::shared_ptr<ResponseJoinTable> Join(TestClient& client, const std::string& code) {
+        return client.Ask<ResponseJoinTable>(RequestJoinPrivateRoom(code));
+    }
+    static std::shared_ptr<Table> LastTable(const TestClient& client) {
+        return client.Heard<ResponseJoinTable>().back()->responseTable;
+    }
+    /// Nobody moves, so the server plays for them.
+    static void AwaitEnds(TestClient& client, size_t count) {
+        for (int second = 0; second < 1800 && client.Heard<ResponseMatchEnd>().size() < count; ++second)
+            RunFor(1, 0.25);
+        ASSERT_EQ(client.Heard<ResponseMatchEnd>().size(), count);
+    }
+    /// Ann alone with two bots, one round played.
+    std::shared_ptr<Table> PlayOneRound() {
+        const auto room = Create(*ann);
+        Join(*ann, room->privateRoomCode);
+        EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "SUCCESS");
+        EXPECT_TRUE(RunUntil([this] { return ann->match != nullptr; }, 20));
+        AwaitEnds(*ann, 1);
+        return room;
+    }
+};
+
+TEST_F(PrivateRooms, ACreationIsCheckedAndPaidInKeys) {
+    const auto with = [](auto change) {
+        CreateRoomOptions options = TwoRounds();
+        change(options);
+        return RequestCreatePrivateRoom(options);
+    };
+    const std::pair<RequestCreatePrivateRoom, const char*> refused[] = {
+        {with([](auto& o) { o.lobbyNum = 9; }), "ERR_LOBBY_NOT_FOUND"},
+        {with([](auto& o) { o.rounds = 3; }), "ERR_INVALID_PRIVATE_ROOM_OPTIONS"},
+        {with([](auto& o) { o.jokers = 7; }), "ERR_INVALID_PRIVATE_ROOM_OPTIONS"},
+        {with([](auto& o) { o.baseBet = 2; }), "ERR_INVALID_PRIVATE_ROOM_OPTIONS"},
+        {with([](auto& o) { o.rounds = 4; }), "ERR_NOT_ENOUGH_PRIVATE_ROOM_KEYS"}};
+    for (const auto& [request, status] : refused) EXPECT_EQ(StatusOf(request), status);
+    EXPECT_EQ(ann->player->playerPrivateRoomKeys, 1);
+
+    const auto room =
+        Create(*ann, {.lobbyNum = 2, .rounds = 2, .tileSwaps = 3, .countdownTime = 20000, .jokers = 4, .baseBet = 10});
+    EXPECT_EQ(ann->player->playerPrivateRoomKeys, 0);
+    EXPECT_EQ(room->privateRoomCode.size(), 5);
+    EXPECT_EQ(room->tablePlayerCount, 0);
+    EXPECT_TRUE(room->privateRoomInvitationExpiryDate && !room->privateRoomMatchesExpiryDate);
+    const Lobby& settings = *room->tableLobby;
+    EXPECT_EQ(std::tuple(settings.lobbyPlayerCount, settings.privateRoomRounds, settings.lobbyTileSwaps,
+                         settings.lobbyJokers, settings.lobbyJokerPenalty, settings.lobbyBaseBet),
+              std::tuple(4, 2, 3, 4, false, 10));
+    EXPECT_EQ(StatusOf(RequestCreatePrivateRoom(TwoRounds())), "ERR_NOT_ENOUGH_PRIVATE_ROOM_KEYS");
+
+    const auto listed = ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables;
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.at(0)->privateRoomCode, room->privateRoomCode);
+    Restart();
+    EXPECT_EQ(ann->player->playerPrivateRoomKeys, 0);
+}
+
+TEST_F(PrivateRooms, TwoPeopleShareARoomAndOnlyItHearsOfIt) {
+    server->Control({"fill", "600"});
+    const auto room = Create(*ann);
+    TestClient bob(server->Address()), carl(server->Address());
+    bob.LogIn("bob");
+    carl.LogIn("carl");
+    Create(carl);
+
+    EXPECT_EQ(ann->Ask<ResponseListenPrivateRoom>(RequestListenPrivateRoom(room->_id, true))
+                  ->responseTable->privateRoomCreatorListening,
+              true);
+    EXPECT_EQ(bob.Ask(RequestListenPrivateRoom(room->_id, true))->responseStatus, "ERR_NOT_PRIVATE_ROOM_CREATOR");
+    EXPECT_EQ(Join(bob, "NOPE!")->responseStatus, "ERR_TABLE_NOT_FOUND");
+    EXPECT_EQ(Join(bob, room->privateRoomCode)->responseTable->tablePlayerSeats.at(bob.player->_id), 0);
+    RunFor(0.2);
+    ASSERT_FALSE(ann->Heard<ResponseTableUpdate>().empty());
+    EXPECT_EQ(ann->Heard<ResponseTableUpdate>().back()->responseTable->tablePlayerCount, 1);
+
+    Join(*ann, room->privateRoomCode);
+    EXPECT_EQ(Join(*ann, room->privateRoomCode)->responseTable->tablePlayerCount, 2)
+        << "a second join is no second seat";
+    EXPECT_EQ(bob.Ask(RequestSetPrivateRoomReady(room->_id, true))->responseStatus, "SUCCESS");
+    RunFor(0.2);
+    EXPECT_TRUE(LastTable(*ann)->tablePlayers.at(0)->playerReady);
+    EXPECT_FALSE(LastTable(*ann)->tablePlayers.at(1)->playerReady);
+    EXPECT_TRUE(carl.Heard<ResponseJoinTable>().empty() && carl.Heard<ResponseTableUpdate>().empty());
+    EXPECT_EQ(bob.Ask(RequestCancelPrivateRoom(room->_id))->responseStatus, "ERR_NOT_PRIVATE_ROOM_CREATOR");
+    EXPECT_EQ(bob.Ask(RequestJoinTable(Lobby::LobbyType::NORMAL_4P, 1, 0, false, false))->responseStatus,
+              "ERR_PLAYER_ALREADY_IN_TABLE");
+
+    // Bob leaves: his reply has no table, and Ann's push has one without him.
+    EXPECT_FALSE(bob.Ask<ResponseLeaveTable>(RequestLeavePrivateRoom(room->_id))->responseTable);
+    RunFor(0.2);
+    ASSERT_FALSE(ann->Heard<ResponseLeaveTable>().empty());
+    EXPECT_FALSE(ann->Heard<ResponseLeaveTable>().back()->responseTable->tablePlayerSeats.contains(bob.player->_id));
+
+    Join(bob, room->privateRoomCode);
+    EXPECT_EQ(ann->Ask(RequestCancelPrivateRoom(room->_id))->responseStatus, "SUCCESS");
+    EXPECT_EQ(ann->player->playerPrivateRoomKeys, 1);
+    RunFor(0.2);
+    EXPECT_EQ(bob.Heard<ResponseCancelPrivateRoom>().back()->responseStatus, "SUCCESS");
+    EXPECT_EQ(bob.Heard<ResponseCancelPrivateRoom>().back()->responseTable->_id, room->_id);
+    EXPECT_TRUE(carl.Heard<ResponseCancelPrivateRoom>().empty());
+    EXPECT_TRUE(ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables.empty());
+    EXPECT_EQ(Join(bob, room->privateRoomCode)->responseStatus, "ERR_TABLE_NOT_FOUND");
+}
+
+TEST_F(PrivateRooms, BotsFillAndReadySoOnePlayerPlaysEveryRound) {
+    const auto room = PlayOneRound();
+    const auto afterOne = ann->Heard<ResponseMatchEnd>().back()->responseTable;
+    EXPECT_EQ(afterOne->tableCompletedMatches, 1);
+    EXPECT_EQ(afterOne->privateRoomMatchResults.size(), 1);
+    EXPECT_EQ(afterOne->privateRoomMatchResults.at(0)->playerResults.size(), 3);
+    EXPECT_FALSE(afterOne->tableOpen || afterOne->tableEnded);
+    EXPECT_TRUE(afterOne->privateRoomMatchesExpiryDate.has_value());
+    EXPECT_FALSE(afterOne->tablePlayers.at(afterOne->tablePlayerSeats.at(ann->player->_id))->playerReady);
+    EXPECT_EQ(StatusOf(RequestLeavePrivateRoom(room->_id)), "ERR_PRIVATE_ROOM_STARTED");
+
+    // A returning player is brought back to the room.
+    ann.emplace(server->Address());
+    EXPECT_FALSE(ann->LogIn("ann")->responseReconnectTableData.IsNull());
+
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "SUCCESS");
+    AwaitEnds(*ann, 1);
+    const auto last = ann->Heard<ResponseMatchEnd>().back()->responseTable;
+    EXPECT_TRUE(last->tableEnded);
+    EXPECT_EQ(last->privateRoomMatchResults.size(), 2);
+    EXPECT_TRUE(last->privateRoomVisibleExpiryDate.has_value());
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "ERR_PRIVATE_ROOM_STARTED");
+    const auto listed = ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables;
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.at(0)->tableEnded);
+}
+
+TEST_F(PrivateRooms, AnAbandonVotePassesWithTheBotsOrFailsWithoutThem) {
+    server->Control({"votes", "no"});
+    const auto room = PlayOneRound();
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomAbandon(room->_id, false)), "ERR_INVALID_PARAMS");
+    const auto vote = ann->Ask<ResponseJoinTable>(RequestSetPrivateRoomAbandon(room->_id, true));
+    EXPECT_EQ(vote->responseTable->privateRoomAbandonInitiator,
+              vote->responseTable->tablePlayerSeats.at(ann->player->_id));
+    EXPECT_TRUE(RunUntil([this] { return LastTable(*ann)->privateRoomAbandonInitiator == -1; }, 5));
+
+    server->Control({"votes", "yes"});
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomAbandon(room->_id, true)), "SUCCESS");
+    EXPECT_TRUE(RunUntil([this] { return !ann->Heard<ResponseCancelPrivateRoom>().empty(); }, 5));
+    EXPECT_TRUE(ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables.empty());
+}
+
+}  // namespace
+}  // namespace Vantrel::Kestova::LocalServer
