@@ -30,6 +30,7 @@
 #include "ui/social/avatar/register.h"
 #include "ui/social/leaderboard/register.h"
 #include "ui/social/profile/register.h"
+#include "ui/social/rooms/register.h"
 
 namespace Vantrel::Kestova {
 
@@ -57,6 +58,7 @@ void RegisterEverything(Registry& registry) {
     // Each area: its components, its screens' rows and its actions.
     UI::RegisterAvatar(registry);
     UI::RegisterProfile(registry);
+    UI::RegisterRooms(registry);
     UI::RegisterHome(registry);
     Match::UI::RegisterTable(registry);
     Match::UI::RegisterHud(registry);

@@ -1,0 +1,62 @@
+#include "ui/social/rooms/register.h"
+
+#include "ui/framework/screens/screen_actions.h"
+#include "ui/social/rooms/create_private_room_screen.h"
+#include "ui/social/rooms/private_room_main_screen.h"
+
+namespace Vantrel::Kestova::UI {
+namespace {
+
+/// The graphs know the list's fields by names of their own; both rows' codes go to `tableId`.
+void RoomListRow(OpenParameters& p, PrivateRoomMainScreenOption& option) {
+    p("onExit", option.onCloseButtonClicked)("onCreateClicked", option.onCreateButtonClicked);
+    p("onJoinClicked", option.onJoinButtonClicked)("onInfoClicked", option.onInfoButtonClicked);
+    p("OnTokenClicked", option.onTokenClicked);
+    p("AutoRefreshDurationSeconds", option.autoRefreshDurationSeconds);
+    p("ManualRefreshCooldownDurationSeconds", option.manualRefreshCooldownDurationSeconds);
+    Var<std::string>& code = p.Value<std::string>("tableId");
+    p.Handle(option.onRoomEnter, [&code, send = p.Event("OnRoomJoinClicked")](const std::string& room) {
+        code = room;
+        send();
+    });
+    p.Handle(option.onRoomResult, [&code, send = p.Event("OnRoomResultClicked")](const std::string& room) {
+        code = room;
+        send();
+    });
+}
+
+/// The form's choices go to nine variables; the countdown as text, with every digit.
+void CreateRoomRow(OpenParameters& p, CreatePrivateRoomScreenOption& option) {
+    Var<int>& lobbyNum = p.Value<int>("lobbyNum");
+    Var<int>& rounds = p.Value<int>("rounds");
+    Var<int>& tileswaps = p.Value<int>("tileswaps");
+    Var<int>& bombs = p.Value<int>("bombs");
+    Var<std::string>& countdown = p.Value<std::string>("countdown");
+    Var<int>& jokers = p.Value<int>("jokers");
+    Var<bool>& jokerPenalty = p.Value<bool>("jokerPenalty");
+    Var<int>& baseBet = p.Value<int>("baseBet");
+    Var<bool>& voiceChat = p.Value<bool>("voiceChat");
+    p.Handle(option.OnCreate, [&, send = p.Event("onCreate")](const model::CreateRoomOptions& chosen) {
+        lobbyNum = chosen.lobbyNum;
+        rounds = chosen.rounds;
+        tileswaps = chosen.tileSwaps;
+        bombs = chosen.bombs;
+        countdown = std::to_string(chosen.countdownTime);
+        jokers = chosen.jokers;
+        jokerPenalty = chosen.jokerPenalty;
+        baseBet = chosen.baseBet;
+        voiceChat = chosen.voiceChat;
+        send();
+    });
+    p("onClose", option.OnClose)("onInsufficientKeys", option.OnInsufficientKeys);
+}
+
+}  // namespace
+
+void RegisterRooms(Registry& registry) {
+    registry.Add<PrivateRoomTableEntryViewController>();
+    AddScreen<PrivateRoomMainScreenController>(registry, RoomListRow);
+    AddScreen<CreatePrivateRoomScreenController>(registry, CreateRoomRow);
+}
+
+}  // namespace Vantrel::Kestova::UI
