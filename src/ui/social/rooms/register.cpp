@@ -2,7 +2,9 @@
 
 #include "ui/framework/screens/screen_actions.h"
 #include "ui/social/rooms/create_private_room_screen.h"
+#include "ui/social/rooms/private_room_lobby_screen.h"
 #include "ui/social/rooms/private_room_main_screen.h"
+#include "ui/social/rooms/room_code_screens.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -51,12 +53,41 @@ void CreateRoomRow(OpenParameters& p, CreatePrivateRoomScreenOption& option) {
     p("onClose", option.OnClose)("onInsufficientKeys", option.OnInsufficientKeys);
 }
 
+/// Writes what the callback hands over into `into`, then sends the event.
+Callback<std::string> StoreAndSend(OpenParameters& p, Var<std::string>& into, std::string_view event) {
+    return [&into, send = p.Event(event)](const std::string& value) {
+        into = value;
+        send();
+    };
+}
+
+/// The three table callbacks share `tableId`; each error has its own variable.
+void LobbyRow(OpenParameters& p, PrivateRoomLobbyScreenOption& option) {
+    Var<std::string>& table = p.Value<std::string>("tableId");
+    p.Handle(option.onAbandonButtonClicked, StoreAndSend(p, table, "onAbandomRoom"));
+    p.Handle(option.onCancelButtonClicked, StoreAndSend(p, table, "onCancelRoom"));
+    p.Handle(option.leaveTable, StoreAndSend(p, table, "onLeaveRoom"));
+    p("onCopyRoomId", option.onCopyRoomIDButtonClicked)("onExitRoom", option.exitLobby);
+    p("onRoomClosed", option.onRoomClosed)("onNotSeatedRoomStarted", option.onNotSeatedRoomStarted);
+    p("onAllPlayersReady", option.onAllPlayersReady)("onResults", option.onResultButtonClicked);
+    p("onReadyError", option.onReadyError, "readyErrorCode");
+    p("onCancelReadyError", option.onCancelReadyError, "cancelReadyErrorCode");
+    p("onSitError", option.onSitError, "sitErrorCode");
+}
+
 }  // namespace
 
 void RegisterRooms(Registry& registry) {
     registry.Add<PrivateRoomTableEntryViewController>();
     AddScreen<PrivateRoomMainScreenController>(registry, RoomListRow);
     AddScreen<CreatePrivateRoomScreenController>(registry, CreateRoomRow);
+    AddScreen<JoinPrivateRoomScreenController>(registry, [](OpenParameters& p, auto& option) {
+        p("onClose", option.onCloseButtonClicked)("onJoin", option.onEnterButtonClicked, "roomCode");
+    });
+    AddScreen<CopyPrivateRoomCodeScreenController>(
+        registry, [](OpenParameters& p, auto& option) { p("onClose", option.onCloseButtonClicked); });
+    registry.Add<PrivateRoomLobbyPlayerViewController>();
+    AddScreen<PrivateRoomLobbyScreenController>(registry, LobbyRow);
 }
 
 }  // namespace Vantrel::Kestova::UI
