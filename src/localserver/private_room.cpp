@@ -96,7 +96,11 @@ void PrivateRoom::VoteAbandon(const Player& player, bool abandon, ResponseMessag
     const bool running = table_->privateRoomAbandonInitiator >= 0;
     Require(!seated.playerAbandon && !seated.playerDeclineAbandon, Rummy::ERR_PLAYER_ALREADY_ABANDON);
     Require(running || abandon, Common::ERR_INVALID_PARAMS);
-    if (!running) table_->privateRoomAbandonInitiator = seated.playerSeat;
+    if (!running) {
+        table_->privateRoomAbandonInitiator = seated.playerSeat;
+        // The room waits for the vote: whoever was ready votes too.
+        for (const auto& [seat, each] : table_->tablePlayers) each->playerReady = false;
+    }
     (abandon ? seated.playerAbandon : seated.playerDeclineAbandon) = true;
     dynamic_cast<ResponseJoinTable&>(reply).responseTable = table_;
     // The voter's reply goes first, then the outcome to everybody.
@@ -116,8 +120,11 @@ void PrivateRoom::CountVotes() {
         declined += each->playerDeclineAbandon ? 1 : 0;
     }
     if (agreed >= needed) {
+        // The rounds played stay on the room's score sheet.
+        table_->privateRoomAbandonInitiator = -1;
+        End();
+        botTimer_.Cancel();
         TellCancelled("");
-        Close();
         return;
     }
     if (declined > seated - needed) {
@@ -186,6 +193,13 @@ void PrivateRoom::TellCancelled(const std::string& except) {
         if (const Account* account = world_.accounts.Find(id)) cancelled.responsePlayer = account->player;
         world_.send(id, cancelled);
     }
+}
+
+void PrivateRoom::End() {
+    table_->tableEnded = true;
+    table_->tableOpen = false;
+    table_->privateRoomVisibleExpiryDate = After(Now(), Lobby().privateRoomVisibleCountdown);
+    if (!table_->privateRoomVisibleExpiryDate) table_->privateRoomVisibleExpiryDate = Now().AddDays(1);
 }
 
 void PrivateRoom::Close() {
@@ -352,11 +366,7 @@ void PrivateRoom::OnMatchEnded() {
     ++table_->tableCompletedMatches;
     table_->tableLastMatchEndDate = table_->tableUpdatedDate = Now();
     for (const auto& [seat, seated] : table_->tablePlayers) seated->playerReady = false;
-    if (table_->tableCompletedMatches >= Lobby().privateRoomRounds) {
-        table_->tableEnded = true;
-        table_->privateRoomVisibleExpiryDate = After(Now(), Lobby().privateRoomVisibleCountdown);
-        if (!table_->privateRoomVisibleExpiryDate) table_->privateRoomVisibleExpiryDate = Now().AddDays(1);
-    }
+    if (table_->tableCompletedMatches >= Lobby().privateRoomRounds) End();
     playing_ = false;
     for (const auto& [seat, seated] : table_->tablePlayers) {
         if (seated->player->IsBot()) continue;

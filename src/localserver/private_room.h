@@ -66,6 +66,9 @@ private:
     void StartIfAllReady();
     void Start();
     void CountVotes();
+    /// Played out, or abandoned: listed with its results until it is out of sight.
+    void End();
+    /// Cancelled: gone at once.
     void Close();
 
     World& world_;

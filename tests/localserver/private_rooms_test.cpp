@@ -160,7 +160,12 @@ TEST_F(PrivateRooms, AnAbandonVotePassesWithTheBotsOrFailsWithoutThem) {
     server->Control({"votes", "yes"});
     EXPECT_EQ(StatusOf(RequestSetPrivateRoomAbandon(room->_id, true)), "SUCCESS");
     EXPECT_TRUE(RunUntil([this] { return !ann->Heard<ResponseCancelPrivateRoom>().empty(); }, 5));
-    EXPECT_TRUE(ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables.empty());
+    // The room has ended with the round that was played, and shows its results.
+    const auto listed = ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables;
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.at(0)->tableEnded && listed.at(0)->privateRoomVisibleExpiryDate);
+    EXPECT_EQ(listed.at(0)->privateRoomMatchResults.size(), 1);
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "ERR_PRIVATE_ROOM_STARTED");
 }
 
 }  // namespace

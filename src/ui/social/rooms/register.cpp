@@ -5,6 +5,7 @@
 #include "ui/social/rooms/private_room_lobby_screen.h"
 #include "ui/social/rooms/private_room_main_screen.h"
 #include "ui/social/rooms/room_code_screens.h"
+#include "ui/social/rooms/room_vote_screens.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -75,6 +76,21 @@ void LobbyRow(OpenParameters& p, PrivateRoomLobbyScreenOption& option) {
     p("onSitError", option.onSitError, "sitErrorCode");
 }
 
+/// Both votes send one event; `isAcceptAbandon` tells them apart.
+void AbandonRow(OpenParameters& p, AbandonPrivateRoomScreenOption& option) {
+    Var<std::string>& table = p.Value<std::string>("tableId");
+    Var<bool>& accept = p.Value<bool>("isAcceptAbandon");
+    const auto vote = [&table, &accept, submit = p.Event("onSubmitAbandon")](bool abandon) {
+        return [&table, &accept, submit, abandon](const std::string& id) {
+            table = id;
+            accept = abandon;
+            submit();
+        };
+    };
+    p.Handle(option.onAbandonButtonClicked, vote(true));
+    p.Handle(option.onCancelButtonClicked, vote(false));
+}
+
 }  // namespace
 
 void RegisterRooms(Registry& registry) {
@@ -88,6 +104,11 @@ void RegisterRooms(Registry& registry) {
         registry, [](OpenParameters& p, auto& option) { p("onClose", option.onCloseButtonClicked); });
     registry.Add<PrivateRoomLobbyPlayerViewController>();
     AddScreen<PrivateRoomLobbyScreenController>(registry, LobbyRow);
+    registry.Add<AbandonPrivateRoomPlayerViewController>();
+    AddScreen<AbandonPrivateRoomScreenController>(registry, AbandonRow);
+    registry.Add<PrivateroomResultEntryViewController>();
+    AddScreen<PrivateRoomResultPopupScreenController>(registry);
+    AddScreen<PrivateRoomInfoScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI
