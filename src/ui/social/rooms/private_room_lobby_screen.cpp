@@ -108,7 +108,8 @@ bool PrivateRoomLobbyScreenController::IsCreator() const {
 }
 
 void PrivateRoomLobbyScreenController::Bind() {
-    Redraw();
+    // The first drawing follows; the buttons that are set once read the room now.
+    if (const Ref<PrivateRoomController> rooms = Rooms()) tableData_ = rooms->GetTableDetails(option_.roomCode);
     BindClick("[Abandon Btn]", [this] { option_.onAbandonButtonClicked(TableId()); });
     BindClick("[Cancel Btn]", [this] { option_.onCancelButtonClicked(TableId()); });
     BindClick("[Close Btn]", [this] {
@@ -203,10 +204,18 @@ void PrivateRoomLobbyScreenController::Redraw() {
     speakerToggle_ = Item<Toggle>("[Mute All]");
     const Ref<PrivateRoomController> rooms = Rooms();
     tableData_ = rooms ? rooms->GetTableDetails(option_.roomCode) : nullptr;
+    // Without the room there is nothing to draw, and only the way out is left.
+    for (const char* part : {"[Player Container]", "[Cancel Btn]", "[Abandon Btn]", "[Results Btn]",
+                             "[Copy Room ID Btn]", "[Room Settings Btn]"}) {
+        if (!tableData_) SetActive(Item(part), false);
+    }
+    SetActive(Item("[Player Container]"), tableData_ != nullptr);
     if (!tableData_) {
         Log::Warning("PrivateRoomLobbyScreenController: no table for room {}", option_.roomCode);
+        SetActive(Item("[Close Btn]"), true);
         return;
     }
+    SetActive(Item("[Room Settings Btn]"), true);
     const model::Table& table = *tableData_;
     const std::string local = LocalId();
     const bool creator = IsCreator();

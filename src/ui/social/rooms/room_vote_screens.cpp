@@ -266,6 +266,11 @@ void PrivateRoomResultPopupScreenController::Populate() {
 
 // The help
 
+void PrivateRoomInfoScreenController::Bind() {
+    if (Item("[Close Btn]")) BindClick("[Close Btn]", [this] { Close(); });
+    Redraw();
+}
+
 void PrivateRoomInfoScreenController::Redraw() {
     currentPage_ = 0;
     const Ref<Node> next = Item("[Next Btn]");

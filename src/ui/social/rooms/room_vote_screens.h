@@ -114,7 +114,7 @@ public:
     [[nodiscard]] std::string_view TemplateVersion() const override { return "v0.2"; }
 
 private:
-    void Bind() override { Redraw(); }
+    void Bind() override;
     void Redraw() override;
     void ShowPage();
 
