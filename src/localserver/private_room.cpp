@@ -241,7 +241,11 @@ void PrivateRoom::ScheduleBots() {
         if (!seated.player->IsBot()) return false;
         return voting ? !seated.playerAbandon && !seated.playerDeclineAbandon : !seated.playerReady;
     });
-    const bool seatToFill = !voting && table_->tableOpen && FreeSeat();
+    // Bots come only once the people who sit here are ready, so that they take no seat that a friend is coming for.
+    const bool peopleReady = std::ranges::all_of(table_->tablePlayers, [](const auto& each) {
+        return each.second->player->IsBot() || each.second->playerReady;
+    });
+    const bool seatToFill = !voting && table_->tableOpen && peopleReady && FreeSeat();
     if (!botsToAct && !seatToFill) return;
     botTimer_ = Timer::After(
         this, botsToAct ? bots_.thinkSeconds : dealing_.fillSeconds, [this] { BotsAct(); }, Clock::Real);
