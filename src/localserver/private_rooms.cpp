@@ -36,6 +36,14 @@ bool PrivateRooms::Answer(Ledger& ledger, const RequestMessage& request, Respons
         Require(!RoomOf(player._id), Rummy::ERR_PLAYER_ALREADY_IN_TABLE);
         return false;
     }
+    // A returning client leaves the table that its login named; a room is left only by its own request, so the player
+    // keeps the seat, and the reply says where it is.
+    if (const auto* leave = request.As<RequestLeaveTable>()) {
+        const Ref<PrivateRoom> room = RoomOf(player._id);
+        if (!room || room->Record()->_id != std::string(leave->requestTableID)) return false;
+        dynamic_cast<ResponseLeaveTable&>(reply).responseTable = room->Record();
+        return true;
+    }
     if (const auto* create = request.As<RequestCreatePrivateRoom>()) {
         Create(ledger, *create, dynamic_cast<ResponseCreatePrivateRoom&>(reply));
     } else if (request.Is<RequestGetPrivateRooms>()) {

@@ -132,8 +132,10 @@ TEST_F(PrivateRooms, BotsFillAndReadySoOnePlayerPlaysEveryRound) {
     EXPECT_FALSE(afterOne->tablePlayers.at(afterOne->tablePlayerSeats.at(ann->player->_id))->playerReady);
     EXPECT_EQ(StatusOf(RequestLeavePrivateRoom(room->_id)), "ERR_PRIVATE_ROOM_STARTED");
 
-    // A returning player is brought back to the room.
+    // A returning player is brought back to the room, and leaving the table that the login named keeps the seat.
     ann.emplace(server->Address());
+    EXPECT_FALSE(ann->LogIn("ann")->responseReconnectTableData.IsNull());
+    EXPECT_EQ(ann->Ask<ResponseLeaveTable>(RequestLeaveTable(room->_id))->responseTable->_id, room->_id);
     EXPECT_FALSE(ann->LogIn("ann")->responseReconnectTableData.IsNull());
 
     EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "SUCCESS");
