@@ -4,17 +4,14 @@
 #include "client/player_controller.h"
 #include "events/private_room_controller.h"
 #include "platform/base/log.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/toggle.h"
+#include "ui/social/rooms/rooms_controller.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
 
 using model::CreateRoomOptions;
-
-Ref<PrivateRoomController> Rooms() {
-    const Ref<GameClient> client = GameClient::Current;
-    return client ? client->PrivateRoom : nullptr;
-}
 
 template <class List>
 auto At(const List& options, int index) -> std::remove_cvref_t<decltype(*options.begin())> {
@@ -39,6 +36,9 @@ void CreatePrivateRoomScreenController::OnToggle(std::string_view name, std::fun
 }
 
 void CreatePrivateRoomScreenController::Bind() {
+    startToggle_ = Item("[Start Toggle Template]"), midToggle_ = Item("[Mid Toggle Template]");
+    endToggle_ = Item("[End Toggle Template]"), startSelected_ = Item("[Start Toggle Selected]");
+    midSelected_ = Item("[Mid Toggle Selected]"), endSelected_ = Item("[End Toggle Selected]");
     BindClick("[Close Btn]", [this] { Close(); });
     BindClick("[Create Btn]", [this] { Create(); });
     const auto byMode = [this](int tileswap, int bomb) {
@@ -111,8 +111,20 @@ void CreatePrivateRoomScreenController::RefreshOptions() {
     RefreshCost();
 }
 
+void CreatePrivateRoomScreenController::ShapeRounds() {
+    const bool three = rounds_.size() == 3;
+    const auto pictureOf = [](const Ref<Node>& node) {
+        const Ref<Image> image = node ? node->GetComponent<Image>() : nullptr;
+        return image ? image->GetSprite() : nullptr;
+    };
+    if (midToggle_ && endToggle_) SetImage(Item("[Rounds Option 2]"), pictureOf(three ? midToggle_ : endToggle_));
+    if (midSelected_ && endSelected_)
+        SetImage(Item("[Round 2 Selected]"), pictureOf(three ? midSelected_ : endSelected_));
+}
+
 void CreatePrivateRoomScreenController::RefreshCost() {
     SetActive(Item("[Rounds Option 3]"), rounds_.size() == 3);
+    ShapeRounds();
     const Ref<PrivateRoomController> rooms = Rooms();
     selectedRoundCost_ = rooms && selectedRoundsIdx_ < std::ssize(rounds_)
                              ? rooms->GetRoundCost(selectedLobbyId_, rounds_[selectedRoundsIdx_])

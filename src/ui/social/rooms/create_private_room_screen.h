@@ -40,6 +40,8 @@ private:
     void SetLobby(int lobbyNum);
     void RefreshOptions();
     void RefreshCost();
+    /// The second choice closes the selector when it is the last.
+    void ShapeRounds();
     /// A kept choice beyond what the lobby offers falls back to the first, which is then shown as chosen.
     void KeepInRange(int& index, size_t count, std::string_view toggleFormat);
     [[nodiscard]] std::shared_ptr<model::Lobby> Lobby() const;
@@ -55,6 +57,8 @@ private:
     int selectedBaseBetIdx_ = 0;
     bool selectedVoiceChat_ = false;
     std::vector<int> rounds_;
+    /// The pictures of the rounds selector's ends and middle, plain and chosen; a layout may have none.
+    Ref<Node> startToggle_, midToggle_, endToggle_, startSelected_, midSelected_, endSelected_;
 };
 
 }  // namespace Vantrel::Kestova::UI

@@ -12,13 +12,16 @@
 #include "platform/widgets/toggle.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
+#include "ui/social/rooms/rooms_controller.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
 
-Ref<PrivateRoomController> Rooms() {
-    const Ref<GameClient> client = GameClient::Current;
-    return client ? client->PrivateRoom : nullptr;
+/// A seat's request has gone through: its button goes, ready for the next time it shows.
+void Done(const Ref<Button>& button) {
+    if (!button) return;
+    SetActive(button->GetNode(), false);
+    button->SetInteractable(true);
 }
 
 }  // namespace
@@ -186,12 +189,7 @@ void PrivateRoomLobbyScreenController::Ask(const Ref<Button>& button, bool ready
     if (!rooms || !button) return;
     button->SetInteractable(false);
     rooms->RequestPlayerReady(
-        TableId(), ready,
-        [button] {
-            if (!button) return;
-            SetActive(button->GetNode(), false);
-            button->SetInteractable(true);
-        },
+        TableId(), ready, [button] { Done(button); },
         [button, onError](const std::string& status) {
             if (button) button->SetInteractable(true);
             onError(status);
@@ -283,12 +281,7 @@ void PrivateRoomLobbyScreenController::Redraw() {
             if (!IsCreator() || !controller || !button) return;
             button->SetInteractable(false);
             controller->RequestJoinPrivateRoom(
-                option_.roomCode,
-                [button] {
-                    if (!button) return;
-                    SetActive(button->GetNode(), false);
-                    button->SetInteractable(true);
-                },
+                option_.roomCode, [button] { Done(button); },
                 [this, button](const std::string& status) {
                     if (button) button->SetInteractable(true);
                     option_.onSitError(status);

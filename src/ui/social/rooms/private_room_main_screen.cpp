@@ -9,16 +9,13 @@
 #include "platform/widgets/image.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
+#include "ui/social/rooms/rooms_controller.h"
 
 namespace Vantrel::Kestova::UI {
-namespace {
-
 Ref<PrivateRoomController> Rooms() {
     const Ref<GameClient> client = GameClient::Current;
     return client ? client->PrivateRoom : nullptr;
 }
-
-}  // namespace
 
 // A row
 

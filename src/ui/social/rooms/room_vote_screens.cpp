@@ -10,14 +10,10 @@
 #include "platform/base/time.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
+#include "ui/social/rooms/rooms_controller.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
-
-Ref<PrivateRoomController> Rooms() {
-    const Ref<GameClient> client = GameClient::Current;
-    return client ? client->PrivateRoom : nullptr;
-}
 
 std::shared_ptr<model::Table> CachedTable(const std::string& roomCode, std::string_view screen) {
     const Ref<PrivateRoomController> rooms = Rooms();
@@ -186,8 +182,12 @@ void AbandonPrivateRoomScreenController::OnUpdate() {
 void PrivateroomResultEntryViewController::Index(int index) {
     if (index == index_) return;
     index_ = index;
-    SetText(Item("[Round Number]"), std::to_string(index));
-    SetColor(GetNode(), index % 2 == 1 ? Color::Bytes(244, 242, 211) : Color::Bytes(202, 199, 181));
+    UpdateIndex();
+}
+
+void PrivateroomResultEntryViewController::UpdateIndex() {
+    SetText(Item("[Round Number]"), std::to_string(index_));
+    SetColor(GetNode(), index_ % 2 == 1 ? Color::Bytes(244, 242, 211) : Color::Bytes(202, 199, 181));
 }
 
 void PrivateroomResultEntryViewController::PlayerCount(int count) {

@@ -81,6 +81,9 @@ public:
     void PopulateColumn(int seat, const model::Table::PrivateRoomPlayerResult& result);
 
 private:
+    /// The round's number, on the background of odd or even rounds.
+    void UpdateIndex();
+
     int index_ = 0;
     int playerCount_ = 0;
 };
