@@ -196,8 +196,10 @@ void AddBasicSteps(StepTable& steps) {
     steps["tap"] = [](Driver& d, const Step& s) { d.Tap(s.Text(0)); };
     steps["sleep"] = [](Driver& d, const Step& s) { d.Sleep(s.Number(0)); };
     steps["shot"] = [](Driver& d, const Step& s) { d.Frame(), d.Shot(s.Text(0)); };
+    // At once, also into a pipe: a harness may act on what a client prints while it plays on.
     steps["tree"] = [](Driver&, const Step& s) {
         fmt::print("{}", DescribeTree(s.arguments.empty() ? "" : s.Text(0)));
+        std::fflush(stdout);
     };
     steps["graphs"] = [](Driver&, const Step&) { fmt::print("{}", FlowGraph::Report()); };
     steps["event"] = [](Driver&, const Step& s) { BroadcastFlowEvent(s.Text(0)); };
