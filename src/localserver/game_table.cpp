@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/bosses.h"
 #include "localserver/championships.h"
 #include "localserver/event_scores.h"
 #include "platform/base/log.h"
@@ -33,6 +34,7 @@ std::shared_ptr<MatchPlayer> MatchSeatOf(const TablePlayer& seated) {
     seat->matchPlayerID = player._id;
     seat->matchPlayerSeat = seated.playerSeat;
     seat->matchPlayerChipBoost = seated.playerChipBoost;
+    seat->matchPlayerBoss = seated.IsBoss();
     seat->matchPlayerName = player.playerName;
     seat->matchPlayerAvatar = player.playerAvatar;
     seat->matchPlayerChips = player.playerChips;
@@ -50,7 +52,7 @@ std::shared_ptr<MatchPlayer> MatchSeatOf(const TablePlayer& seated) {
 }
 
 std::unique_ptr<HostedMatch> DealAt(World& world, Dealing& dealing, const std::shared_ptr<Table>& table,
-                                    MatchHost& host) {
+                                    MatchHost& host, const std::function<void(model::Match&)>& dress) {
     const Lobby& lobby = *table->tableLobby;
     const auto setup = [&](OrderedMap<int, std::string> givenHands) {
         const auto match = std::make_shared<model::Match>();
@@ -61,6 +63,7 @@ std::unique_ptr<HostedMatch> DealAt(World& world, Dealing& dealing, const std::s
         match->matchCreatedDate = match->matchUpdatedDate = host.Now();
         match->matchPlayerSeats = table->tablePlayerSeats;
         for (const auto& [seat, seated] : table->tablePlayers) match->matchPlayers[seat] = MatchSeatOf(*seated);
+        if (dress) dress(*match);
         return MatchSetup{match, table, world.random.Next(), std::move(givenHands)};
     };
     try {
@@ -185,9 +188,14 @@ void GameTable::TakeStakes() {
     }
 }
 
-/// From among the bots whose wealth is nearest to what the lobby asks.
+/// The bosses that are due sit down first; then bots from among those whose wealth is nearest to what the lobby asks.
 void GameTable::FillWithBots() {
     constexpr size_t kCandidates = 12;
+    const Player& first = *world_.accounts.Find(guests_.begin()->first)->player;
+    for (const auto& boss :
+         BossesFor(world_, Lobby(), first, Lobby().lobbyPlayerCount - table_->tablePlayerCount, table_->_id)) {
+        AddSeat(*boss, 0);
+    }
     const int64_t least = Lobby().lobbyChipRequirements->min;
     std::vector<Player*> candidates;
     for (auto bot = world_.bots.rbegin(); bot != world_.bots.rend() && candidates.size() < kCandidates; ++bot) {
@@ -207,7 +215,15 @@ void GameTable::FillWithBots() {
     }
 }
 
-void GameTable::Deal() { match_ = DealAt(world_, dealing_, table_, *this); }
+void GameTable::Deal() {
+    match_ = DealAt(world_, dealing_, table_, *this, [this](model::Match& match) {
+        match.matchHasBoss = table_->HasBoss();
+        if (!match.matchHasBoss) return;
+        for (const auto& [seat, seated] : table_->tablePlayers) {
+            if (guests_.contains(seated->player->_id)) ShowBossTo(*seated->player, Lobby(), *match.matchPlayers[seat]);
+        }
+    });
+}
 
 void GameTable::Handle(const Player& player, const RequestMessage& request) {
     const int seat = table_->tablePlayerSeats.at(player._id);

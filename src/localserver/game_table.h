@@ -1,6 +1,8 @@
 // One table, from the first player in its queue until the last has left after the match.
 #pragma once
 
+#include <functional>
+
 #include "core/model/requests.h"
 #include "localserver/match/hosted_match.h"
 #include "localserver/settlement.h"
@@ -21,9 +23,11 @@ struct Dealing {
 /// A seat of a match that is being dealt, from the seat at the table.
 [[nodiscard]] std::shared_ptr<model::MatchPlayer> MatchSeatOf(const model::TablePlayer& seated);
 
-/// The next match at the table, with the hands that the test controls gave, if they can be dealt.
+/// The next match at the table, with the hands that the test controls gave, if they can be dealt. `dress` sees the
+/// match once its seats are filled, before the deal.
 [[nodiscard]] std::unique_ptr<HostedMatch> DealAt(World& world, Dealing& dealing,
-                                                  const std::shared_ptr<model::Table>& table, MatchHost& host);
+                                                  const std::shared_ptr<model::Table>& table, MatchHost& host,
+                                                  const std::function<void(model::Match&)>& dress = nullptr);
 
 class GameTable final : public Object, private MatchHost {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/pool/dictionary_extensions.h"
+#include "localserver/bosses.h"
 #include "localserver/championships.h"
 #include "localserver/event_scores.h"
 #include "platform/base/strings.h"
@@ -83,6 +84,7 @@ Ledger::Ledger(World& world, Account& account)
     RenewTournaments();
     SendPlacePrizes(*this);
     RenewChampionship(*this);
+    RenewBosses(*this);
     for (const auto& [id, mail] : OrderedMap(player.playerMails)) {
         if (mail->mailExpiryDate && *mail->mailExpiryDate <= now) player.playerMails.erase(id);
     }
@@ -106,7 +108,7 @@ Account& Ledger::Enrol(World& world) {
     player->playerUnlockedAvatars = rules.startingAvatars;
     player->playerUnlockedEmotes = world.config.configAvatar->configBaseEmotes;
     player->playerFriendLimit = world.config.configFriends->configBaseFriendLimit;
-    player->playerBossLevel = player->playerBossChallengeLevel = 1;
+    BeginBosses(*player, *world.config.configBoss);
     for (const auto& pattern : rules.welcomeMails) {
         const auto mail = std::make_shared<Mail>(*pattern);
         mail->mailPlayerID = id;

@@ -50,9 +50,7 @@ bool Lounge::Answer(Ledger& ledger, const RequestMessage& request, ResponseMessa
 void Lounge::Join(Ledger& ledger, const RequestJoinTable& request, ResponseJoinTable& reply) {
     const auto lobby = ledger.config.configLobby->GetLobby(request.requestLobbyType, request.requestLobbyNum);
     Require(lobby != nullptr, Rummy::ERR_LOBBY_NOT_FOUND);
-    const bool hosted =
-        lobby->lobbyType != Lobby::LobbyType::PRIVATE_ROOM && lobby->lobbyType != Lobby::LobbyType::BOSS_CHALLENGE;
-    Require(hosted, Rummy::ERR_EVENT_NOT_OPEN);
+    Require(lobby->lobbyType != Lobby::LobbyType::PRIVATE_ROOM, Rummy::ERR_EVENT_NOT_OPEN);
     const Ref<GameTable> previous = TableOf(ledger.player._id);
     Require(!previous || !previous->IsPlaying(), Rummy::ERR_PLAYER_ALREADY_IN_TABLE);
     RequireAdmission(ledger, *lobby, request.requestChipBoost);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/codec/json_util.h"
+#include "core/model/leaderboard.h"
 #include "platform/base/strings.h"
 #include "platform/content/content_file.h"
 
@@ -156,6 +157,7 @@ ServerContent::ServerContent()
                  rules.status);
     FillInLobbies();
     FillInKeys();
+    FillInBosses();
 }
 
 void ServerContent::FillInLobbies() {
@@ -182,6 +184,31 @@ void ServerContent::FillInKeys() {
     for (const auto& [id, card] : config.configLoginReward->configLoginRewardGroups) card->loginRewardGroupID = id;
     for (const auto& [type, row] : config.configAchievement->configAchievements) {
         row->achievementType = ParseEnum<Achievement::AchievementType>(type);
+    }
+}
+
+void ServerContent::FillInBosses() {
+    const auto stamp = [](const CurrencyList& rewards, GameCurrency::CurrencySource source) {
+        for (const auto& reward : rewards) {
+            if (reward->currencySource.empty()) reward->currencySource = NameOf(source);
+        }
+    };
+    const auto check = [&stamp](const auto& levels, std::string_view table) {
+        int expected = 1;
+        for (const auto& [level, row] : levels) {
+            if (level != expected++)
+                throw ContentError(fmt::format("content/server: {} must be numbered 1, 2 … in order", table));
+            stamp(row->bossRewards, GameCurrency::CurrencySource::BOSS_REWARD);
+        }
+    };
+    const ConfigBoss& bosses = *config.configBoss;
+    check(bosses.configBossProperties, "configBossProperties");
+    check(bosses.configBossChallengeProperties, "configBossChallengeProperties");
+    for (const auto board : {RummyLeaderboard::LeaderboardType::LEADERBOARD_BOSS,
+                             RummyLeaderboard::LeaderboardType::LEADERBOARD_BOSS_CHALLENGE}) {
+        const auto* ranks = config.configLeaderboard->configLeaderboardRankRewards.Find(std::string(NameOf(board)));
+        if (!ranks) continue;
+        for (const auto& [rank, rewards] : *ranks) stamp(rewards, GameCurrency::CurrencySource::LEADERBOARD_REWARD);
     }
 }
 

@@ -55,6 +55,8 @@ public:
 private:
     void FillInLobbies();
     void FillInKeys();
+    /// Refuses level tables that are not numbered 1, 2 … in order, and names where each boss reward comes from.
+    void FillInBosses();
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

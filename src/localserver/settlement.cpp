@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/bosses.h"
 #include "localserver/event_scores.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -24,9 +25,6 @@ void Raise(T& best, std::type_identity_t<T> mark) {
 /// A burnt seat has no score.
 bool Won(const MatchPlayer& seat) { return seat.matchPlayerScore && seat.matchPlayerScore->matchPlayerRank == 1; }
 bool Gamed(const MatchPlayer& seat) { return seat.matchPlayerRemainingCards == 0; }
-int64_t Winnings(const MatchPlayer& seat) {
-    return seat.matchPlayerScore ? seat.matchPlayerScore->matchPlayerTotalWinnings : 0;
-}
 
 void Record(PlayerMatchStats& stats, const SeatOutcome& outcome) {
     constexpr int kMatchesInMovingRate = 20;
@@ -85,6 +83,10 @@ void AdvanceAchievements(Ledger& ledger, const SeatOutcome& outcome) {
 
 }  // namespace
 
+int64_t Winnings(const MatchPlayer& seat) {
+    return seat.matchPlayerScore ? seat.matchPlayerScore->matchPlayerTotalWinnings : 0;
+}
+
 Price PriceOfBoost(const Ledger& ledger, const Lobby& lobby, int boost) {
     if (boost == 0) return {};
     const auto& prices = InFrenzy(ledger, lobby) ? lobby.lobbyFrenzyChipBoostGemCosts : lobby.lobbyChipBoostGemCosts;
@@ -124,7 +126,10 @@ void Settle(Ledger& ledger, const SeatOutcome& outcome) {
     ledger.Add(Currency::EXP, lobby.lobbyExpGain);
     if (lobby.lobbyChipCurrency == Currency::CHIPS)
         ledger.account.chipsWon += std::max<int64_t>(Winnings(outcome.seat), 0);
-    if (!lobby.lobbyEventType.empty()) AddEventScore(ledger, lobby.lobbyEventType, Winnings(outcome.seat));
+    // The challenge's board counts the damage dealt to its bosses.
+    if (!lobby.lobbyEventType.empty() && lobby.lobbyType != Lobby::LobbyType::BOSS_CHALLENGE)
+        AddEventScore(ledger, lobby.lobbyEventType, Winnings(outcome.seat));
+    SettleBosses(ledger, outcome);
 
     auto& lobbyStats = ledger.player.playerLobbyMatchStats[std::string(NameOf(lobby.lobbyType.value()))];
     if (!lobbyStats) lobbyStats = std::make_shared<PlayerMatchStats>();

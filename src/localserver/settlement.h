@@ -25,6 +25,8 @@ struct SeatOutcome {
     int startingJokers = 0;
 };
 
+/// A burnt seat's are nothing.
+[[nodiscard]] int64_t Winnings(const model::MatchPlayer& seat);
 [[nodiscard]] int64_t RatingGainOf(const World& world, const model::Lobby& lobby, const model::MatchPlayerScore& score);
 /// Moves chips, experience, rating, statistics, quests and achievements. The caller commits.
 void Settle(Ledger& ledger, const SeatOutcome& outcome);

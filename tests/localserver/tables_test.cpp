@@ -13,18 +13,7 @@ namespace {
 using namespace model;
 using enum Lobby::LobbyType;
 
-class LocalTables : public ServerTest {
-protected:
-    void SitDown(Lobby::LobbyType type, int boost = 0) {
-        ASSERT_EQ(StatusOf(RequestJoinTable(type, 1, boost, false, false)), "SUCCESS");
-        ASSERT_TRUE(RunUntil([this] { return ann->match != nullptr; }, 4));
-    }
-    /// Nobody moves, so the server plays for them.
-    static std::shared_ptr<ResponseMatchEnd> AwaitEnd(TestClient& client) {
-        for (int second = 0; second < 900 && client.Heard<ResponseMatchEnd>().empty(); ++second) RunFor(1, 0.25);
-        return client.Heard<ResponseMatchEnd>().at(0);
-    }
-};
+using LocalTables = ServerTest;
 
 TEST_F(LocalTables, AJoinIsRefusedForWhatThePlayerLacks) {
     server->Control({"set", "playerGems", "0"});

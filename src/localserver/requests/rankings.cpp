@@ -28,6 +28,8 @@ std::optional<int64_t> ScoreOf(const Ledger& ledger, const Account& account, con
         case Board::LEADERBOARD_TOURNAMENT_18JOKERS:
         case Board::LEADERBOARD_TOURNAMENT_TILESWAP:
         case Board::LEADERBOARD_TOURNAMENT_BOMB:
+        case Board::LEADERBOARD_BOSS:
+        case Board::LEADERBOARD_BOSS_CHALLENGE:
             return EventScoreOf(ledger.world, account, NameOf(board).substr(std::string_view("LEADERBOARD_").size()),
                                 ledger.now, bot);
         default: return ChampionshipScoreOf(ledger, account, board, request.requestSeasonAndSubseasons, bot);
