@@ -86,8 +86,10 @@ void Battle(Ledger& ledger, int64_t damage) {
 void Challenge(Ledger& ledger, int64_t damage) {
     Player& player = ledger.player;
     const ConfigBoss& bosses = *ledger.config.configBoss;
-    if (damage <= 0 || !ChallengeLevel(bosses, player.playerBossChallengeLevel)) return;
+    if (damage <= 0) return;
+    // The board goes on counting once every level is done.
     AddEventScore(ledger, std::string(kChallenge), damage);
+    if (!ChallengeLevel(bosses, player.playerBossChallengeLevel)) return;
     player.playerBossChallengeProgress += damage;
     while (const auto* level = ChallengeLevel(bosses, player.playerBossChallengeLevel)) {
         if (player.playerBossChallengeProgress < level->bossRequirement) break;

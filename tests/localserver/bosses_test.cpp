@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/model/game_config.h"
+#include "localserver/event_scores.h"
 
 namespace Vantrel::Kestova::LocalServer {
 namespace {
@@ -150,6 +151,11 @@ TEST_F(LocalBosses, TheChallengesDamageClimbsItsLevelsAndPaysEachOne) {
     EXPECT_EQ(me().playerBossChallengeLevel, levels.back().first + 1);
     EXPECT_EQ(me().playerBossChallengeProgress, 0);
     EXPECT_EQ(me().playerBossChallengeRequirement, 0);
+    const auto score = [this] { return EventScoreOf(world(), account(), "BOSS_CHALLENGE", world().Now(), false); };
+    const int64_t before = score().value_or(0);
+    Settle(BOSS_CHALLENGE, Played({-500}, 0));
+    EXPECT_EQ(score(), before + 500) << "the board goes on counting after the last level";
+    EXPECT_EQ(me().playerBossChallengeLevel, levels.back().first + 1);
 }
 
 TEST_F(LocalBosses, AFullGaugeSeatsTheBossWhoseDamageTheMatchEndsRecordCarries) {
@@ -204,6 +210,31 @@ TEST_F(LocalBosses, TheChallengesLobbyIsPaidForAndSeatsTwoBosses) {
     } else {
         EXPECT_GT(after.playerBossChallengeLevel, 1);
     }
+}
+
+TEST_F(LocalBosses, TheNextOccurrenceStartsBothAgainAndTheChallengeEndsWithIt) {
+    Open("BOSS_CHALLENGE");
+    Settle(BOSS_CHALLENGE, Played({-1'000'000'000}, 0));
+    me().playerBossLevel = 3;
+    me().playerBossHP = 7;
+    me().playerBossRewardClaimed = 2;
+    const DateTime end = *me().playerBossChallengeEndDate;
+    Ledger(world(), account());
+    EXPECT_EQ(me().playerBossLevel, 3) << "nothing starts again within an occurrence";
+
+    Open("BOSS");
+    Ledger(world(), account());
+    EXPECT_EQ(me().playerBossLevel, 1);
+    EXPECT_EQ(me().playerBossHP, bosses().configBossProperties.at(1)->bossHP);
+    EXPECT_EQ(me().playerBossRewardClaimed, 0);
+    EXPECT_GT(me().playerBossChallengeLevel, 1) << "the challenge's occurrence has not come back yet";
+    Open("BOSS_CHALLENGE");
+    Ledger(world(), account());
+    EXPECT_EQ(me().playerBossChallengeLevel, 1);
+    EXPECT_EQ(me().playerBossChallengeProgress, 0);
+    const auto window = world().config.configEvent->GetEvent("BOSS_CHALLENGE")->GetNextEventDateRange(world().Now());
+    EXPECT_EQ(me().playerBossChallengeEndDate, window->end);
+    EXPECT_GT(*me().playerBossChallengeEndDate, end);
 }
 
 }  // namespace
