@@ -51,32 +51,18 @@ void LeaderboardPlayerEntryViewController::SetupEntry(const model::LeaderboardPl
 
 void LeaderboardCategoryViewController::UpdateData(const model::ResponseLeaderboard& reply) {
     const std::shared_ptr<model::LeaderboardPlayer>& own = reply.responseLeaderboardPlayer;
-    SetActive(Item("[Your Panel]"), own != nullptr);
-    if (own) {
+    const bool ranked = own && own->leaderboardRank > 0;
+    SetActive(Item("[Your Panel]"), ranked);
+    if (ranked) {
         if (!playerAvatar_) playerAvatar_ = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]");
         if (playerAvatar_) ShowEntryOnAvatar(*playerAvatar_, *own, false);
         WriteRankedPlayer(*this, *own);
-        SetText(Item("[Place Label]"), own->leaderboardRank > 0 ? Rovavivu::OrdinalNumber(own->leaderboardRank) : "-");
+        SetText(Item("[Place Label]"), Rovavivu::OrdinalNumber(own->leaderboardRank));
     }
-
-    std::map<int, bool> present;
-    for (const auto& entry : reply.responseLeaderboard) {
-        if (!entry) continue;
-        const int rank = entry->leaderboardRank;
-        Ref<LeaderboardPlayerEntryViewController>& row = leaderboardPlayers_[rank];
-        if (!row) {
-            const Ref<Node> node = CreateFromTemplate("[Item Template]", "[Content]");
-            if (!node) continue;
-            row = node->GetOrAddComponent<LeaderboardPlayerEntryViewController>();
-        }
-        SetActive(row->GetNode(), true);
-        row->SetupEntry(*entry);
-        present[rank] = true;
-    }
-    // A shorter board than the last one leaves no stale rows behind.
-    for (const auto& [rank, row] : leaderboardPlayers_) {
-        if (row && !present.contains(rank)) SetActive(row->GetNode(), false);
-    }
+    rows_.Show(*this, "[Item Template]", "[Content]", reply.responseLeaderboard,
+               [](LeaderboardPlayerEntryViewController& row, const model::LeaderboardPlayer& entry) {
+                   row.SetupEntry(entry);
+               });
 }
 
 void TournamentRewardItemViewController::SetRewards(model::CurrencyList rewards) {

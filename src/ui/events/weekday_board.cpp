@@ -47,11 +47,14 @@ void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboar
     if (!list) return;
     list->UpdateData(reply);
     SetActive(container->FindDescendant("[Empty Content Label]"), reply.responseLeaderboard.empty());
-    if (const auto& own = reply.responseLeaderboardPlayer)
+    if (const auto& own = reply.responseLeaderboardPlayer; own && own->leaderboardRank > 0)
         DrawRewards(container->FindDescendant("[Your Panel]"), *own, rewards);
+    // The rows stand in the top list's order, its empty entries left out.
+    size_t index = 0;
+    const auto rows = list->Rows();
     for (const auto& entry : reply.responseLeaderboard) {
-        const auto row = entry ? list->Rows().find(entry->leaderboardRank) : list->Rows().end();
-        if (row != list->Rows().end() && row->second) DrawRewards(row->second->GetNode(), *entry, rewards);
+        if (!entry || index >= rows.size()) continue;
+        DrawRewards(rows[index++]->GetNode(), *entry, rewards);
     }
 }
 

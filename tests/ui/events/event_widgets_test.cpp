@@ -87,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(EventWidgets, ABoardKeepsARowPerPlaceAndHidesThePlacesThatANewerReplyLacks) {
+TEST_F(EventWidgets, ABoardShowsARowPerEntryEvenForSharedOrMissingPlacesAndHidesTheRest) {
     const auto list = Build(R"(
 LeaderboardCategoryViewController: {}
 children:
@@ -107,25 +107,35 @@ children:
                           ->GetComponent<LeaderboardCategoryViewController>();
     Step();
     model::ResponseLeaderboard reply;
-    for (int rank = 1; rank <= 5; ++rank)
-        reply.responseLeaderboard.push_back(Row("p" + std::to_string(rank), rank, 12'340));
+    // Two players share the second place, and nobody holds the fourth.
+    for (const auto& [id, rank] : std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 2}, {"d", 5}})
+        reply.responseLeaderboard.push_back(Row(id, rank, 12'340));
     reply.responseLeaderboardPlayer = Row("me", 2, 5234);
     list->UpdateData(reply);
     EXPECT_TRUE(list->Item("[Your Panel]")->ActiveSelf());
     EXPECT_EQ(TextOf(list->Item("[Place Label]")), "2nd");
     EXPECT_EQ(TextOf(list->Item("[Win Rate Percent]")), "52.3%") << "hundredths of a percent";
-    ASSERT_EQ(list->Rows().size(), 5u);
-    EXPECT_EQ(TextOf(list->Rows().at(4)->Item("[Wallet Amount]")), "$12,340");
+    auto rows = list->Rows();
+    ASSERT_EQ(rows.size(), 4u) << "tied places keep a row each";
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(TextOf(row->Item("[Player Name]")));
+    EXPECT_EQ(names, (std::vector<std::string>{"Player a", "Player b", "Player c", "Player d"}));
+    EXPECT_EQ(TextOf(rows[3]->Item("[Place Label]")), "5");
+    EXPECT_EQ(TextOf(rows[3]->Item("[Wallet Amount]")), "$12,340");
 
     model::ResponseLeaderboard shorter;
-    for (int rank = 1; rank <= 3; ++rank)
-        shorter.responseLeaderboard.push_back(Row("q" + std::to_string(rank), rank, 9));
+    for (const int rank : {1, 3}) shorter.responseLeaderboard.push_back(Row("q" + std::to_string(rank), rank, 9));
+    shorter.responseLeaderboardPlayer = Row("me", 0, 0);
     list->UpdateData(shorter);
-    EXPECT_FALSE(list->Item("[Your Panel]")->ActiveSelf()) << "no own entry, no panel";
-    EXPECT_TRUE(list->Rows().at(3)->GetNode()->ActiveSelf());
-    EXPECT_EQ(TextOf(list->Rows().at(1)->Item("[Player Name]")), "Player q1") << "a row is reused for its place";
-    EXPECT_FALSE(list->Rows().at(4)->GetNode()->ActiveSelf()) << "place 4 is not in the newer reply";
-    EXPECT_FALSE(list->Rows().at(5)->GetNode()->ActiveSelf());
+    EXPECT_FALSE(list->Item("[Your Panel]")->ActiveSelf()) << "an own entry without a place shows no panel";
+    rows = list->Rows();
+    ASSERT_EQ(rows.size(), 2u) << "but the top list still shows";
+    EXPECT_EQ(TextOf(rows[1]->Item("[Player Name]")), "Player q3") << "rows are reused in order";
+    const auto& all = list->AllRows().All();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_TRUE(all[1]->GetNode()->ActiveSelf());
+    EXPECT_FALSE(all[2]->GetNode()->ActiveSelf()) << "rows past the newer list hide";
+    EXPECT_FALSE(all[3]->GetNode()->ActiveSelf());
 }
 
 TEST_F(EventWidgets, ARewardRowShowsOneCellPerKindAndSkipsWhatItHasNoCellFor) {
