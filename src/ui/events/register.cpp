@@ -1,6 +1,9 @@
 #include "ui/events/register.h"
 
 #include "platform/base/registry.h"
+#include "ui/events/boss_challenge_pages.h"
+#include "ui/events/boss_pages.h"
+#include "ui/events/boss_reward_popups.h"
 #include "ui/events/event_info_screen.h"
 #include "ui/events/hall_of_fame_screen.h"
 #include "ui/events/player_card.h"
@@ -23,7 +26,12 @@ void RegisterEventScreens(Registry& registry) {
         .Add<HallOfFameEntryViewController>()
         .Add<HallOfFameViewController>()
         .Add<MilestoneEntryViewController>()
-        .Add<MilestoneViewController>();
+        .Add<MilestoneViewController>()
+        .Add<BossLeaderboardPlayerEntryViewController>()
+        .Add<BossChallengeRewardViewController>()
+        .Add<BossChallengeMilestoneViewController>()
+        .Add<BossChallengeLeaderboardRewardViewController>()
+        .Add<AvatarPopUpEntryViewController>();
     AddScreen<TournamentScreenController>(registry);
     AddScreen<TournamentInfoScreenController>(registry);
     AddScreen<TournamentLeaderboardScreenController>(registry);
@@ -36,6 +44,14 @@ void RegisterEventScreens(Registry& registry) {
     AddScreen<BawangLeaderboardScreenController>(registry);
     AddScreen<BawangRewardsScreenController>(registry);
     AddScreen<TokenPopUpScreenController>(registry);
+    AddScreen<BossScreenController>(registry);
+    AddScreen<BossInfoScreenController>(registry);
+    AddScreen<BossLeaderboardScreenController>(registry);
+    AddScreen<BossChallengePageScreenController>(registry);
+    AddScreen<BossChallengeLeaderboardScreenController>(registry);
+    AddScreen<BossChallengeInfoScreenController>(registry);
+    AddScreen<BossChallengeAvatarPopupScreenController>(registry);
+    AddScreen<AvatarPopUpScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::UI
