@@ -76,6 +76,43 @@ TEST_F(LocalBosses, TheLevelTablesRunFromOneAndEveryRewardNamesItsSource) {
     }
 }
 
+TEST_F(LocalBosses, EveryAvatarOrRandomRewardOfTheLevelsIsOneThatAPlayerCanOwn) {
+    const ConfigAvatar& looks = *world().config.configAvatar;
+    const auto* known = looks.configAvatarGroups.Find("all");
+    ASSERT_TRUE(known);
+    const auto avatar = [known](const std::string& name) { return std::ranges::find(*known, name) != known->end(); };
+    const auto check = [&](const CurrencyList& rewards, int level) {
+        for (const auto& reward : rewards) {
+            const std::string detail = reward->currencyTypeDetail;
+            switch (reward->currencyType.value()) {
+                case GameCurrency::CurrencyType::AVATAR: EXPECT_TRUE(avatar(detail)) << level; break;
+                case GameCurrency::CurrencyType::RANDOM_AVATAR: {
+                    const auto* group = looks.configAvatarGroups.Find(detail);
+                    ASSERT_TRUE(group && !group->empty()) << detail;
+                    for (const std::string& name : *group) EXPECT_TRUE(avatar(name)) << detail << " " << name;
+                    break;
+                }
+                case GameCurrency::CurrencyType::RANDOM_REWARD: {
+                    const auto group = looks.GetRandomRewardProperties(detail);
+                    ASSERT_TRUE(group && !group->randomRewards.empty()) << detail;
+                    for (const auto& random : group->randomRewards) {
+                        const GameCurrency& item = *random->reward;
+                        if (item.currencyType == GameCurrency::CurrencyType::AVATAR) {
+                            EXPECT_TRUE(avatar(item.currencyTypeDetail)) << detail;
+                        } else if (item.currencyType == GameCurrency::CurrencyType::EMOTE) {
+                            EXPECT_TRUE(looks.configEmoteReplacementGems.Find(item.currencyTypeDetail)) << detail;
+                        }
+                    }
+                    break;
+                }
+                default: break;
+            }
+        }
+    };
+    for (const auto& [level, row] : bosses().configBossProperties) check(row->bossRewards, level);
+    for (const auto& [level, row] : bosses().configBossChallengeProperties) check(row->bossRewards, level);
+}
+
 TEST_F(LocalBosses, ANewPlayerMeetsTheFirstBossOfBoth) {
     const Player& player = *ann->player;
     EXPECT_EQ(player.playerBossLevel, 1);

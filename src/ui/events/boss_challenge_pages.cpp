@@ -19,7 +19,6 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
-#include "ui/events/boss_pages.h"
 #include "ui/events/player_card.h"
 #include "ui/events/token_screens.h"
 #include "ui/framework/localisation/localizable.h"
@@ -341,8 +340,7 @@ void BossChallengePageScreenController::SetUpText() {
     const auto config = Config();
     const model::Player* me = Me();
     if (!config || !config->configLobby || !me) return;
-    const auto lobby =
-        config->configLobby->GetLobby(model::Lobby::LobbyType::NORMAL_3P, me->playerHighestLobbyNum);
+    const auto lobby = config->configLobby->GetLobby(model::Lobby::LobbyType::NORMAL_3P, me->playerHighestLobbyNum);
     if (!lobby) return;
     // An id without an underscore names the lobby whole.
     const std::string id = lobby->lobbyDisplayID;

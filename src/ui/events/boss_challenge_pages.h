@@ -73,8 +73,9 @@ struct BossChallengePageScreenOption {
     Callback<> onAvatarRewardClicked, onFinalRewardClicked;
 
     void Describe(Fields& f) {
-        f("lobbyType", lobbyType)("lobbyId", lobbyId)("onLeaderBoardClicked", onLeaderBoardClicked);
-        f("onInfoClicked", onInfoClicked)("onClose", onClose)("onPlay", onPlay)("eventID", eventID);
+        // A graph knows the board's and the play button's callbacks as "onLeaderboardClicked" and "onPlayClicked".
+        f("lobbyType", lobbyType)("lobbyId", lobbyId)("onLeaderboardClicked", onLeaderBoardClicked);
+        f("onInfoClicked", onInfoClicked)("onClose", onClose)("onPlayClicked", onPlay)("eventID", eventID);
         f("onAvatarRewardClicked", onAvatarRewardClicked)("onFinalRewardClicked", onFinalRewardClicked);
     }
 };
@@ -112,9 +113,9 @@ public:
 
 struct BossChallengeLeaderboardScreenOption {
     Callback<> onClose;
-    std::string frameSuffix;
+    std::string frameSuffix;  ///< kept, not read: the cards wear the players' own frames
 
-    void Describe(Fields& f) { f("onClose", onClose)("frameSuffix", frameSuffix); }
+    void Describe(Fields& f) { f("onClose", onClose); }
 };
 
 /// Two tabs, the top players and the players around me, my own card with the points to the next place, and the rank

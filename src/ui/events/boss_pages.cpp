@@ -12,6 +12,7 @@
 #include "ui/events/entry_avatar.h"
 #include "ui/events/token_screens.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/rewards/reward_flight.h"
 #include "ui/shop/currency_sprite.h"
 #include "ui/shop/item_display.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
@@ -46,13 +47,6 @@ std::string Progress(int64_t claimed, int64_t total) {
 }
 
 }  // namespace
-
-void ShowRewardPicture(const Ref<Node>& node, const model::GameCurrency& reward) {
-    if (!node) return;
-    const auto sprite = CurrencyTypeToCurrencySprite::GetSpriteName(reward.currencyType, reward.currencyTypeDetail);
-    if (sprite)
-        SetImageFromSpriteLibrary(node, CurrencyTypeToCurrencySprite::GetLibraryName(reward.currencyType), *sprite);
-}
 
 void BossScreenController::Bind() {
     BindClick("[Close Btn]", [this] { Close(); });
@@ -183,6 +177,8 @@ void BossLeaderboardPlayerEntryViewController::SetupEntry(const model::Leaderboa
             ShowRewardPicture(Item("[Winnings Icon]"), *reward);
         } else if (const auto tile = Item<ItemDisplayViewController>("[Border Reward]")) {
             other = true;
+            // A tile that has never shown has not found its picture yet.
+            SetActive(tile->GetNode(), true);
             tile->SetImage(CurrencyTypeToCurrencySprite::GetLibraryName(reward->currencyType),
                            reward->currencyTypeDetail);
         }
@@ -256,6 +252,7 @@ void BossLeaderboardScreenController::UpdateData(const model::ResponseLeaderboar
                 ShowRewardPicture(icon, *reward);
             } else if (rewardsAvatar_) {
                 other = true;
+                SetActive(rewardsAvatar_->GetNode(), true);
                 rewardsAvatar_->SetImage(CurrencyTypeToCurrencySprite::GetLibraryName(reward->currencyType),
                                          reward->currencyTypeDetail);
             }

@@ -17,10 +17,6 @@ namespace Vantrel::Kestova::UI {
 class PlayerAvatarFrameViewController;
 class ItemDisplayViewController;
 
-/// Writes a reward's picture on a node, from the library and sprite of its currency; nothing for a reward the
-/// currency pictures do not know.
-void ShowRewardPicture(const Ref<Node>& node, const model::GameCurrency& reward);
-
 struct BossScreenOption {
     Callback<> onClose, onInfoPagePressed, onAvatarPopUp, onLeaderboardPopUp;
 
@@ -83,10 +79,10 @@ public:
 };
 
 struct BossLeaderboardScreenOption {
-    std::string leaderboardType;
+    std::string leaderboardType;  ///< kept, not read: the screen always shows the boss board
     Callback<> onClose;
 
-    void Describe(Fields& f) { f("leaderboardType", leaderboardType)("onClose", onClose); }
+    void Describe(Fields& f) { f("onClose", onClose); }
 };
 
 /// The boss battle's board, LEADERBOARD_BOSS whatever the record names.
