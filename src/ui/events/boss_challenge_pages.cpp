@@ -484,9 +484,9 @@ void BossChallengeLeaderboardScreenController::UpdateData(const model::ResponseL
             if (!row) continue;
             leaderboardEntriesToDelete.push_back(row);
         }
+        SetActive(row, true);
         if (const auto card = row->GetOrAddComponent<TournamentPlayerStatsViewController>())
             card->Init(entry, "", false);
-        SetActive(row, true);
     }
     if (own) {
         if (own->leaderboardRank > 0) {
@@ -494,9 +494,9 @@ void BossChallengeLeaderboardScreenController::UpdateData(const model::ResponseL
             SetActive(Item("[Leaderboard Category Btn]"), true);
             SetActive(Item("[My Rank Btn]"), true);
             if (const Ref<Node> mine = Item("[My Player]")) {
+                SetActive(mine, true);
                 if (const auto card = mine->GetComponent<TournamentPlayerStatsViewController>())
                     card->Init(own, "", false);
-                SetActive(mine, true);
             }
             if (own->leaderboardRank > 1) {
                 int64_t points = 0;
@@ -557,10 +557,11 @@ void BossChallengeLeaderboardScreenController::UpdateRewards() {
             if (!row) continue;
             rewardRowsToDelete_.push_back(row);
         }
+        // Shown first: a row that has never shown has not found its templates yet.
+        SetActive(row, true);
         const auto view = row->GetOrAddComponent<BossChallengeLeaderboardRewardViewController>();
         view->SetRewards(rewards);
         if (count >= 4) view->SetPlacing(previous + 1, key);
-        SetActive(row, true);
         previous = key;
     }
 }
