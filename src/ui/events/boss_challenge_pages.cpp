@@ -15,6 +15,7 @@
 #include "platform/base/strings.h"
 #include "platform/device/preferences.h"
 #include "platform/tween/tweens.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
@@ -155,6 +156,8 @@ void BossChallengeMilestoneViewController::SetUp(int level, int64_t progress, in
         if (level == reached) milestoneRewardVCsToAnimate.push_back(tile);
         tile->Reward(reward);
         if (IsRandom(*reward)) {
+            // Only a random reward answers a tap: it lists what it can give.
+            node->GetOrAddComponent<Button>();
             OnClick(node, this, [this, reward] {
                 if (callback) callback(*reward);
             });
