@@ -243,6 +243,28 @@ TEST_F(ChallengeScreens, TheFirstVisitStoresWhatItShowedSoThatTheNextOneCanFillT
     EXPECT_FALSE(client->BossChallenge->PlayerProgressUpdated()) << "what was shown is stored again";
 }
 
+TEST_F(ChallengeScreens, ThePagesButtonsReportAndAClosedEventHidesPlay) {
+    LogIn();
+    TapRecord record;
+    BossChallengePageScreenOption option{.lobbyType = "NORMAL_4P", .lobbyId = 2};
+    option.onLeaderBoardClicked = record.Note("onLeaderBoardClicked");
+    option.onInfoClicked = record.Note("onInfoClicked");
+    option.onFinalRewardClicked = record.Note("onFinalRewardClicked");
+    option.onAvatarRewardClicked = record.Note("onAvatarRewardClicked");
+    option.onClose = record.Note("onClose");
+    const auto screen = Opened<BossChallengePageScreenController>(option);
+    EXPECT_EQ(record.Tap(screen->Item("[Leaderboard Btn]")), "onLeaderBoardClicked");
+    EXPECT_EQ(record.Tap(screen->Item("[Info Btn]")), "onInfoClicked");
+    EXPECT_EQ(record.Tap(screen->Item("[Final Reward Btn]")), "onFinalRewardClicked");
+    // Level 2's rewards are those of the first milestone: chips, and a random avatar that lists what it gives.
+    const Ref<Node> random = screen->Milestones()[1]->Item("[Bottom Row]")->Child(1);
+    EXPECT_EQ(record.Tap(random), "onAvatarRewardClicked");
+    EXPECT_FALSE(Shown(screen->Item("[Play Btn]"))) << "an event without dates cannot be entered";
+    EXPECT_EQ(TextOf(screen->Item("[Timer Label]")), Localizable::Localize("bossChallenge.timer.ended.label"));
+    EXPECT_EQ(TextOf(screen->Item("[Stamina Cost]")), "1");
+    EXPECT_EQ(record.Tap(screen->Item("[Close Btn]")), "onClose");
+}
+
 TEST_F(ChallengeScreens, TheBoardCountsThePointsToTheNextPlaceTagsMeByIdAndRefillsFromEmpty) {
     LogIn();
     board->responseLeaderboard = {Entry("x", "Ann", 1, 5000), Entry("y", "Bo", 2, 4000)};
