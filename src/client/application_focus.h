@@ -5,7 +5,7 @@
 
 namespace Vantrel::Kestova {
 
-/// Belongs to its scene. The focus actions add one when none is live.
+/// One lives beside the game client for as long as the game. The focus actions add one when none is live.
 class ApplicationFocus final : public Component {
 public:
     static inline Ref<ApplicationFocus> Current;

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view kFolder = "tables";
 
-std::string FileOf(std::string_view tableID) { return fmt::format("{}/{}.json", kFolder, Files::SafeName(tableID)); }
+std::string FileOf(std::string_view folder, std::string_view id) {
+    return fmt::format("{}/{}.json", folder, Files::SafeName(id));
+}
 
 }  // namespace
 
@@ -33,33 +35,42 @@ void KeptTable::Describe(WireFields& f) {
     f("guests", guests);
 }
 
-std::vector<KeptTable> KeptTables::ReadAll() {
-    std::vector<KeptTable> all;
-    const auto read = [&all](const std::string& text) {
-        const auto kept = JsonUtil::FromJson<KeptTable>(text);
-        if (!kept || !kept->table || !kept->match || kept->table->_id.empty()) return false;
-        all.push_back(*kept);
-        return true;
-    };
+void KeptFiles::ReadAll(std::string_view folder, std::string_view what,
+                        const std::function<bool(const std::string&)>& read) {
     std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(Profile::Path(kFolder), noFolder)) {
+    for (const auto& file : std::filesystem::directory_iterator(Profile::Path(folder), noFolder)) {
         if (file.path().extension() == ".json")
-            Profile::Load((kFolder / file.path().filename()).string(), "match", read);
+            Profile::Load((std::filesystem::path(folder) / file.path().filename()).string(), what, read);
     }
-    return all;
 }
 
-void KeptTables::Save(const KeptTable& kept, std::string& written) {
-    std::string json = JsonUtil::ToJson(kept);
-    if (json != written && Profile::Save(FileOf(kept.table->_id), json)) written = std::move(json);
+void KeptFiles::Save(std::string_view folder, std::string_view id, std::string json, std::string& written) {
+    if (json != written && Profile::Save(FileOf(folder, id), json)) written = std::move(json);
 }
 
-void KeptTables::Forget(const std::string& tableID) {
-    const std::string name = FileOf(tableID);
+void KeptFiles::Forget(std::string_view folder, std::string_view id) {
+    const std::string name = FileOf(folder, id);
     std::error_code gone;
     std::filesystem::remove(Profile::Path(name), gone);
     std::filesystem::remove(Profile::Path(name + std::string(Profile::kCopySuffix)), gone);
 }
+
+std::vector<KeptTable> KeptTables::ReadAll() {
+    std::vector<KeptTable> all;
+    KeptFiles::ReadAll(kFolder, "match", [&all](const std::string& text) {
+        const auto kept = JsonUtil::FromJson<KeptTable>(text);
+        if (!kept || !kept->table || !kept->match || kept->table->_id.empty()) return false;
+        all.push_back(*kept);
+        return true;
+    });
+    return all;
+}
+
+void KeptTables::Save(const KeptTable& kept, std::string& written) {
+    KeptFiles::Save(kFolder, kept.table->_id, JsonUtil::ToJson(kept), written);
+}
+
+void KeptTables::Forget(const std::string& tableID) { KeptFiles::Forget(kFolder, tableID); }
 
 GameTable::GameTable(World& world, Dealing& dealing, const KeptTable& kept)
     : world_(world), dealing_(dealing), table_(kept.table) {

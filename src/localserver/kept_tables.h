@@ -2,6 +2,8 @@
 // server inside the game ends with it, and the next start resumes the match or settles it.
 #pragma once
 
+#include <functional>
+
 #include "core/model/match.h"
 #include "core/model/table.h"
 #include "localserver/ledger.h"
@@ -28,6 +30,18 @@ struct KeptTable {
 
     void Describe(WireFields& f);
 };
+
+/// Records kept one to a file in a folder of the profile, named by their ids.
+namespace KeptFiles {
+
+/// Hands `read` the text of each file of the folder; one that cannot be read is set aside, and the player is told of
+/// the lost `what` (a key below "device.profile.lost.").
+void ReadAll(std::string_view folder, std::string_view what, const std::function<bool(const std::string&)>& read);
+/// Writes the text unless it is what was written last.
+void Save(std::string_view folder, std::string_view id, std::string json, std::string& written);
+void Forget(std::string_view folder, std::string_view id);
+
+}  // namespace KeptFiles
 
 namespace KeptTables {
 

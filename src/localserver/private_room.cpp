@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "core/codec/json_util.h"
+#include "localserver/kept_tables.h"
+
 namespace Vantrel::Kestova::LocalServer {
 namespace {
 
 using namespace model;
+
+constexpr std::string_view kFolder = "rooms";
 
 std::optional<DateTime> After(DateTime now, const std::shared_ptr<Countdown>& countdown) {
     if (!countdown) return std::nullopt;
@@ -27,6 +32,62 @@ PrivateRoom::PrivateRoom(World& world, Dealing& dealing, RoomBots& bots, std::sh
     table_->privateRoomCreator = PublicCopy(creator);
     table_->privateRoomInvitationExpiryDate = After(Now(), Lobby().privateRoomInvitationCountdown);
 }
+
+void KeptRoom::Describe(WireFields& f) {
+    f("table", table);
+    f("match", match);
+    f("keysPaid", keysPaid);
+}
+
+PrivateRoom::PrivateRoom(World& world, Dealing& dealing, RoomBots& bots, const KeptRoom& kept)
+    : world_(world), dealing_(dealing), bots_(bots), table_(kept.table), keysPaid_(kept.keysPaid) {
+    if (!table_ || table_->_id.empty() || !table_->tableLobby || !table_->privateRoomCreator ||
+        table_->privateRoomCode.empty())
+        throw std::invalid_argument("the room has no id, lobby, creator or code");
+    for (const auto& [seat, seated] : table_->tablePlayers) {
+        if (!seated || !seated->player || table_->tablePlayerSeats.ValueOr(seated->player->_id, -1) != seat)
+            throw std::invalid_argument("a seat has no player, or the player another seat");
+        if (!seated->player->IsBot() && !world.accounts.Find(seated->player->_id))
+            throw std::invalid_argument("a seated player has no account");
+    }
+    table_->privateRoomCreatorListening = false;
+    if (kept.match && !kept.match->matchEndDate) {
+        match_ = HostedMatch::Resume(*this, kept.match, table_, world.random.Next());
+        playing_ = true;
+    } else {
+        for (const auto& [seat, seated] : table_->tablePlayers) {
+            if (!seated->player->IsBot()) seated->playerReady = false;
+        }
+    }
+    ScheduleBots();
+}
+
+void PrivateRoom::ComeBack() {
+    if (IsPlaying()) match_->Continue();
+}
+
+void PrivateRoom::Keep() {
+    if (IsGone()) {
+        KeptFiles::Forget(kFolder, table_->_id);
+        kept_.clear();
+        return;
+    }
+    KeptRoom kept{table_, IsPlaying() ? std::make_shared<model::Match>(match_->Record()) : nullptr, keysPaid_};
+    KeptFiles::Save(kFolder, table_->_id, JsonUtil::ToJson(kept), kept_);
+}
+
+std::vector<KeptRoom> PrivateRoom::ReadKept() {
+    std::vector<KeptRoom> all;
+    KeptFiles::ReadAll(kFolder, "room", [&all](const std::string& text) {
+        const auto kept = JsonUtil::FromJson<KeptRoom>(text);
+        if (!kept || !kept->table || kept->table->_id.empty()) return false;
+        all.push_back(*kept);
+        return true;
+    });
+    return all;
+}
+
+void PrivateRoom::Forget(const std::string& tableID) { KeptFiles::Forget(kFolder, tableID); }
 
 bool PrivateRoom::IsCreator(const std::string& playerID) const {
     return table_->privateRoomCreator && table_->privateRoomCreator->_id == playerID;
@@ -125,6 +186,7 @@ void PrivateRoom::CountVotes() {
         End();
         botTimer_.Cancel();
         TellCancelled("");
+        Keep();
         return;
     }
     if (declined > seated - needed) {
@@ -168,6 +230,7 @@ void PrivateRoom::Listen(const Player& player, bool listen, ResponseListenPrivat
     Require(!listen || Seats(player._id) || !IsPlaying(), Rummy::ERR_PRIVATE_ROOM_STARTED);
     table_->privateRoomCreatorListening = listen;
     reply.responseTable = table_;
+    Keep();
 }
 
 void PrivateRoom::Cancel(const Player& player, ResponseCancelPrivateRoom& reply) {
@@ -206,6 +269,7 @@ void PrivateRoom::Close() {
     closed_ = true;
     table_->tableOpen = false;
     botTimer_.Cancel();
+    Keep();
 }
 
 void PrivateRoom::Tell(const std::string& except) {
@@ -227,6 +291,7 @@ void PrivateRoom::Changed() {
     table_->tableUpdatedDate = Now();
     StartIfAllReady();
     ScheduleBots();
+    Keep();
 }
 
 void PrivateRoom::ScheduleBots() {
@@ -305,6 +370,7 @@ void PrivateRoom::Start() {
 
     match_ = DealAt(world_, dealing_, table_, *this);
     playing_ = true;
+    Keep();
     for (const auto& [seat, seated] : table_->tablePlayers) {
         if (seated->player->IsBot()) continue;
         ResponseJoinTable started;
@@ -346,6 +412,7 @@ void PrivateRoom::OnDisconnected(const Player& player) {
     if (!seated.playerReady) return;
     seated.playerReady = false;
     Tell(player._id);
+    Keep();
 }
 
 void PrivateRoom::Send(int seat, ResponseMessage& message) {
@@ -381,6 +448,7 @@ void PrivateRoom::OnMatchEnded() {
         Send(seat, *end);
     }
     ScheduleBots();
+    Keep();
 }
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -7,6 +7,16 @@
 
 namespace Vantrel::Kestova::LocalServer {
 
+/// A room as the profile keeps it, so that it outlives the server: the server inside the game ends with it.
+struct KeptRoom {
+    std::shared_ptr<model::Table> table;
+    /// The whole truth of the match that was being played, with every hand; none between rounds.
+    std::shared_ptr<model::Match> match;
+    int64_t keysPaid = 0;
+
+    void Describe(WireFields& f);
+};
+
 /// What the bots of the rooms do; the test controls change it.
 struct RoomBots {
     /// Whether a bot agrees to abandon a room when somebody proposes it.
@@ -20,6 +30,9 @@ public:
     /// The room's own lobby carries the chosen settings. The creator is not seated by it.
     PrivateRoom(World& world, Dealing& dealing, RoomBots& bots, std::shared_ptr<model::Lobby> lobby,
                 const model::Player& creator, std::string code, int64_t keysPaid);
+    /// The room as it was kept. Nobody is connected to a server that has just started: nobody is ready or listening,
+    /// and a match waits for a seated player to come back. Throws when the record cannot go on.
+    PrivateRoom(World& world, Dealing& dealing, RoomBots& bots, const KeptRoom& kept);
 
     [[nodiscard]] const std::shared_ptr<model::Table>& Record() const { return table_; }
     [[nodiscard]] const std::string& Code() const { return table_->privateRoomCode; }
@@ -47,11 +60,19 @@ public:
     void Handle(const model::Player& player, const model::RequestMessage& request);
     /// A player who lost the connection is no longer ready.
     void OnDisconnected(const model::Player& player);
+    /// A seated player has logged in: a match that was kept goes on.
+    void ComeBack();
+    /// Writes the room to the profile, or forgets it there once nobody will ask about it again.
+    void Keep();
+    /// Every room kept in the profile; one that cannot be read is set aside, and the player is told.
+    [[nodiscard]] static std::vector<KeptRoom> ReadKept();
+    static void Forget(const std::string& tableID);
 
 private:
     [[nodiscard]] DateTime Now() const override { return world_.Now(); }
     void Send(int seat, model::ResponseMessage& message) override;
     void OnMatchEnded() override;
+    void OnMatchChanged() override { Keep(); }
 
     [[nodiscard]] const model::Lobby& Lobby() const { return *table_->tableLobby; }
     [[nodiscard]] int SeatOf(const std::string& playerID) const;
@@ -81,6 +102,8 @@ private:
     /// The last match, which may still be asked for its history after its end.
     std::unique_ptr<HostedMatch> match_;
     Timer botTimer_;
+    /// The text last kept.
+    std::string kept_;
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

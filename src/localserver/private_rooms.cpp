@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/lounge.h"
+#include "platform/base/log.h"
 
 namespace Vantrel::Kestova::LocalServer {
 namespace {
@@ -30,7 +31,11 @@ Ref<PrivateRoom> PrivateRooms::RoomOf(const std::string& playerID) const {
 }
 
 bool PrivateRooms::Answer(Ledger& ledger, const RequestMessage& request, ResponseMessage& reply) {
-    std::erase_if(rooms_, [](const auto& room) { return room->IsGone() && !room->IsPlaying(); });
+    std::erase_if(rooms_, [](const auto& room) {
+        if (!room->IsGone() || room->IsPlaying()) return false;
+        room->Keep();
+        return true;
+    });
     const Player& player = ledger.player;
     if (request.Is<RequestJoinTable>()) {
         Require(!RoomOf(player._id), Rummy::ERR_PLAYER_ALREADY_IN_TABLE);
@@ -108,6 +113,7 @@ void PrivateRooms::Create(Ledger& ledger, const RequestCreatePrivateRoom& reques
     settings->privateRoomVoiceChat = request.requestVoiceChat;
     ledger.Charge(Currency::PRIVATE_ROOM_KEY, cost);
     rooms_.push_back(std::make_unique<PrivateRoom>(world_, dealing_, bots, settings, ledger.player, NewCode(), cost));
+    rooms_.back()->Keep();
     reply.responseTable = rooms_.back()->Record();
 }
 
@@ -146,6 +152,26 @@ bool PrivateRooms::Forward(const Player& player, const RequestMessage& request) 
     if (room == rooms_.end()) return false;
     (*room)->Handle(player, request);
     return true;
+}
+
+void PrivateRooms::TakeBackKeptRooms() {
+    for (const KeptRoom& kept : PrivateRoom::ReadKept()) {
+        try {
+            auto room = std::make_unique<PrivateRoom>(world_, dealing_, bots, kept);
+            if (room->IsGone()) {
+                room->Keep();
+                continue;
+            }
+            rooms_.push_back(std::move(room));
+        } catch (const std::exception& error) {
+            Log::Warning("Local server: the kept room {} cannot go on: {}", kept.table->_id, error.what());
+            PrivateRoom::Forget(kept.table->_id);
+        }
+    }
+    // The oldest first, as they were made.
+    std::ranges::stable_sort(rooms_, [](const auto& one, const auto& other) {
+        return one->Record()->tableCreatedDate < other->Record()->tableCreatedDate;
+    });
 }
 
 void PrivateRooms::OnDisconnected(const Player& player) {

@@ -18,6 +18,8 @@ public:
     /// Hands a request about a room's match to its room; false for any other.
     bool Forward(const model::Player& player, const model::RequestMessage& request);
     void OnDisconnected(const model::Player& player);
+    /// The rooms that the profile kept when the server last stopped.
+    void TakeBackKeptRooms();
 
     RoomBots bots;
 

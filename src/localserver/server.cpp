@@ -36,6 +36,7 @@ std::shared_ptr<ResponseMessage> RefusalOn(std::string_view event, const Request
 Server::State::State(uint64_t seed) : world(seed) {
     lounge.dealing.fillSeconds = Settings::Number("localServer.fillSeconds", lounge.dealing.fillSeconds);
     lounge.TakeBackKeptTables();
+    rooms.TakeBackKeptRooms();
     router.Add(GetConfig);
     AddProfileRequests(router);
     AddRewardRequests(router);

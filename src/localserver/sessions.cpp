@@ -78,6 +78,7 @@ void Sessions::LogIn(NetConnection& connection, const RequestLogin& request, Res
         reply.responseReconnectMatchData = JsonUtil::CompressJsonAsString(table->ViewFor(id));
     // A seated player comes back to the room, and to its match while one runs.
     if (const Ref<PrivateRoom> room = rooms_.RoomOf(id)) {
+        room->ComeBack();
         reply.responseReconnectTableData = JsonUtil::CompressJsonAsString(room->Record());
         if (const auto match = room->ViewFor(id))
             reply.responseReconnectMatchData = JsonUtil::CompressJsonAsString(match);

@@ -13,6 +13,7 @@
 #include "platform/graph/flow_action.h"
 #include "platform/graph/flow_graph.h"
 #include "platform/render/display.h"
+#include "platform/scene/world.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/selectable.h"
 #include "sight.h"
@@ -204,6 +205,9 @@ void AddBasicSteps(StepTable& steps) {
     steps["graphs"] = [](Driver&, const Step&) { fmt::print("{}", FlowGraph::Report()); };
     steps["event"] = [](Driver&, const Step& s) { BroadcastFlowEvent(s.Text(0)); };
     steps["restart"] = [](Driver& d, const Step&) { d.Restart(); };
+    // As a window does when it is minimized and shown again.
+    steps["minimize"] = [](Driver& d, const Step&) { World::Current().SetPaused(true), d.Frame(); };
+    steps["restore"] = [](Driver& d, const Step&) { World::Current().SetPaused(false), d.Frame(); };
     steps["skip"] = [](Driver&, const Step& s) {
         Time::SetUnixMilliseconds(Time::UnixMilliseconds() + std::llround(s.Number(0) * 1000));
     };
