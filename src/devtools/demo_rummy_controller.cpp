@@ -113,6 +113,14 @@ void DemoRummyController::BindControls() {
     bind("[Mailbox Btn]", &DemoRummyController::OpenMailbox);
     bind("[Connected Btn]", &DemoRummyController::IsConnected);
     bind("[Ping Btn]", &DemoRummyController::GetLastPingDelayInMillis);
+    const auto toggle = [this, &scene](std::string_view name, void (DemoRummyController::*operation)(bool)) {
+        const Ref<Node> node = scene->FindDescendant(name);
+        if (const Ref<Toggle> control = node ? node->GetComponent<Toggle>() : nullptr) {
+            control->onValueChanged.Add(this, [this, operation](bool on) { (this->*operation)(on); });
+        }
+    };
+    toggle("[Match Table Toggle]", &DemoRummyController::ToggleMatchTable);
+    toggle("[Event Test Toggle]", &DemoRummyController::TestButtonMethod);
 }
 
 void DemoRummyController::OnStart() {

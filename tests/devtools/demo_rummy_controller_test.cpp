@@ -11,6 +11,7 @@
 #include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_input.h"
+#include "platform/widgets/toggle.h"
 #include "support/engine_test.h"
 #include "ui/framework/localisation/register.h"
 #include "ui/framework/sound/register.h"
@@ -24,7 +25,13 @@ children:
   - { name: Avatar, input: {}, children: [{ name: Typed, text: {} }] }
   - { name: Lobby, input: {}, children: [{ name: Typed, text: {} }] }
   - { name: Player, text: {} }
+  - { name: Table, text: {} }
   - { name: Debug, text: {} }
+  - { name: Clear Player, toggle: { on: false } }
+  - { name: Clear Table, toggle: { on: true } }
+  - { name: "[Match Table Toggle]", toggle: { on: true } }
+  - { name: "[Event Test Toggle]", toggle: { on: false } }
+  - { name: Dumps }
   - name: Mails
     DemoMailController: { mailItemTemplate: Demo Mail Row, topOffset: 100, verticalOffsetDistance: 10 }
   - name: Offers
@@ -35,7 +42,11 @@ children:
       avatarInput: Avatar
       lobbyNumText: Lobby
       playerInfoText: Player
+      tableInfoText: Table
       debugText: Debug
+      requestPlayerToggle: Clear Player
+      requestTableToggle: Clear Table
+      matchTable: Dumps
       mailController: Mails
       shopController: Offers
 )";
@@ -111,6 +122,39 @@ TEST_F(Console, RefusesWhatItCannotSendAndKeepsThePlayerOfARefusal) {
     console->Print(std::string(12000, 'x'));
     Step();
     EXPECT_EQ(TextOf("Debug"), std::string(10000, 'x') + "<truncated>\n");
+}
+
+// Clear Data forgets what its toggles name; the match's dumps and the event look-up follow their toggles; the
+// connection and the ping are told to the log alone.
+TEST_F(Console, ItsTogglesChooseWhatIsClearedAndShown) {
+    LogIn();
+    console->ClearData();
+    Step();
+    EXPECT_TRUE(console->CachedPlayer());
+    EXPECT_EQ(TextOf("Table"), "Table: null");
+
+    const auto toggle = [this](std::string_view name) { return root->FindDescendant(name)->GetComponent<Toggle>(); };
+    toggle("Clear Player")->SetIsOn(true);
+    console->ClearData();
+    Step();
+    EXPECT_FALSE(console->CachedPlayer());
+    EXPECT_EQ(TextOf("Player"), "Player:{null}");
+
+    toggle("[Match Table Toggle]")->SetIsOn(false);
+    EXPECT_FALSE(root->FindDescendant("Dumps")->ActiveSelf());
+    toggle("[Match Table Toggle]")->SetIsOn(true);
+    EXPECT_TRUE(root->FindDescendant("Dumps")->ActiveSelf());
+    toggle("[Event Test Toggle]")->SetIsOn(true);
+    Step();
+    EXPECT_EQ(Logged("TOURNAMENT_18JOKERS: "), 1);
+
+    const std::string shown = TextOf("Debug");
+    console->IsConnected();
+    console->GetLastPingDelayInMillis();
+    Step();
+    EXPECT_EQ(Logged("IsConnected: True"), 1);
+    EXPECT_EQ(Logged("Last ping delay (ms): "), 1);
+    EXPECT_EQ(TextOf("Debug"), shown);
 }
 
 TEST_F(Console, ClaimingOneMailTakesItsRowAway) {
