@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "platform/device/profile.h"
 #include "server_test.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -168,6 +171,41 @@ TEST_F(PrivateRooms, AnAbandonVotePassesWithTheBotsOrFailsWithoutThem) {
     EXPECT_TRUE(listed.at(0)->tableEnded && listed.at(0)->privateRoomVisibleExpiryDate);
     EXPECT_EQ(listed.at(0)->privateRoomMatchResults.size(), 1);
     EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "ERR_PRIVATE_ROOM_STARTED");
+}
+
+// The server inside the game ends with it: a room goes on after the next start, its seats kept and nobody ready, and
+// a match that it played goes on, is counted as the room's round, and the room plays on. A room that cannot be read
+// is set aside.
+TEST_F(PrivateRooms, ARoomOutlivesTheServerWithItsMatch) {
+    const auto room = Create(*ann);
+    Join(*ann, room->privateRoomCode);
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "SUCCESS");
+    Restart();
+    const auto seated = [this] { return ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables; };
+    ASSERT_EQ(seated().size(), 1);
+    const auto kept = seated().at(0);
+    EXPECT_EQ(std::tuple(kept->_id, kept->privateRoomCode), std::tuple(room->_id, room->privateRoomCode));
+    EXPECT_FALSE(kept->tablePlayers.at(kept->tablePlayerSeats.at(ann->player->_id))->playerReady);
+    EXPECT_EQ(ann->player->playerPrivateRoomKeys, 0);
+
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "SUCCESS");
+    ASSERT_TRUE(RunUntil([this] { return ann->match != nullptr; }, 20));
+    const std::string matchID = ann->match->_id;
+    Restart();
+    ASSERT_TRUE(ann->match);
+    EXPECT_EQ(ann->match->_id, matchID);
+    AwaitEnds(*ann, 1);
+    const auto afterOne = ann->Heard<ResponseMatchEnd>().back()->responseTable;
+    EXPECT_EQ(afterOne->tableCompletedMatches, 1);
+    EXPECT_EQ(afterOne->privateRoomMatchResults.size(), 1);
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "SUCCESS");
+
+    ann.reset();
+    for (const auto& file : std::filesystem::directory_iterator(Profile::Path("rooms")))
+        std::filesystem::resize_file(file.path(), std::filesystem::file_size(file.path()) / 2);
+    Restart();
+    EXPECT_TRUE(seated().empty());
+    EXPECT_TRUE(ann->LogIn("ann")->responseReconnectTableData.IsNull());
 }
 
 }  // namespace
