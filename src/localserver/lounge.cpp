@@ -38,6 +38,12 @@ bool Lounge::Answer(Ledger& ledger, const RequestMessage& request, ResponseMessa
         // The request's table id is not to be trusted: an early cancel has none yet. Leaving nothing succeeds too.
         if (table) table->Leave(ledger.player);
         if (table) dynamic_cast<ResponseLeaveTable&>(reply).responseTable = table->Record();
+    } else if (const auto* ready = request.As<RequestSetTablePlayerReady>()) {
+        // A seat is ready from its join on: the request confirms it at the table where the player waits.
+        Require(table && table->Record()->_id == std::string(ready->requestTableID), Rummy::ERR_PLAYER_NOT_IN_TABLE);
+        Require(table->IsQueueing(), Rummy::ERR_PLAYER_ALREADY_READY);
+        table->Record()->GetTablePlayer(ledger.player._id)->playerReady = true;
+        dynamic_cast<ResponseJoinTable&>(reply).responseTable = table->Record();
     } else if (auto* data = dynamic_cast<ResponsePlayerGameData*>(&reply)) {
         if (table) data->responseTable = table->Record();
         if (table) data->responseMatch = table->ViewFor(ledger.player._id);

@@ -43,7 +43,7 @@ Account MakeBot(const World& world, int index) {
 std::shared_ptr<ResponseMessage> EmptyReply(const RequestMessage& request) {
     if (request.Is<RequestLogin>()) return std::make_shared<ResponseLogin>();
     if (request.Is<RequestJoinPrivateRoom>() || request.Is<RequestSetPrivateRoomReady>() ||
-        request.Is<RequestSetPrivateRoomAbandon>()) {
+        request.Is<RequestSetPrivateRoomAbandon>() || request.Is<RequestSetTablePlayerReady>()) {
         return std::make_shared<ResponseJoinTable>();
     }
     if (request.Is<RequestLeavePrivateRoom>()) return std::make_shared<ResponseLeaveTable>();

@@ -19,6 +19,7 @@ TEST_F(LocalTables, AJoinIsRefusedForWhatThePlayerLacks) {
     server->Control({"set", "playerGems", "0"});
     const std::pair<RequestJoinTable, const char*> cases[] = {
         {{NORMAL_4P, 99, 0, false, false}, "ERR_LOBBY_NOT_FOUND"},
+        {{NORMAL, 999, 0, false, false}, "ERR_LOBBY_NOT_FOUND"},
         {{NORMAL_4P, 3, 0, false, false}, "ERR_NOT_ENOUGH_CHIPS"},
         {{NORMAL_4P, 1, 31, false, false}, "ERR_INVALID_CHIP_BOOST"},
         {{NORMAL_4P, 1, 100, false, false}, "ERR_NOT_ENOUGH_GEMS"},
@@ -26,6 +27,17 @@ TEST_F(LocalTables, AJoinIsRefusedForWhatThePlayerLacks) {
     for (const auto& [request, status] : cases) EXPECT_EQ(StatusOf(request), status);
     server->Control({"set", "playerStamina", "0"});
     EXPECT_EQ(StatusOf(RequestJoinTable(NORMAL_4P, 1, 0, false, false)), "ERR_NOT_ENOUGH_STAMINA");
+}
+
+TEST_F(LocalTables, AReadyIsConfirmedOnlyAtTheTableWherePlayerWaits) {
+    EXPECT_EQ(StatusOf(RequestSetTablePlayerReady("elsewhere", 0, false, false)), "ERR_PLAYER_NOT_IN_TABLE");
+    const std::string tableID =
+        ann->Ask<ResponseJoinTable>(RequestJoinTable(NORMAL_4P, 1, 0, false, false))->responseTable->_id;
+    const auto ready = ann->Ask<ResponseJoinTable>(RequestSetTablePlayerReady(tableID, 0, false, false));
+    EXPECT_EQ(ready->responseStatus, "SUCCESS");
+    EXPECT_TRUE(ready->responseTable->GetTablePlayer(ann->player->_id)->playerReady);
+    ASSERT_TRUE(RunUntil([this] { return ann->match != nullptr; }, 20));
+    EXPECT_EQ(StatusOf(RequestSetTablePlayerReady(tableID, 0, false, false)), "ERR_PLAYER_ALREADY_READY");
 }
 
 TEST_F(LocalTables, AnEarlyCancelCostsNothing) {
