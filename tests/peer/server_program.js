@@ -19,12 +19,15 @@ function startServer(program, data, more = [], before = []) {
   return { server, address };
 }
 
-// Runs kestova-drive to the end of its script and answers what it printed.
-function runDrive(drive, args) {
+// Runs kestova-drive to the end of its script and answers what it printed; `watch` sees that as it comes.
+function runDrive(drive, args, watch = () => {}) {
   return new Promise((resolve, reject) => {
     const client = spawn(drive, args, { stdio: ['ignore', 'pipe', 'inherit'] });
     let printed = '';
-    client.stdout.on('data', (chunk) => (printed += chunk));
+    client.stdout.on('data', (chunk) => {
+      printed += chunk;
+      watch(printed);
+    });
     client.on('error', reject);
     client.on('exit', (code) => {
       if (code === 0) return resolve(printed);
