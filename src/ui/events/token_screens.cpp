@@ -16,9 +16,11 @@
 #include "ui/events/entry_avatar.h"
 #include "ui/events/player_card.h"
 #include "ui/events/weekday_board.h"
+#include "ui/framework/assets/template_library.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/rovavivu.h"
 #include "ui/home/animator_flags.h"
+#include "ui/shop/currency_sprite.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
 namespace Vantrel::Kestova::UI {
@@ -131,25 +133,84 @@ void BawangLeaderboardScreenController::Bind() {
     BindClick("[Close Btn]", [this] { Close(); });
 }
 
+void BawangLeaderboardScreenController::Redraw() {
+    const Ref<GameClient> client = GameClient::Current;
+    const auto& config = client ? client->GameConfig : nullptr;
+    if (const auto* rewards = config && config->configLeaderboard
+                                  ? config->configLeaderboard->configLeaderboardRankRewards.Find("LEADERBOARD_BAWANG")
+                                  : nullptr) {
+        bawangRewardsConfig_ = *rewards;
+    }
+    RequestLeaderboard(false);
+}
+
 void BawangLeaderboardScreenController::RequestLeaderboard(bool force) {
     const Ref<BawangController> token = Token();
     if (!token) return;
     SetActive(Item("[Loading]"), true);
-    token->RequestBawangLeaderboard(
-        Board::LEADERBOARD_BAWANG, kLength, kNearby, force,
-        Guard(this,
-              [this](const std::shared_ptr<model::ResponseLeaderboard>& reply) {
-                  SetActive(Item("[Loading]"), false);
-                  const Ref<GameClient> client = GameClient::Current;
-                  const auto& config = client ? client->GameConfig : nullptr;
-                  const auto* rewards =
-                      config && config->configLeaderboard
-                          ? config->configLeaderboard->configLeaderboardRankRewards.Find("LEADERBOARD_BAWANG")
-                          : nullptr;
-                  if (reply)
-                      FillRankedBoard(Item("[Leaderboard Container]"), *reply, rewards ? *rewards : RankRewards());
-              }),
-        Guard(this, [this](const std::string&) { SetActive(Item("[Loading]"), false); }));
+    token->RequestBawangLeaderboard(Board::LEADERBOARD_BAWANG, kLength, kNearby, force,
+                                    Guard(this,
+                                          [this](const std::shared_ptr<model::ResponseLeaderboard>& reply) {
+                                              SetActive(Item("[Loading]"), false);
+                                              if (reply) UpdateData(*reply, bawangRewardsConfig_);
+                                          }),
+                                    Guard(this, [this](const std::string&) { SetActive(Item("[Loading]"), false); }));
+}
+
+void BawangLeaderboardScreenController::UpdateData(const model::ResponseLeaderboard& reply,
+                                                   const RankRewards& rewards) {
+    FillRankedBoard(
+        Item("[Leaderboard Container]"), reply, rewards,
+        [](const Ref<Node>& node, const model::LeaderboardPlayer& entry, const model::CurrencyList* won, bool own) {
+            if (!node) return;
+            if (own) {
+                SetText(node->FindDescendant("[Total Wins]"), FormatNumber(entry.leaderboardScore, "N0"));
+                return BawangLeaderboardViewController::DrawRewards(node, entry.leaderboardRank, won, true);
+            }
+            node->GetOrAddComponent<BawangLeaderboardViewController>()->SetupEntry(entry, won);
+        });
+}
+
+void BawangLeaderboardViewController::SetupEntry(const model::LeaderboardPlayer& entry,
+                                                 const model::CurrencyList* rewards) {
+    const int rank = entry.leaderboardRank;
+    SetActive(Item("[Grand]"), rank >= 1 && rank <= 3);
+    SetText(Item("[Total Wins]"), FormatNumber(entry.leaderboardScore, "N0"));
+    const Ref<PlayerController> player = GameClient::CurrentPlayer();
+    SetActive(Item("[Current Rank Label]"), player && !entry._id.empty() && entry._id == player->Id());
+    DrawRewards(GetNode(), rank, rewards, false);
+}
+
+void BawangLeaderboardViewController::DrawRewards(const Ref<Node>& node, int rank, const model::CurrencyList* rewards,
+                                                  bool own) {
+    if (!node) return;
+    const auto child = [&node](std::string_view name) { return node->FindDescendant(name); };
+    bool chips = false, sparkle = false;
+    if (rewards) {
+        for (const auto& reward : *rewards) {
+            if (!reward || !reward->currencyType) continue;
+            if (*reward->currencyType != model::GameCurrency::CurrencyType::CHIPS) {
+                if (!sparkle && rank >= 1) {
+                    UIToolKit::TemplateLibrary::SetTemplateFromTemplateLibrary(child("[Graphic]"), "Sparkles",
+                                                                               PlaceSparkle(rank) + "_1", true);
+                }
+                sparkle = true;
+                continue;
+            }
+            chips = true;
+            SetText(child("[Chips Amount]"), Rovavivu::ShortenLargeNumber(reward->currencyAmount));
+            if (const auto sprite =
+                    CurrencyTypeToCurrencySprite::GetSpriteName(reward->currencyType, reward->currencyTypeDetail)) {
+                SetImageFromSpriteLibrary(child("[Chips Icon]"),
+                                          CurrencyTypeToCurrencySprite::GetLibraryName(reward->currencyType), *sprite);
+            }
+        }
+    }
+    SetActive(child("[Sparkles Reward]"), sparkle);
+    SetActive(child("[Chips Amount]"), chips);
+    SetActive(child("[Chips Icon]"), chips);
+    SetActive(child(own ? "[No Chips]" : "[Rewards None]"), !rewards || (own && !chips));
+    if (!own) SetActive(child("[No Chips]"), false);
 }
 
 void BawangRewardsScreenController::Bind() {

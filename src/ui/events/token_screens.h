@@ -3,12 +3,14 @@
 // tells a player who has won a token attempt what it won.
 #pragma once
 
+#include "events/rank_rewards.h"
 #include "platform/base/date_time.h"
 #include "ui/framework/screens/screen.h"
 
 namespace Vantrel::model {
+struct LeaderboardPlayer;
 struct ResponseLeaderboard;
-}
+}  // namespace Vantrel::model
 
 namespace Vantrel::Kestova::UI {
 
@@ -51,17 +53,31 @@ struct BawangLeaderboardScreenOption {
     void Describe(Fields& f) { f("leaderboardType", leaderboardType)("onClose", onClose); }
 };
 
+/// One row of the token board, over the shared ranked list's row: the first three places in their grand style, the
+/// player's own tag, the wins, and the rewards of the place (chips as an amount, anything else as the place's
+/// sparkle), each drawn from a clean state.
+class BawangLeaderboardViewController final : public UIToolKit::UIViewController {
+public:
+    void SetupEntry(const model::LeaderboardPlayer& entry, const model::CurrencyList* rewards);
+    /// The reward cells of a row or, with `own`, of the own panel, for the rewards of `rank` (none: a dash).
+    static void DrawRewards(const Ref<Node>& node, int rank, const model::CurrencyList* rewards, bool own);
+};
+
 class BawangLeaderboardScreenController final
     : public Screen<BawangLeaderboardScreenController, BawangLeaderboardScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Bawang Leaderboard Screen"};
 
     void RequestLeaderboard(bool force);
+    void UpdateData(const model::ResponseLeaderboard& reply, const RankRewards& rewards);
+    [[nodiscard]] const RankRewards& BawangRewardsConfig() const { return bawangRewardsConfig_; }
 
 private:
     void Bind() override;
-    void Redraw() override { RequestLeaderboard(false); }
+    void Redraw() override;
     void OnScreenClosing() override { option_.onClose(); }
+
+    RankRewards bawangRewardsConfig_;
 };
 
 struct BawangRewardsScreenOption {

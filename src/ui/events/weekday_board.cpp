@@ -28,10 +28,9 @@ std::string RoundLabel(int round) {
 }
 
 /// A row or the own panel, from a clean state: its score, and the rewards of its place or none.
-void DrawRewards(const Ref<Node>& node, const model::LeaderboardPlayer& entry, const RankRewards& rewards) {
+void DrawRewards(const Ref<Node>& node, const model::LeaderboardPlayer& entry, const model::CurrencyList* won) {
     if (!node) return;
     SetText(node->FindDescendant("[Total Score]"), FormatNumber(entry.leaderboardScore, "N0"));
-    const auto* won = entry.leaderboardRank > 0 ? GetRewardsFromConfig(rewards, entry.leaderboardRank) : nullptr;
     SetActive(node->FindDescendant("[Rewards None]"), !won);
     if (const Ref<Node> cells = node->FindDescendant("[Rewards]")) {
         SetActive(cells, won != nullptr);
@@ -42,19 +41,25 @@ void DrawRewards(const Ref<Node>& node, const model::LeaderboardPlayer& entry, c
 
 }  // namespace
 
-void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply, const RankRewards& rewards) {
+void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply, const RankRewards& rewards,
+                     const RankedRowDrawer& draw) {
     const auto list = container ? container->GetComponent<LeaderboardCategoryViewController>() : nullptr;
     if (!list) return;
     list->UpdateData(reply);
     SetActive(container->FindDescendant("[Empty Content Label]"), reply.responseLeaderboard.empty());
+    const auto drawRow = [&](const Ref<Node>& node, const model::LeaderboardPlayer& entry, bool own) {
+        const auto* won = entry.leaderboardRank > 0 ? GetRewardsFromConfig(rewards, entry.leaderboardRank) : nullptr;
+        if (draw) return draw(node, entry, won, own);
+        DrawRewards(node, entry, won);
+    };
     if (const auto& own = reply.responseLeaderboardPlayer; own && own->leaderboardRank > 0)
-        DrawRewards(container->FindDescendant("[Your Panel]"), *own, rewards);
+        drawRow(container->FindDescendant("[Your Panel]"), *own, true);
     // The rows stand in the top list's order, its empty entries left out.
     size_t index = 0;
     const auto rows = list->Rows();
     for (const auto& entry : reply.responseLeaderboard) {
         if (!entry || index >= rows.size()) continue;
-        DrawRewards(rows[index++]->GetNode(), *entry, rewards);
+        drawRow(rows[index++]->GetNode(), *entry, false);
     }
 }
 

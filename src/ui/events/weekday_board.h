@@ -2,6 +2,8 @@
 // by place with the rewards of their place, and a countdown for the tab; and its info pages.
 #pragma once
 
+#include <functional>
+
 #include "core/model/game_currency.h"
 #include "platform/base/date_time.h"
 #include "ui/events/event_info_screen.h"
@@ -16,10 +18,15 @@ namespace Vantrel::Kestova::UI {
 
 class LeaderboardCategoryViewController;
 
-/// Fills a board's list from a reply, then writes each row's and the own panel's "[Total Score]" and the rewards of
-/// its place ("[Rewards]", or "[Rewards None]" for a place without any, or a rank below 1), from a clean state.
+/// Draws a row (or, with `own`, the player's own panel) with the rewards of its place: none for a place without any,
+/// or a rank below 1.
+using RankedRowDrawer = std::function<void(const Ref<Node>& row, const model::LeaderboardPlayer& entry,
+                                           const model::CurrencyList* rewards, bool own)>;
+
+/// Fills a board's list from a reply, then draws each row and the own panel with `draw`; without one it writes
+/// "[Total Score]" and the rewards of the place ("[Rewards]", or "[Rewards None]"), from a clean state.
 void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply,
-                     const WireMap<int, model::CurrencyList>& rewards);
+                     const WireMap<int, model::CurrencyList>& rewards, const RankedRowDrawer& draw = {});
 
 struct WeekdayChampionLeaderboardScreenOption {
     bool selectedOverallTab = false;
