@@ -15,6 +15,7 @@
 #include "platform/device/preferences.h"
 #include "ui/events/event_texts.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/home/event_button.h"
 #include "ui/home/notify_counter.h"
 
 namespace Vantrel::Kestova::UI {
@@ -65,6 +66,8 @@ void TournamentScreenController::Redraw() {
     durationToStart_ = durationToEnd_ = 0;
     hasEvent_ = false;
     RequestBoard();
+    if (const Ref<Logic::EventModeController> mode = ModeOf(option_.lobbyType))
+        ShowTournamentBanner(Item("[Tournament Banner]"), Item("[Tournament Icon]"), *mode);
 
     const Ref<GameClient> client = GameClient::Current;
     if (option_.lobbyType.empty() || !client || !client->GameConfig || !client->GameConfig->configLobby) return;

@@ -162,18 +162,22 @@ void EventButtonViewController::BossPictures(bool challenge) {
         SetText(eventTagline_, Localizable::Localize(look->BossTaglineKey()));
 }
 
+void ShowTournamentBanner(const Ref<Node>& banner, const Ref<Node>& icon, const Logic::EventModeController& mode) {
+    const auto config = dynamic_cast<TournamentAssetConfig*>(mode.EventAssetConfig().Get());
+    if (!config || config->EventID().empty() || config->TournamentTag().empty()) {
+        return Picture(banner, kBannerLibrary,
+                       Localizable::Localize("mainscreen.TOURNAMENT_18JOKERS.tournament_generic.image", {},
+                                             "banner_blank_18jokers_en"));
+    }
+    const std::string name =
+        Localizable::LocalizeOptional("mainscreen." + config->EventID() + "." + config->TournamentTag() + ".image");
+    if (!name.empty()) Picture(banner, kBannerLibrary, name);
+    Picture(icon, kIconLibrary, "icon." + config->EventID() + "." + config->TournamentTag());
+}
+
 void EventButtonViewController::TournamentDisplay() {
     const auto config = dynamic_cast<TournamentAssetConfig*>(controller_->EventAssetConfig().Get());
-    if (!config || config->EventID().empty() || config->TournamentTag().empty()) {
-        Picture(eventBanner_, kBannerLibrary,
-                Localizable::Localize("mainscreen.TOURNAMENT_18JOKERS.tournament_generic.image", {},
-                                      "banner_blank_18jokers_en"));
-    } else {
-        const std::string banner =
-            Localizable::LocalizeOptional("mainscreen." + config->EventID() + "." + config->TournamentTag() + ".image");
-        if (!banner.empty()) Picture(eventBanner_, kBannerLibrary, banner);
-        Picture(eventIcon_, kIconLibrary, "icon." + config->EventID() + "." + config->TournamentTag());
-    }
+    ShowTournamentBanner(eventBanner_, eventIcon_, *controller_);
     const auto& gameConfig = GameClient::Current ? GameClient::Current->GameConfig : nullptr;
     const auto event = config && !config->EventID().empty() && gameConfig && gameConfig->configEvent
                            ? gameConfig->configEvent->GetEvent(config->EventID())

@@ -15,6 +15,10 @@ class EventModeController;
 
 namespace Vantrel::Kestova::UI {
 
+/// A tournament's banner and icon, as its asset configuration names them (the banner's name is a text of the player's
+/// language); without an event id or a tag, the generic banner. Either node may be absent.
+void ShowTournamentBanner(const Ref<Node>& banner, const Ref<Node>& icon, const Logic::EventModeController& mode);
+
 class EventButtonViewController final : public LobbyButtonViewController {
 public:
     static constexpr std::string_view _FORMAT_DAYS = R"(d\D\ hh\h\ mm\m)", _FORMAT_HOURS = R"(hh\h\ mm\m\ ss\s)",
