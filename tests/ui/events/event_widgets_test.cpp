@@ -6,6 +6,7 @@
 #include "ui/events/event_texts.h"
 #include "ui/events/ranked_list.h"
 #include "ui/events/register.h"
+#include "ui/events/token_screens.h"
 #include "ui/shop/register.h"
 
 namespace Vantrel::Kestova::UI {
@@ -160,6 +161,45 @@ children:
         << "cash gems and experience have no cell here, and a second frame is left out";
     Step();
     EXPECT_EQ(TextOf(row->Item("[CHIPS]")->Find("[Amount]")), "5,000");
+}
+
+TEST_F(EventWidgets, ATokenRowShowsItsPlacesSparkleAndChipsAndIsDrawnAgainFromACleanState) {
+    const Ref<Node> row = Build(R"(
+children:
+  - { name: "[Grand]", active: false }
+  - { name: "[Total Wins]", text: {} }
+  - { name: "[Current Rank Label]", active: false }
+  - { name: "[Chips Icon]", active: false, image: {} }
+  - { name: "[Chips Amount]", active: false, text: {} }
+  - { name: "[Sparkles Reward]", active: false, children: [{ name: "[Graphic]" }] }
+  - { name: "[Rewards None]", active: false, text: {} }
+)");
+    const auto view = row->GetOrAddComponent<BawangLeaderboardViewController>();
+    Step();
+    model::CurrencyList first = kPresent;
+    first.push_back(std::make_shared<model::GameCurrency>(Type::SPARKLE, "bawang_1st", 1));
+    first.push_back(std::make_shared<model::GameCurrency>(Type::CHIPS, "", 30000));
+    model::CurrencyList chips = kPresent;
+    chips.push_back(std::make_shared<model::GameCurrency>(Type::CHIPS, "", 5000));
+    const auto shown = [&row](std::string_view name) { return row->FindDescendant(name)->ActiveSelf(); };
+
+    view->SetupEntry(*Row("p1", 1, 1234), &first);
+    EXPECT_TRUE(shown("[Grand]")) << "the first three are drawn grand";
+    EXPECT_TRUE(shown("[Sparkles Reward]"));
+    EXPECT_EQ(TextOf(row->FindDescendant("[Chips Amount]")), "30K");
+    EXPECT_EQ(TextOf(row->FindDescendant("[Total Wins]")), "1,234");
+    EXPECT_FALSE(shown("[Rewards None]"));
+
+    view->SetupEntry(*Row("p7", 7, 3), &chips);
+    EXPECT_FALSE(shown("[Grand]"));
+    EXPECT_FALSE(shown("[Sparkles Reward]")) << "a reused row keeps no sparkle of the place before";
+    EXPECT_EQ(TextOf(row->FindDescendant("[Chips Amount]")), "5K");
+
+    view->SetupEntry(*Row("p80", 80, 1), nullptr);
+    EXPECT_FALSE(shown("[Chips Amount]"));
+    EXPECT_FALSE(shown("[Chips Icon]"));
+    EXPECT_TRUE(shown("[Rewards None]")) << "a place without rewards says so";
+    EXPECT_FALSE(shown("[Current Rank Label]")) << "nobody is logged in: no row is the player's";
 }
 
 TEST_F(EventWidgets, InfoPagesWithoutTextsStillCloseAtTheFirstTapAndABuildReplacesThePages) {
