@@ -31,7 +31,12 @@ void RegisterEventScreens(Registry& registry) {
         .Add<BossChallengeRewardViewController>()
         .Add<BossChallengeMilestoneViewController>()
         .Add<BossChallengeLeaderboardRewardViewController>()
-        .Add<AvatarPopUpEntryViewController>();
+        .Add<AvatarPopUpEntryViewController>()
+        .Add<BawangPlayerStatsViewController>()
+        .Add<BawangLeaderboardViewController>()
+        .Add<WeekdayChampionLeaderboardCategoryViewController>()
+        .Add<WeekdayChampionLeaderboardPlayerEntryViewController>()
+        .Add<WeekdayChampionLeaderboardDayButtonViewController>();
     AddScreen<TournamentScreenController>(registry);
     AddScreen<TournamentInfoScreenController>(registry);
     AddScreen<TournamentLeaderboardScreenController>(registry);

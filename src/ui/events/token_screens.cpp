@@ -107,10 +107,9 @@ void BawangScreenController::OnBoard(const std::shared_ptr<model::ResponseLeader
     SetText(Item("[Wins]"), own ? std::to_string(own->leaderboardScore) : std::string("0"));
     for (int place = 1; place <= 3 && place <= std::ssize(reply->responseLeaderboard); ++place) {
         const Ref<Node> node = Item(fmt::format("[Player {}]", place));
-        const auto card = node ? node->GetComponent<TournamentPlayerStatsViewController>() : nullptr;
-        if (!card) continue;
+        if (!node) continue;
         SetActive(node, true);
-        card->Init(reply->responseLeaderboard[place - 1], {}, false);
+        node->GetOrAddComponent<BawangPlayerStatsViewController>()->Init(reply->responseLeaderboard[place - 1]);
     }
     SetText(Item("[Rank]"), own && own->leaderboardRank > 0 ? std::to_string(own->leaderboardRank) : "-");
     // Shown for any place but the first, also after a reply that hid it.
@@ -121,6 +120,44 @@ void BawangScreenController::OnBoard(const std::shared_ptr<model::ResponseLeader
     const auto mine = std::ranges::find_if(nearby, [&](const auto& entry) { return entry && entry->_id == own->_id; });
     if (mine == nearby.end() || mine == nearby.begin() || !*(mine - 1)) return;
     SetText(Item("[Next Rank Wins]"), FormatNumber((*(mine - 1))->leaderboardScore - own->leaderboardScore + 1, "N0"));
+}
+
+void BawangPlayerStatsViewController::Init(const std::shared_ptr<model::LeaderboardPlayer>& entry) {
+    int rank = 0;
+    int64_t wins = 0;
+    if (entry) {
+        playerName = entry->playerName;
+        playerAvatarPath = entry->playerAvatar;
+        rank = entry->leaderboardRank;
+        wins = entry->leaderboardScore;
+        const WireValue* frame = entry->playerData.Find("playerEquippedBorder");
+        const WireValue* level = entry->playerData.Find("playerEquippedBorderLevel");
+        if (frame && level && frame->IsString() && level->IsNumber()) {
+            playerFramePath = frame->Text();
+            playerFrameLevel = static_cast<int>(level->Integer());
+        }
+        if (rank >= 1 && rank <= 3) {
+            playerSparklePath = PlaceSparkle(rank);
+            playerSparkleLevel = 1;
+        }
+    } else if (const Ref<PlayerController> me = GameClient::CurrentPlayer()) {
+        playerName = me->Name();
+        playerAvatarPath = me->Avatar();
+        playerFramePath = me->EquippedBorder();
+    }
+    if (const Ref<PlayerAvatarFrameViewController> avatar =
+            Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]")) {
+        ShowLookOnAvatar(*avatar, playerAvatarPath,
+                         {.frame = playerFramePath.empty() ? std::string("default") : playerFramePath,
+                          .frameLevel = std::max(playerFrameLevel, 1),
+                          .sparkle = playerSparklePath,
+                          .sparkleLevel = playerSparkleLevel});
+    }
+    SetText(Item("[Name]"), playerName);
+    if (entry) {
+        SetText(Item("[Rank]"), rank > 0 ? std::to_string(rank) : "-");
+        SetText(Item("[Winnings]"), FormatNumber(wins, "N0"));
+    }
 }
 
 void BawangScreenController::OnButtonClicked(const std::string& lobbyType) {

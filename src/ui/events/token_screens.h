@@ -53,6 +53,18 @@ struct BawangLeaderboardScreenOption {
     void Describe(Fields& f) { f("leaderboardType", leaderboardType)("onClose", onClose); }
 };
 
+/// One of the three leaders on the token mode's page: the portrait with the frame the player wears and, for the first
+/// three places, the place's token sparkle; the name; and, where the card has them, the place and the wins. A value
+/// that an entry does not supply keeps the card's previous one.
+class BawangPlayerStatsViewController final : public UIToolKit::UIViewController {
+public:
+    std::string playerName, playerAvatarPath, playerFramePath, playerSparklePath;
+    int playerFrameLevel = 0, playerSparkleLevel = 1;
+
+    /// Without an entry, the local player with the frame the player wears.
+    void Init(const std::shared_ptr<model::LeaderboardPlayer>& entry);
+};
+
 /// One row of the token board, over the shared ranked list's row: the first three places in their grand style, the
 /// player's own tag, the wins, and the rewards of the place (chips as an amount, anything else as the place's
 /// sparkle), each drawn from a clean state.

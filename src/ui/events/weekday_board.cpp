@@ -63,6 +63,31 @@ void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboar
     }
 }
 
+void WeekdayChampionLeaderboardCategoryViewController::UpdateData(const model::ResponseLeaderboard& reply,
+                                                                  const RankRewards& rewards) {
+    FillRankedBoard(
+        GetNode(), reply, rewards,
+        [](const Ref<Node>& node, const model::LeaderboardPlayer& entry, const model::CurrencyList* won, bool own) {
+            if (own || !node) return DrawRewards(node, entry, won);
+            node->GetOrAddComponent<WeekdayChampionLeaderboardPlayerEntryViewController>()->SetupEntry(entry, won);
+        });
+}
+
+const model::CurrencyList* WeekdayChampionLeaderboardCategoryViewController::GetRewardsFromConfig(
+    const RankRewards& rewards, int rank) {
+    return Kestova::GetRewardsFromConfig(rewards, rank);
+}
+
+void WeekdayChampionLeaderboardPlayerEntryViewController::SetupEntry(const model::LeaderboardPlayer& entry,
+                                                                     const model::CurrencyList* rewards) {
+    DrawRewards(GetNode(), entry, rewards);
+}
+
+void WeekdayChampionLeaderboardDayButtonViewController::SetupButtonView(int round) {
+    dayNum = round;
+    SetText(Item("[Day Label]"), RoundLabel(round));
+}
+
 void WeekdayChampionLeaderboardScreenController::Bind() {
     BindClick("[Close Btn]", [this] { Close(); });
     std::string rounds;
@@ -100,7 +125,7 @@ void WeekdayChampionLeaderboardScreenController::SetupLeaderboardScreen() {
             OnClick(button, this, [this, round] { Select(round); });
         }
         SetActive(button, true);
-        SetText(button->FindDescendant("[Day Label]"), RoundLabel(round));
+        button->GetOrAddComponent<WeekdayChampionLeaderboardDayButtonViewController>()->SetupButtonView(round);
         SetActive(button->FindDescendant("[Selected]"), selected_ && selectedRound_ == round);
     }
     if (const Ref<Node> week = Item("[Week Button]")) {
@@ -133,8 +158,8 @@ void WeekdayChampionLeaderboardScreenController::Fill(int round,
                                                       const std::shared_ptr<model::ResponseLeaderboard>& reply) {
     const Ref<WeekdayChampionController> weekday = Weekday();
     if (!reply || !weekday) return;  // a refused board leaves the list as it was
-    FillRankedBoard(Item("[Leaderboard Container]"), *reply,
-                    round == 0 ? weekday->EventRewardsConfig : weekday->SubEventRewardsConfig);
+    const auto list = Item<WeekdayChampionLeaderboardCategoryViewController>("[Leaderboard Container]");
+    if (list) list->UpdateData(*reply, round == 0 ? weekday->EventRewardsConfig : weekday->SubEventRewardsConfig);
 }
 
 void WeekdayChampionLeaderboardScreenController::OnUpdate() {

@@ -28,6 +28,28 @@ using RankedRowDrawer = std::function<void(const Ref<Node>& row, const model::Le
 void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply,
                      const WireMap<int, model::CurrencyList>& rewards, const RankedRowDrawer& draw = {});
 
+/// The list of a weekday board, over the shared ranked list on the same node: the own panel and the rows, each with
+/// its score and the rewards of its place.
+class WeekdayChampionLeaderboardCategoryViewController final : public UIToolKit::UIViewController {
+public:
+    void UpdateData(const model::ResponseLeaderboard& reply, const WireMap<int, model::CurrencyList>& rewards);
+    [[nodiscard]] static const model::CurrencyList* GetRewardsFromConfig(
+        const WireMap<int, model::CurrencyList>& rewards, int rank);
+};
+
+/// One row of a weekday board: its score and the rewards of its place, from a clean state.
+class WeekdayChampionLeaderboardPlayerEntryViewController final : public UIToolKit::UIViewController {
+public:
+    void SetupEntry(const model::LeaderboardPlayer& entry, const model::CurrencyList* rewards);
+};
+
+/// A round's tab: "[Day Label]" names the round.
+class WeekdayChampionLeaderboardDayButtonViewController final : public UIToolKit::UIViewController {
+public:
+    int dayNum = 0;
+    void SetupButtonView(int round);
+};
+
 struct WeekdayChampionLeaderboardScreenOption {
     bool selectedOverallTab = false;
     Callback<> onClose;
