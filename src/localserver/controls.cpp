@@ -1,5 +1,8 @@
 // The test controls: ways to make the server misbehave, or to set a scene.
+#include <cmath>
+
 #include "core/codec/json_util.h"
+#include "core/model/game_config.h"
 #include "localserver/server_state.h"
 #include "platform/base/strings.h"
 
@@ -90,6 +93,42 @@ void SetMinimumVersion(State& server, const Arguments& arguments) {
         version = arguments.Text(0);
 }
 
+/// Moves one moment of an event's current or next occurrence to SECONDS from the server's clock: "start" and "open"
+/// move the whole schedule, "close" and "end" only the occurrences' length, so that the occurrence keeps its start
+/// and the scores made in it.
+void MoveEvent(State& server, const Arguments& arguments) {
+    const std::string& type = arguments.Text(0);
+    const std::string& moment = arguments.Text(1);
+    const TimeSpan in = TimeSpan::FromSeconds(arguments.Number(2));
+    model::GameConfig& config = server.world.content.config;
+    const auto* found = config.configEvent ? config.configEvent->configEvents.Find(type) : nullptr;
+    if (!found || !*found || !(*found)->eventDates || (*found)->eventDates->countdowns.size() != 1)
+        throw std::invalid_argument("no event " + type + " with one schedule");
+    model::Event& event = **found;
+    model::Countdown& schedule = *event.eventDates->countdowns.front();
+    const DateTime now = server.world.Now();
+    const DateTime at = now + in;
+    const auto occurrence = event.GetNextEventDateRange(now);
+    if (!occurrence || !occurrence->start || !schedule.countdownStartDate)
+        throw std::invalid_argument(type + " has no occurrence to come");
+    if (moment == "start" || moment == "open") {
+        const TimeSpan after =
+            TimeSpan::FromMilliseconds(moment == "open" ? static_cast<double>(event.eventOpenMillisAfterStart) : 0);
+        schedule.countdownStartDate = *schedule.countdownStartDate + ((at - after) - *occurrence->start);
+    } else if (moment == "close" || moment == "end") {
+        const TimeSpan before =
+            TimeSpan::FromMilliseconds(moment == "close" ? static_cast<double>(event.eventCloseMillisBeforeEnd) : 0);
+        const double seconds = std::ceil(((at + before) - *occurrence->start).TotalSeconds());
+        if (seconds <= 0) throw std::invalid_argument("the occurrence would end before it starts");
+        schedule.countdownDurationType = model::Countdown::DurationType::SECONDS;
+        schedule.countdownDuration = static_cast<int64_t>(seconds);
+    } else {
+        throw std::invalid_argument("\"start\", \"open\", \"close\" or \"end\" is wanted");
+    }
+    // A client learns of the new schedule with its next configuration.
+    if (config.configMain) ++config.configMain->configVersion;
+}
+
 using Action = void (*)(State&, const Arguments&);
 using Words = const Arguments&;
 
@@ -105,6 +144,7 @@ constexpr std::pair<std::string_view, Action> kControls[] = {
     {"maintenance", SetMaintenance},
     {"version", SetMinimumVersion},
     {"skew", [](State& s, Words words) { s.world.clockSkew = TimeSpan::FromSeconds(words.Number(0)); }},
+    {"event", MoveEvent},
     {"refuse",
      [](State& s, Words words) {
          s.refusals.push_back({words.Text(0), words.TextOr(1, "")});

@@ -1,3 +1,4 @@
+#include "localserver/event_scores.h"
 #include "localserver/ledger.h"
 #include "server_test.h"
 
@@ -142,6 +143,37 @@ TEST_F(LocalTables, ATournamentMatchRanksThePlayerOnTheTournamentsBoard) {
     ASSERT_TRUE(prize) << "the tests start on Monday 2026-01-05";
     EXPECT_FALSE((*prize)->mailRewards.empty());
     EXPECT_EQ(Refreshed().playerMails.size(), mails.size());
+}
+
+TEST_F(LocalTables, AControlMovesATournamentsOpeningOrClosingToTheServersClockAndKeepsItsScores) {
+    const auto open = [this](const char* type) {
+        return server->GetWorld().config.configEvent->IsEventOpen(type, server->GetWorld().Now());
+    };
+    const auto season = [this] {
+        return EventSeason(*server->GetWorld().config.configEvent->GetEvent("TOURNAMENT_BOMB"),
+                           server->GetWorld().Now());
+    };
+    const int version = server->GetWorld().config.configMain->configVersion;
+    ASSERT_FALSE(open("TOURNAMENT_18JOKERS")) << "it opens on Friday";
+    server->Control({"event", "TOURNAMENT_18JOKERS", "open", "-1"});
+    EXPECT_TRUE(open("TOURNAMENT_18JOKERS"));
+    EXPECT_GT(server->GetWorld().config.configMain->configVersion, version) << "a client fetches the new schedule";
+
+    const auto before = season();
+    ASSERT_TRUE(before);
+    server->Control({"event", "TOURNAMENT_BOMB", "close", "60"});
+    EXPECT_TRUE(open("TOURNAMENT_BOMB"));
+    server->Control({"skew", "61"});
+    EXPECT_FALSE(open("TOURNAMENT_BOMB"));
+    EXPECT_EQ(StatusOf(RequestJoinTable(TOURNAMENT_BOMB, 1, 0, false, false)), "ERR_EVENT_NOT_OPEN");
+    EXPECT_EQ(season(), before) << "the occurrence keeps its start, and with it the scores made in it";
+
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"event", "NO_SUCH_EVENT", "open", "0"},
+                                                  {"event", "TOURNAMENT_BOMB", "soon", "0"},
+                                                  {"event", "WEEKDAY_CHAMPION_DAY", "open", "0"},
+                                                  {"event", "TOURNAMENT_BOMB", "end", "-999999"}}) {
+        EXPECT_THROW(server->Control(words), std::invalid_argument) << words[1] << " " << words[2];
+    }
 }
 
 TEST_F(LocalTables, BothHallsPage) {
