@@ -2,11 +2,13 @@
 #include "core/model/requests.h"
 #include "core/model/responses.h"
 #include "events/register.h"
+#include "platform/device/preferences.h"
 #include "platform/widgets/text.h"
 #include "support/client/tap_record.h"
 #include "ui/events/hall_of_fame_screen.h"
 #include "ui/events/register.h"
 #include "ui/events/tournament_board.h"
+#include "ui/events/tournament_rewards.h"
 #include "ui/events/tournament_screen.h"
 #include "ui/home/home_screen_test.h"
 #include "ui/shop/register.h"
@@ -134,6 +136,97 @@ TEST_F(TournamentScreens, ARefusedBoardSaysSoAndTheBoardCanStillBeClosed) {
     EXPECT_FALSE(screen->Item("[Loading]")->ActiveInHierarchy());
     EXPECT_EQ(record.Tap(screen->Item("[Close Btn]")).substr(0, 7), "onClose");
     EXPECT_TRUE(RunUntil([] { return !TournamentLeaderboardScreenController::Current; })) << "and it closes";
+}
+
+TEST_F(TournamentScreens, TheHallOfFamePagesOverTheShownSeasonsAndTheChampions) {
+    auto seasons = Succeeded<model::ResponseHallOfFame>();
+    seasons->responseHallOfFame = kPresent;
+    for (int week = 1; week <= 5; ++week) {
+        auto season = std::make_shared<model::HallOfFame>();
+        season->_id = "week" + std::to_string(week);
+        season->colour = "purple";
+        season->tournamentSeason = week;
+        season->display = week != 2;  // four shown: two pages of three
+        season->players = kPresent;
+        seasons->responseHallOfFame.push_back(season);
+    }
+    auto champions = Succeeded<model::ResponseHallOfChampion>();
+    champions->responseHallOfChampion = kPresent;
+    for (int n = 1; n <= 9; ++n) {
+        auto champion = std::make_shared<model::HallOfChampion>();
+        champion->playerName = "Champion " + std::to_string(n);
+        champion->playerRank1Count = 10 - n;
+        champions->responseHallOfChampion.push_back(champion);
+    }
+    server.Answer<model::RequestHallOfFame>(seasons);
+    server.Answer<model::RequestHallOfChampion>(champions);
+    LogIn();
+    TapRecord record(&server);
+    HallOfFameScreenController::Open({.onClose = record.Note("onClose")});
+    const auto screen = AwaitScreen<HallOfFameScreenController>();
+    ASSERT_TRUE(RunUntil([&screen] { return Shown(screen->Item("[Page]")) == "1 / 2"; }));
+    EXPECT_EQ(screen->Item("[Hall of Fame Container]")->ChildCount(), 3);
+    EXPECT_FALSE(screen->Item("[Up Arrow]")->ActiveInHierarchy());
+    record.Take();
+    EXPECT_EQ(record.Tap(screen->Item("[Down Arrow]")), "");
+    Step(2);
+    EXPECT_EQ(Shown(screen->Item("[Page]")), "2 / 2");
+    EXPECT_EQ(screen->Item("[Hall of Fame Container]")->ChildCount(), 1) << "the hidden season takes no place";
+    EXPECT_FALSE(screen->Item("[Down Arrow]")->ActiveInHierarchy());
+
+    EXPECT_EQ(record.Tap(screen->Item("[Btn_HallofChampions]")), "");
+    Step(2);
+    EXPECT_TRUE(screen->Item("[Hall of Champions Container]")->ActiveInHierarchy());
+    EXPECT_FALSE(screen->Item("[Hall of Fame Container]")->ActiveInHierarchy());
+    EXPECT_EQ(Shown(screen->Item("[Page]")), "1 / 2") << "eight champions a page";
+    EXPECT_EQ(record.Tap(screen->Item("[Close Btn]")).substr(0, 7), "onClose");
+    EXPECT_TRUE(RunUntil([] { return !HallOfFameScreenController::Current; }));
+}
+
+TEST_F(TournamentScreens, ARefusedHallOfFameSaysSo) {
+    server.Answer<model::RequestHallOfFame>(Refused<model::ResponseHallOfFame>("ERR_LEADERBOARD_NOT_FOUND"));
+    server.Answer<model::RequestHallOfChampion>(Succeeded<model::ResponseHallOfChampion>());
+    LogIn();
+    HallOfFameScreenController::Open();
+    const auto screen = AwaitScreen<HallOfFameScreenController>();
+    EXPECT_TRUE(RunUntil([&screen] { return screen->Item("[Error Container]")->ActiveInHierarchy(); }));
+    EXPECT_FALSE(screen->Item("[Loading]")->ActiveInHierarchy());
+}
+
+TEST_F(TournamentScreens, TheRewardsHighlightTheOwnBracketOnlyForARankAndTheMilestoneTabStoresTheTier) {
+    config->configLeaderboard = std::make_shared<model::ConfigLeaderboard>();
+    auto& ranks = config->configLeaderboard->configLeaderboardRankRewards["LEADERBOARD_TOURNAMENT_BOMB"];
+    ranks = kPresent;
+    for (const int last : {1, 2, 3, 10, 50}) {
+        ranks[last] = kPresent;
+        ranks[last].push_back(std::make_shared<model::GameCurrency>(model::GameCurrency::CurrencyType::GEMS, "", 5));
+    }
+    auto& milestones = config->configLeaderboard->configLeaderboardScoreRewards["LEADERBOARD_TOURNAMENT_BOMB"];
+    milestones = kPresent;
+    for (const int64_t threshold : {100, 500, 1000}) milestones[threshold] = kPresent;
+
+    for (const int rank : {7, 0}) {
+        SetBoard(3, rank, 700);
+        LogIn();
+        // The lobby asks for the board, which keeps the player's own row for the rewards.
+        TournamentScreenController::Open({.lobbyType = "TOURNAMENT_BOMB", .lobbyId = 1, .tournamentTag = "bomb"});
+        AwaitScreen<TournamentScreenController>()->Close(true);
+        Step(40);
+        TapRecord record(&server);
+        record.Watch(TournamentScreenController::kTierPreference);
+        TournamentRewardScreenController::Open({.tournamentLobbyType = "TOURNAMENT_BOMB", .numOnLeftTier = 4});
+        const auto screen = AwaitScreen<TournamentRewardScreenController>();
+        const Ref<Node> fourthToTenth = screen->Item("[Left Column]")->Child(0);
+        ASSERT_TRUE(fourthToTenth);
+        EXPECT_EQ(fourthToTenth->Find("[Highlight]")->ActiveSelf(), rank == 7) << "rank " << rank;
+        EXPECT_FALSE(screen->Item("[Top 1]")->Find("[Highlight]")->ActiveSelf()) << "rank " << rank;
+        EXPECT_EQ(record.Tap(screen->Item("[Rewards Btn]")),
+                  rank == 7 ? "game.previousMilestoneTier=2" : "game.previousMilestoneTier=0");
+        EXPECT_TRUE(screen->Item("[Milestone Rewards Container]")->ActiveInHierarchy());
+        screen->Close(true);
+        Step(40);
+        Preferences::DeleteKey(TournamentScreenController::kTierPreference);
+    }
 }
 
 }  // namespace
