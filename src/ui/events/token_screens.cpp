@@ -125,6 +125,11 @@ void BawangScreenController::OnBoard(const std::shared_ptr<model::ResponseLeader
 void BawangPlayerStatsViewController::Init(const std::shared_ptr<model::LeaderboardPlayer>& entry) {
     int rank = 0;
     int64_t wins = 0;
+    // A card shows a new player from a clean state: nothing of the player it showed before.
+    playerFramePath.clear();
+    playerFrameLevel = 0;
+    playerSparklePath.clear();
+    playerSparkleLevel = 1;
     if (entry) {
         playerName = entry->playerName;
         playerAvatarPath = entry->playerAvatar;

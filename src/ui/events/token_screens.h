@@ -54,8 +54,8 @@ struct BawangLeaderboardScreenOption {
 };
 
 /// One of the three leaders on the token mode's page: the portrait with the frame the player wears and, for the first
-/// three places, the place's token sparkle; the name; and, where the card has them, the place and the wins. A value
-/// that an entry does not supply keeps the card's previous one.
+/// three places, the place's token sparkle; the name; and, where the card has them, the place and the wins. Each
+/// entry is drawn from a clean state: what it does not supply is the default frame and no sparkle.
 class BawangPlayerStatsViewController final : public UIToolKit::UIViewController {
 public:
     std::string playerName, playerAvatarPath, playerFramePath, playerSparklePath;

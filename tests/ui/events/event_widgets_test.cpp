@@ -202,6 +202,27 @@ children:
     EXPECT_FALSE(shown("[Current Rank Label]")) << "nobody is logged in: no row is the player's";
 }
 
+TEST_F(EventWidgets, ATokenLeaderWearsThePlacesSparkleAndACardShowsNothingOfThePlayerBefore) {
+    const Ref<Node> node = Build(R"(
+children:
+  - { name: "[Name]", text: {} }
+)");
+    const auto card = node->GetOrAddComponent<BawangPlayerStatsViewController>();
+    Step();
+    auto leader = Row("p1", 1, 12);
+    leader->playerData = kPresent;
+    leader->playerData["playerEquippedBorder"] = "gold";
+    leader->playerData["playerEquippedBorderLevel"] = 2;
+    card->Init(leader);
+    EXPECT_EQ(std::tie(card->playerFramePath, card->playerFrameLevel, card->playerSparklePath),
+              std::make_tuple(std::string("gold"), 2, std::string("bawang_1st")));
+    EXPECT_EQ(TextOf(node->Find("[Name]")), "Player p1");
+
+    card->Init(Row("p9", 9, 3));
+    EXPECT_EQ(card->playerFramePath, "") << "the default frame, not the last player's";
+    EXPECT_EQ(card->playerSparklePath, "") << "a sparkle only for the first three places";
+}
+
 TEST_F(EventWidgets, InfoPagesWithoutTextsStillCloseAtTheFirstTapAndABuildReplacesThePages) {
     const auto view = Build(R"(
 LeaderboardCategoryViewController: {}
