@@ -114,8 +114,8 @@ TEST_F(TournamentScreens, TheBoardShowsTheTopThreeOnTheirCardsTagsThePlayersOwnR
     EXPECT_EQ(Shown(screen->Item("[Player 3]")->Find("[Winnings]")), "9,997");
     EXPECT_EQ(record.Take(), "RequestLeaderboard");
     const Ref<Node> list = screen->Item("[Players List]");
-    EXPECT_FALSE(list->Child(0)->Find("[Tag]")->ActiveSelf()) << "the same name is not the player's row";
-    EXPECT_TRUE(list->Child(1)->Find("[Tag]")->ActiveSelf());
+    EXPECT_FALSE(list->Child(0)->FindDescendant("[Tag]")->ActiveSelf()) << "the same name is not the player's row";
+    EXPECT_TRUE(list->Child(1)->FindDescendant("[Tag]")->ActiveSelf());
 
     screen->Populate("LEADERBOARD_TOURNAMENT_BOMB", *board);
     Step();
