@@ -115,7 +115,7 @@ TEST_F(Tournaments, ATournamentsLookComesFromTheCatalogueWithItsTag) {
     });
     TournamentAssetConfig::GetLibrary("", false, [&found](const auto&) { found = "called"; });
     Step(3);
-    EXPECT_EQ(found, "none");  // there is no themed variant
+    EXPECT_EQ(found, "TOURNAMENT_BOMB bomb_loc_en");  // the themed variant keeps its tournament's tag
     Localizable::SetLanguage("loc_id");
     TournamentAssetConfig::GetLibrary("TOURNAMENT_BOMB", false, [&found](const Ref<TournamentAssetConfig>& config) {
         found = config ? config->EventID() + " " + config->TournamentLocTag() : "none";
