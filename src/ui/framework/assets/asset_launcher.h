@@ -43,6 +43,8 @@ public:
     [[nodiscard]] static Ref<Node> GetLoadedAsset(const std::string& name);
     /// One of this launcher's copies, by its whole name.
     [[nodiscard]] Ref<Node> GetInstantiatedAsset(std::string_view name) const;
+    /// All of them, in the order that their loads ended.
+    [[nodiscard]] const std::vector<Ref<Node>>& Instantiated() const { return assetsInstantiatedSuccessfully_; }
 
 protected:
     void OnCreate() override { Current = this; }

@@ -10,6 +10,8 @@
 #include "core/model/lobby.h"
 #include "core/model/responses.h"
 #include "core/model/table.h"
+#include "events/boss_battle_controller.h"
+#include "events/boss_challenge_controller.h"
 #include "events/leaderboard_controller.h"
 #include "match/base_match_controller.h"
 #include "match/match_plugs.h"
@@ -22,8 +24,10 @@
 #include "platform/widgets/widget.h"
 #include "services/analytics/firebase_service.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/node_extensions.h"
 #include "ui/framework/sound/sound_manager.h"
 #include "ui/match/hud/hud_table.h"
+#include "ui/social/avatar/avatar_library.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
 namespace Vantrel::Kestova::Match::UI {
@@ -39,6 +43,11 @@ constexpr int kImmortalBoardLength = 99;
 
 Ref<LeaderboardController> Leaderboards() { return GameClient::Current ? GameClient::Current->Leaderboard : nullptr; }
 constexpr float kDeadFadeSeconds = 1.5f;
+
+Ref<BossAssetConfig> BattleLook() {
+    const Ref<BossBattleController> boss = GameClient::Current ? GameClient::Current->BossBattle : nullptr;
+    return boss ? boss->BossAssetConfig() : nullptr;
+}
 
 std::shared_ptr<model::Lobby> CurrentLobby() {
     return AbBaseMatchController::Current ? AbBaseMatchController::Current->Lobby() : nullptr;
@@ -107,6 +116,9 @@ void PlayerBadgeViewController::UpdatePlayerInformation() {
     std::string name;
     if (isBoss && challenge && IMatchClient::Plugged) {
         name = IMatchClient::Plugged->LocalizedChallengeBossName(seat->Seat);
+    } else if (isBoss) {
+        const Ref<BossAssetConfig> look = BattleLook();
+        name = Localizable::Localize(look ? look->BossNameKey() : std::string(), {}, "Boss");
     } else if (_isMasked) {
         name = Localizable::Localize("matchoverlay.mask.playername", {}, "Player");
     } else if (_player) {
@@ -199,9 +211,29 @@ void PlayerBadgeViewController::ShowAvatar(const AbBaseMatchController& match, c
     const bool challenge = lobby && lobby->lobbyType == model::Lobby::LobbyType::BOSS_CHALLENGE;
     if (seat.matchPlayerBoss && challenge) {
         // The challenge's bosses have their own large portrait, outside the avatar widget.
+        const Ref<Node> boss = Item("[Boss]");
+        const Ref<BossChallengeController> controller =
+            GameClient::Current ? GameClient::Current->BossChallenge : nullptr;
+        const Ref<BossChallengeAssetConfig> look = controller ? controller->BossChallengeAssetConfig() : nullptr;
+        if (!boss || !look) return;
+        const BossChallengeData& data = look->GetBossDataBySeat(seat.Seat);
+        if (const Ref<Node> avatar = FindChild(boss, "[Avatar]")) {
+            SetImageFromSpriteLibrary(avatar, "Boss Challenge Icon", data.bossAvatarLarge);
+        }
+        AvatarLibrary::SetBorderImage(FindChild(boss, "[Frame]"), data.bossFrameLarge + "_1");
         return;
     }
     if (!playerAvatar) return;
+    if (seat.matchPlayerBoss) {
+        const Ref<BossAssetConfig> look = BattleLook();
+        playerAvatar->SetFrameLevel(1);
+        if (look) {
+            playerAvatar->SetFrame(look->MatchBossFrame());
+            playerAvatar->SetAvatar(look->MatchBossAvatar());
+        }
+        playerAvatar->SetSparkleType("");
+        return;
+    }
     playerAvatar->SetCustomDictionary(seat.matchPlayerBorders);
     playerAvatar->SetFrame(seat.matchPlayerEquippedBorder.empty() ? "default" : seat.matchPlayerEquippedBorder);
     const int sparkleLevel = static_cast<int>(seat.matchPlayerEquippedSparkleLevel);

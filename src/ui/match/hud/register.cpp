@@ -3,6 +3,8 @@
 #include "platform/base/registry.h"
 #include "ui/framework/screens/screen_actions.h"
 #include "ui/match/hud/autoplay_screen.h"
+#include "ui/match/hud/boss_health_gauge.h"
+#include "ui/match/hud/boss_intros.h"
 #include "ui/match/hud/emoticons.h"
 #include "ui/match/hud/hud_actions.h"
 #include "ui/match/hud/leave_dialogs.h"
@@ -25,6 +27,12 @@ void OwnBackKey(OpenParameters& p, Option&) {
 
 void RegisterHud(Registry& registry) {
     registry.Add<PlayerBadgeViewController>()
+        .Add<BossHealthGauge>()
+        .Add<BossBattleIntroSequence>()
+        .Add<BossChallengeIntroSequence>()
+        .Add<Action::AnimateBossIntro>()
+        .Add<Action::AnimateBossChallengeIntro>()
+        .Add<Action::AnimateMatchIntro>()
         .Add<Kestova::UI::EmoticonMatchViewController>()
         .Add<Kestova::UI::EmoticonEntryViewController>()
         .Add<Kestova::UI::EmoticonResultViewController>()

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+#include "client/game_client.h"
+#include "core/model/lobby.h"
+#include "core/model/table.h"
+#include "events/boss_battle_controller.h"
+#include "events/event_mode_controller.h"
 #include "match/base_match_controller.h"
 #include "match/match_action.h"
 #include "match/playable_option_calculator.h"
@@ -36,6 +41,23 @@ constexpr float kHandLift = 150.f;
 
 Ref<AbBaseMatchController> CurrentMatch() { return AbBaseMatchController::Current; }
 
+/// The ledge that the table's look names: the boss battle's where its boss sits, else that of the lobby's event.
+std::string CardHolderName() {
+    const Ref<AbBaseMatchController> match = CurrentMatch();
+    const auto table = match ? match->Table() : nullptr;
+    const Ref<GameClient>& client = GameClient::Current;
+    if (!table || !client || !table->tableLobby || !table->tableLobby->lobbyType) return {};
+    const std::string type(NameOf(*table->tableLobby->lobbyType));
+    const auto* mode = client->EventModes.Find(type);
+    if (const Ref<AssetConfig> look = mode && *mode ? (*mode)->EventAssetConfig() : nullptr) {
+        return look->CardHolderName();
+    }
+    if (table->HasBoss() && client->BossBattle && client->BossBattle->BossAssetConfig()) {
+        return client->BossBattle->BossAssetConfig()->CardHolderName();
+    }
+    return {};
+}
+
 SeatPtr Human() {
     const Ref<AbBaseMatchController> match = CurrentMatch();
     return match ? match->HumanPlayer : nullptr;
@@ -56,8 +78,11 @@ void MeldScreenController::Initialize(const MeldScreenOption& option) {
 void MeldScreenController::Layout() {
     PlayerHand = Item<CardRow>("[PlayerHand]");
     if (!PlayerHand) return;
-    // The card holder of an event's table skin comes with the event modes, which this build does not have.
     const Ref<Node> holder = Item("[Player Card Holder]");
+    if (const std::string look = CardHolderName(); holder && !look.empty() && look != shownHolder_) {
+        shownHolder_ = look;
+        SetImageFromSpriteLibrary(holder, "Card Holders", look);
+    }
     const Camera& camera = Camera::Main();
     const float depth = TileCardSelector::ZOffset;
     const Vec2 visible = camera.VisibleSize(depth - camera.position.z);

@@ -76,6 +76,8 @@ private:
                           float delay);
 
     RoutineHandle cardToMeld_;
+    /// The ledge's look last drawn, from the table's lobby.
+    std::string shownHolder_;
 };
 
 }  // namespace Vantrel::Kestova::Match::UI
