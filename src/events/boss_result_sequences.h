@@ -1,14 +1,16 @@
 // What the boss outcome sequences take from the flow: the damage of the match, and a signal when they are dismissed.
-// The sequences themselves are drawn by the result screens, whose components derive from these.
+// The sequences themselves are drawn by the result screens, whose components derive from these; as asset launchers,
+// they release the outro that they made when their node goes.
 #pragma once
 
 #include "events/boss_battle_controller.h"
 #include "events/boss_challenge_controller.h"
+#include "ui/framework/assets/asset_launcher.h"
 
 namespace Vantrel::Kestova {
 
 /// The root component of the catalogue template "BossBattleResultSequence".
-class BossBattleResultSequenceBase : public Component {
+class BossBattleResultSequenceBase : public AssetLauncher {
 public:
     /// Set before the sequence starts.
     BossBattleResult Result;
@@ -16,7 +18,7 @@ public:
 };
 
 /// The root component of the catalogue template "BossChallengeResultSequence".
-class BossChallengeResultSequenceBase : public Component {
+class BossChallengeResultSequenceBase : public AssetLauncher {
 public:
     BossChallengeResult Result;
     Signal<> BossChallengeResultSequenceEndEvent;

@@ -1,5 +1,9 @@
 #include "ui/results/register.h"
 
+#include "ui/results/boss_challenge_outro.h"
+#include "ui/results/boss_rank_screens.h"
+#include "ui/results/boss_result_sequences.h"
+
 #include "ui/framework/screens/screen_actions.h"
 #include "ui/match/screen/match_ui_controller.h"
 #include "ui/results/result_animate_in.h"
@@ -26,10 +30,17 @@ void RegisterResults(Registry& registry) {
         .Add<ResultScreenPlayerPanelViewController>()
         .Add<RankUpScreen>()
         .Add<LobbyUpScreen>()
-        .Add<LevelUpScreen>();
+        .Add<LevelUpScreen>()
+        .Add<BossBattleResultSequence>()
+        .Add<BossChallengeResultSequence>()
+        .Add<Kestova::UI::BossChallengeResultAnimationController>()
+        .Add<Kestova::UI::BossChallengeOutroChipBoostAnimationController>();
     AddScreen<ResultScreenController>(registry, ResultRow);
     AddScreen<TournamentEndMilestoneScreenController>(registry);
     AddScreen<TournamentEndRankScreenController>(registry);
+    AddScreen<BossEndRankScreenController>(registry);
+    AddScreen<BossChallengeRankResultScreenController>(registry);
+    AddScreen<Kestova::UI::BossChallengeOutroScreenController>(registry);
 }
 
 }  // namespace Vantrel::Kestova::Match::UI
