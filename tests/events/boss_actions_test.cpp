@@ -43,11 +43,12 @@ TEST_F(BossFlow, WithoutABossMatchEverySequenceIsSkipped) {
     EXPECT_EQ(flow.Events(), "NO_BOARD NO_BOSS NO_CHALLENGE");
 
     Play("NORMAL_3P");
-    ExpectError("The sequence BossBattleResultSequence cannot be shown");
     flow.Enter();
     RunFor(11, 0.25);
-    // A boss in an ordinary lobby is no challenge, the battle's sequence cannot be made, and no board answers.
-    EXPECT_EQ(flow.Events(), "NO_CHALLENGE NO_BOSS NO_BOARD");
+    // A boss in an ordinary lobby is no challenge, the battle's sequence is made and reports only when it ends, and
+    // no board answers.
+    EXPECT_EQ(flow.Events(), "NO_CHALLENGE NO_BOARD");
+    EXPECT_TRUE(World::Current().FindFirst<BossBattleResultSequenceBase>());
 }
 
 TEST_F(BossFlow, TheBoardIsShownOnceThePlayerHasAScore) {
