@@ -9,19 +9,23 @@
 
 namespace Vantrel::Kestova {
 
+/// Raised when the player has dismissed a sequence.
+using BossResultSequenceEnd = Signal<>;
+using BossChallengeResultSequenceEnd = Signal<>;
+
 /// The root component of the catalogue template "BossBattleResultSequence".
 class BossBattleResultSequenceBase : public AssetLauncher {
 public:
     /// Set before the sequence starts.
     BossBattleResult Result;
-    Signal<> BossResultSequenceEndEvent;
+    BossResultSequenceEnd BossResultSequenceEndEvent;
 };
 
 /// The root component of the catalogue template "BossChallengeResultSequence".
 class BossChallengeResultSequenceBase : public AssetLauncher {
 public:
     BossChallengeResult Result;
-    Signal<> BossChallengeResultSequenceEndEvent;
+    BossChallengeResultSequenceEnd BossChallengeResultSequenceEndEvent;
 };
 
 }  // namespace Vantrel::Kestova
