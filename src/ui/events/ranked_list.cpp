@@ -49,7 +49,8 @@ void LeaderboardPlayerEntryViewController::SetupEntry(const model::LeaderboardPl
     SetText(Item("[Place Label]"), std::to_string(entry.leaderboardRank));
 }
 
-void LeaderboardCategoryViewController::UpdateData(const model::ResponseLeaderboard& reply) {
+void LeaderboardCategoryViewController::UpdateData(const model::ResponseLeaderboard& reply,
+                                                   const RowTemplateOf& templateOf) {
     const std::shared_ptr<model::LeaderboardPlayer>& own = reply.responseLeaderboardPlayer;
     const bool ranked = own && own->leaderboardRank > 0;
     SetActive(Item("[Your Panel]"), ranked);
@@ -59,7 +60,10 @@ void LeaderboardCategoryViewController::UpdateData(const model::ResponseLeaderbo
         WriteRankedPlayer(*this, *own);
         SetText(Item("[Place Label]"), Rovavivu::OrdinalNumber(own->leaderboardRank));
     }
-    rows_.Show(*this, "[Item Template]", "[Content]", reply.responseLeaderboard,
+    const auto templateName = [&templateOf](const model::LeaderboardPlayer& entry) {
+        return templateOf ? templateOf(entry) : std::string_view("[Item Template]");
+    };
+    rows_.Show(*this, templateName, "[Content]", reply.responseLeaderboard,
                [](LeaderboardPlayerEntryViewController& row, const model::LeaderboardPlayer& entry) {
                    row.SetupEntry(entry);
                });

@@ -13,6 +13,7 @@
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/loop.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/events/entry_avatar.h"
 #include "ui/events/player_card.h"
 #include "ui/events/weekday_board.h"
@@ -30,6 +31,8 @@ using Board = model::RummyLeaderboard::LeaderboardType;
 
 constexpr int kLength = 50;
 constexpr int kNearby = 2;
+// The places whose rows are drawn in the grand style.
+constexpr int kGrandPlaces = 3;
 
 Ref<BawangController> Token() {
     const Ref<GameClient> client = GameClient::Current;
@@ -210,13 +213,20 @@ void BawangLeaderboardScreenController::UpdateData(const model::ResponseLeaderbo
                 return BawangLeaderboardViewController::DrawRewards(node, entry.leaderboardRank, won, true);
             }
             node->GetOrAddComponent<BawangLeaderboardViewController>()->SetupEntry(entry, won);
+        },
+        [](const model::LeaderboardPlayer& entry) {
+            return entry.leaderboardRank <= kGrandPlaces ? std::string_view("[Grand Item Template]")
+                                                         : std::string_view("[Regular Item Template]");
         });
+    const Ref<Node> container = Item("[Leaderboard Container]");
+    if (const Ref<Node> list = container ? container->FindDescendant("[Content]") : nullptr) {
+        if (const auto scroll = list->GetComponentInParent<ScrollView>()) scroll->SetVerticalNormalizedPosition(1);
+    }
 }
 
 void BawangLeaderboardViewController::SetupEntry(const model::LeaderboardPlayer& entry,
                                                  const model::CurrencyList* rewards) {
     const int rank = entry.leaderboardRank;
-    SetActive(Item("[Grand]"), rank >= 1 && rank <= 3);
     SetText(Item("[Total Wins]"), FormatNumber(entry.leaderboardScore, "N0"));
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
     SetActive(Item("[Current Rank Label]"), player && !entry._id.empty() && entry._id == player->Id());

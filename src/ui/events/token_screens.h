@@ -65,9 +65,9 @@ public:
     void Init(const std::shared_ptr<model::LeaderboardPlayer>& entry);
 };
 
-/// One row of the token board, over the shared ranked list's row: the first three places in their grand style, the
-/// player's own tag, the wins, and the rewards of the place (chips as an amount, anything else as the place's
-/// sparkle), each drawn from a clean state.
+/// One row of the token board, over the shared ranked list's row: the player's own tag, the wins, and the rewards of
+/// the place (chips as an amount, anything else as the place's sparkle), each drawn from a clean state. The first
+/// three places' rows come from "[Grand Item Template]", the others' from "[Regular Item Template]".
 class BawangLeaderboardViewController final : public UIToolKit::UIViewController {
 public:
     void SetupEntry(const model::LeaderboardPlayer& entry, const model::CurrencyList* rewards);

@@ -42,10 +42,10 @@ void DrawRewards(const Ref<Node>& node, const model::LeaderboardPlayer& entry, c
 }  // namespace
 
 void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply, const RankRewards& rewards,
-                     const RankedRowDrawer& draw) {
+                     const RankedRowDrawer& draw, const RowTemplateOf& templateOf) {
     const auto list = container ? container->GetComponent<LeaderboardCategoryViewController>() : nullptr;
     if (!list) return;
-    list->UpdateData(reply);
+    list->UpdateData(reply, templateOf);
     SetActive(container->FindDescendant("[Empty Content Label]"), reply.responseLeaderboard.empty());
     const auto drawRow = [&](const Ref<Node>& node, const model::LeaderboardPlayer& entry, bool own) {
         const auto* won = entry.leaderboardRank > 0 ? GetRewardsFromConfig(rewards, entry.leaderboardRank) : nullptr;
@@ -56,7 +56,7 @@ void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboar
         drawRow(container->FindDescendant("[Your Panel]"), *own, true);
     // The rows stand in the top list's order, its empty entries left out.
     size_t index = 0;
-    const auto rows = list->Rows();
+    const auto& rows = list->Rows();
     for (const auto& entry : reply.responseLeaderboard) {
         if (!entry || index >= rows.size()) continue;
         drawRow(rows[index++]->GetNode(), *entry, false);

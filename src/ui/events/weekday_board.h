@@ -7,6 +7,7 @@
 #include "core/model/game_currency.h"
 #include "platform/base/date_time.h"
 #include "ui/events/event_info_screen.h"
+#include "ui/events/ranked_list.h"
 #include "ui/framework/screens/screen.h"
 
 namespace Vantrel::model {
@@ -16,17 +17,17 @@ struct ResponseLeaderboard;
 
 namespace Vantrel::Kestova::UI {
 
-class LeaderboardCategoryViewController;
-
 /// Draws a row (or, with `own`, the player's own panel) with the rewards of its place: none for a place without any,
 /// or a rank below 1.
 using RankedRowDrawer = std::function<void(const Ref<Node>& row, const model::LeaderboardPlayer& entry,
                                            const model::CurrencyList* rewards, bool own)>;
 
-/// Fills a board's list from a reply, then draws each row and the own panel with `draw`; without one it writes
-/// "[Total Score]" and the rewards of the place ("[Rewards]", or "[Rewards None]"), from a clean state.
+/// Fills a board's list from a reply, each row made from the template that `templateOf` names (by default
+/// "[Item Template]"), then draws each row and the own panel with `draw`; without one it writes "[Total Score]" and
+/// the rewards of the place ("[Rewards]", or "[Rewards None]"), from a clean state.
 void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboard& reply,
-                     const WireMap<int, model::CurrencyList>& rewards, const RankedRowDrawer& draw = {});
+                     const WireMap<int, model::CurrencyList>& rewards, const RankedRowDrawer& draw = {},
+                     const RowTemplateOf& templateOf = {});
 
 /// The list of a weekday board, over the shared ranked list on the same node: the own panel and the rows, each with
 /// its score and the rewards of its place.

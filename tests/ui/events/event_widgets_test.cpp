@@ -139,6 +139,52 @@ children:
     EXPECT_FALSE(all[3]->GetNode()->ActiveSelf());
 }
 
+TEST_F(EventWidgets, RowsComeFromTheTemplateOfTheirEntryAndStandInTheListsOrder) {
+    const auto list = Build(R"(
+LeaderboardCategoryViewController: {}
+children:
+  - { name: "[Content]", size: [400, 800] }
+  - { name: "[Grand Item Template]", tag: Lookup Template, children: [{ name: Grand }, { name: "[Player Name]", text: {} }] }
+  - { name: "[Regular Item Template]", tag: Lookup Template, children: [{ name: "[Player Name]", text: {} }] }
+)")
+                          ->GetComponent<LeaderboardCategoryViewController>();
+    Step();
+    const RowTemplateOf grandFirstThree = [](const model::LeaderboardPlayer& entry) {
+        return entry.leaderboardRank <= 3 ? std::string_view("[Grand Item Template]")
+                                          : std::string_view("[Regular Item Template]");
+    };
+    // Each reply's rows under "[Content]", in order: the name and whether the row is grand.
+    const auto shown = [&list] {
+        std::vector<std::pair<std::string, bool>> rows;
+        for (const auto& child : list->Item("[Content]")->Children()) {
+            if (child->ActiveSelf())
+                rows.emplace_back(TextOf(child->Find("[Player Name]")), child->Find("Grand") != nullptr);
+        }
+        return rows;
+    };
+    const auto reply = [](std::vector<std::pair<std::string, int>> places) {
+        model::ResponseLeaderboard board;
+        for (const auto& [id, rank] : places) board.responseLeaderboard.push_back(Row(id, rank, 1));
+        return board;
+    };
+    list->UpdateData(reply({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}}), grandFirstThree);
+    using Rows = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(
+        shown(),
+        (Rows{{"Player a", true}, {"Player b", true}, {"Player c", true}, {"Player d", false}, {"Player e", false}}));
+    // Four share the third place: a grand row more than before, and it stands before the regular one.
+    list->UpdateData(reply({{"f", 1}, {"g", 3}, {"h", 3}, {"i", 3}, {"j", 3}, {"k", 6}}), grandFirstThree);
+    EXPECT_EQ(shown(), (Rows{{"Player f", true},
+                             {"Player g", true},
+                             {"Player h", true},
+                             {"Player i", true},
+                             {"Player j", true},
+                             {"Player k", false}}));
+    EXPECT_EQ(list->AllRows().All().size(), 7u) << "rows of either template are reused, a new one made only as needed";
+    list->UpdateData(reply({{"m", 4}}), grandFirstThree);
+    EXPECT_EQ(shown(), (Rows{{"Player m", false}})) << "every other row hides";
+}
+
 TEST_F(EventWidgets, ARewardRowShowsOneCellPerKindAndSkipsWhatItHasNoCellFor) {
     const auto row = Build(R"(
 TournamentRewardItemViewController: {}
@@ -166,7 +212,6 @@ children:
 TEST_F(EventWidgets, ATokenRowShowsItsPlacesSparkleAndChipsAndIsDrawnAgainFromACleanState) {
     const Ref<Node> row = Build(R"(
 children:
-  - { name: "[Grand]", active: false }
   - { name: "[Total Wins]", text: {} }
   - { name: "[Current Rank Label]", active: false }
   - { name: "[Chips Icon]", active: false, image: {} }
@@ -184,14 +229,12 @@ children:
     const auto shown = [&row](std::string_view name) { return row->FindDescendant(name)->ActiveSelf(); };
 
     view->SetupEntry(*Row("p1", 1, 1234), &first);
-    EXPECT_TRUE(shown("[Grand]")) << "the first three are drawn grand";
     EXPECT_TRUE(shown("[Sparkles Reward]"));
     EXPECT_EQ(TextOf(row->FindDescendant("[Chips Amount]")), "30K");
     EXPECT_EQ(TextOf(row->FindDescendant("[Total Wins]")), "1,234");
     EXPECT_FALSE(shown("[Rewards None]"));
 
     view->SetupEntry(*Row("p7", 7, 3), &chips);
-    EXPECT_FALSE(shown("[Grand]"));
     EXPECT_FALSE(shown("[Sparkles Reward]")) << "a reused row keeps no sparkle of the place before";
     EXPECT_EQ(TextOf(row->FindDescendant("[Chips Amount]")), "5K");
 
