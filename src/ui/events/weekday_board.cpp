@@ -8,6 +8,7 @@
 #include "events/rank_rewards.h"
 #include "events/weekday_champion_controller.h"
 #include "platform/base/format.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/events/ranked_list.h"
 #include "ui/events/weekday_main_screen.h"
 #include "ui/framework/localisation/localizable.h"
@@ -71,6 +72,11 @@ void WeekdayChampionLeaderboardCategoryViewController::UpdateData(const model::R
             if (own || !node) return DrawRewards(node, entry, won);
             node->GetOrAddComponent<WeekdayChampionLeaderboardPlayerEntryViewController>()->SetupEntry(entry, won);
         });
+    if (!scrollRect_) {
+        const Ref<Node> content = GetNode()->FindDescendant("[Content]");
+        scrollRect_ = content ? content->GetComponentInParent<ScrollView>() : nullptr;
+    }
+    if (scrollRect_) scrollRect_->SetVerticalNormalizedPosition(1);
 }
 
 const model::CurrencyList* WeekdayChampionLeaderboardCategoryViewController::GetRewardsFromConfig(
@@ -97,21 +103,34 @@ void WeekdayChampionLeaderboardScreenController::Bind() {
     }
     SetText(Item("[Info Summary Label]"),
             Localizable::Localize("weekday.info.summary.message", {{"sum", rounds}}, "Grand Total = " + rounds));
-    BindClick("[Week Button]", [this] { Select(0); });
+    BindClick("[Week Button]", [this] { Select(Item("[Week Button]"), 0); });
     if (weekday) weekday->OnUpdated.Add(&listening_, [this] { SetupLeaderboardScreen(); });
 }
 
 void WeekdayChampionLeaderboardScreenController::Redraw() {
-    const Ref<WeekdayChampionController> weekday = Weekday();
-    if (!weekday) return;
-    selected_ = false;
+    weekdayChamp_ = Weekday();
+    if (!weekdayChamp_) return;
+    displayList_ = Item<WeekdayChampionLeaderboardCategoryViewController>("[Leaderboard Container]");
+    currSelectedTab_ = nullptr;
     SetupLeaderboardScreen();
-    const int today = weekday->CurrentSubseasonNum;
-    Select(option_.selectedOverallTab || !dayButtons_.contains(today) ? 0 : today);
+    const int today = weekdayChamp_->CurrentSubseasonNum;
+    const auto day = dayButtons_.find(today);
+    if (option_.selectedOverallTab || day == dayButtons_.end() || !day->second) {
+        Select(Item("[Week Button]"), 0);
+    } else {
+        Select(day->second, today);
+    }
+}
+
+int WeekdayChampionLeaderboardScreenController::SelectedRound() const {
+    const auto day = currSelectedTab_
+                         ? currSelectedTab_->GetComponent<WeekdayChampionLeaderboardDayButtonViewController>()
+                         : nullptr;
+    return day ? day->dayNum : 0;
 }
 
 void WeekdayChampionLeaderboardScreenController::SetupLeaderboardScreen() {
-    const Ref<WeekdayChampionController> weekday = Weekday();
+    const Ref<WeekdayChampionController>& weekday = weekdayChamp_;
     if (!weekday) return;
     if (weekday->EventState == State::UNAVAILABLE) {
         if (!Closing()) Close();
@@ -122,44 +141,45 @@ void WeekdayChampionLeaderboardScreenController::SetupLeaderboardScreen() {
         if (!button) {
             button = CreateFromTemplate("[Day Button Template]", "[Btn Container]");
             if (!button) continue;
-            OnClick(button, this, [this, round] { Select(round); });
+            OnClick(button, this, [this, round] { Select(dayButtons_[round], round); });
         }
         SetActive(button, true);
         button->GetOrAddComponent<WeekdayChampionLeaderboardDayButtonViewController>()->SetupButtonView(round);
-        SetActive(button->FindDescendant("[Selected]"), selected_ && selectedRound_ == round);
+        SetActive(button->FindDescendant("[Selected]"), currSelectedTab_ == button);
     }
     if (const Ref<Node> week = Item("[Week Button]")) {
         week->SetSiblingIndex(0);
-        SetActive(week->FindDescendant("[Selected]"), selected_ && selectedRound_ == 0);
+        SetActive(week->FindDescendant("[Selected]"), currSelectedTab_ == week);
     }
 }
 
-void WeekdayChampionLeaderboardScreenController::Select(int round) {
-    if (selected_ && selectedRound_ == round) return;
-    selected_ = true;
-    selectedRound_ = round;
+void WeekdayChampionLeaderboardScreenController::Select(const Ref<Node>& tab, int round) {
+    if (!tab || currSelectedTab_ == tab) return;
+    currSelectedTab_ = tab;
     SetupLeaderboardScreen();
     OnTabPressed(round == 0 ? TabType::WEEKLY : TabType::DAILY, round);
     UpdateTimer();
 }
 
 void WeekdayChampionLeaderboardScreenController::OnTabPressed(TabType tab, int round) {
-    const Ref<WeekdayChampionController> weekday = Weekday();
+    const Ref<WeekdayChampionController> weekday = weekdayChamp_;
     if (!weekday) return;
     // A reply for a tab that is no longer selected is dropped.
-    const auto fill = Guard(this, [this, round](const std::shared_ptr<model::ResponseLeaderboard>& reply) {
-        if (selected_ && selectedRound_ == round) Fill(round, reply);
-    });
+    const auto fill =
+        Guard(this, [this, round, asked = currSelectedTab_](const std::shared_ptr<model::ResponseLeaderboard>& reply) {
+            if (asked && currSelectedTab_ == asked) Fill(round, reply);
+        });
     if (tab == TabType::WEEKLY) return weekday->RequestWeekdayChampWeekLeaderboardData(kLength, false, fill);
     weekday->RequestWeekdayChampDayLeaderboardData(weekday->CurrentSeasonNum, round, kLength, false, fill);
 }
 
 void WeekdayChampionLeaderboardScreenController::Fill(int round,
                                                       const std::shared_ptr<model::ResponseLeaderboard>& reply) {
-    const Ref<WeekdayChampionController> weekday = Weekday();
+    const Ref<WeekdayChampionController> weekday = weekdayChamp_;
     if (!reply || !weekday) return;  // a refused board leaves the list as it was
-    const auto list = Item<WeekdayChampionLeaderboardCategoryViewController>("[Leaderboard Container]");
-    if (list) list->UpdateData(*reply, round == 0 ? weekday->EventRewardsConfig : weekday->SubEventRewardsConfig);
+    if (displayList_) {
+        displayList_->UpdateData(*reply, round == 0 ? weekday->EventRewardsConfig : weekday->SubEventRewardsConfig);
+    }
 }
 
 void WeekdayChampionLeaderboardScreenController::OnUpdate() {
@@ -172,8 +192,8 @@ void WeekdayChampionLeaderboardScreenController::ShowTimer(const std::string& la
 }
 
 void WeekdayChampionLeaderboardScreenController::UpdateTimer() {
-    const Ref<WeekdayChampionController> weekday = Weekday();
-    if (!weekday || Closing() || !selected_) return;
+    const Ref<WeekdayChampionController> weekday = weekdayChamp_;
+    if (!weekday || Closing() || !currSelectedTab_) return;
     if (weekday->EventState == State::UNAVAILABLE) return Close();
     const DateTime now = GameSocket::ServerTime();
     const auto ended = [](std::string_view fallback) {
@@ -186,7 +206,8 @@ void WeekdayChampionLeaderboardScreenController::UpdateTimer() {
         return Localizable::Localize("weekday.timer.starts.label", {}, fallback);
     };
     const int today = weekday->CurrentSubseasonNum;
-    if (selectedRound_ == 0) {
+    const int selectedRound = SelectedRound();
+    if (selectedRound == 0) {
         switch (weekday->EventState) {
             case State::CLOSE:
             case State::END: endTime_ = weekday->EventEndTime; return ShowTimer(ended("Event Has Ended"), std::nullopt);
@@ -199,7 +220,7 @@ void WeekdayChampionLeaderboardScreenController::UpdateTimer() {
             default: return Close();
         }
     }
-    if (selectedRound_ == today) {
+    if (selectedRound == today) {
         const auto start = [&] {
             endTime_ = weekday->SubEventOpenTime().value_or(endTime_);
             ShowTimer(starts("Round starts in:"), endTime_ - now);
@@ -221,8 +242,8 @@ void WeekdayChampionLeaderboardScreenController::UpdateTimer() {
             }
         }
     }
-    if (selectedRound_ < today) return ShowTimer(ended("Event Has Ended"), std::nullopt);
-    endTime_ = weekday->GetSubseasonOpenTime(selectedRound_);
+    if (selectedRound < today) return ShowTimer(ended("Event Has Ended"), std::nullopt);
+    endTime_ = weekday->GetSubseasonOpenTime(selectedRound);
     ShowTimer(starts("Round starts in:"), endTime_ - now);
 }
 

@@ -15,6 +15,14 @@ struct LeaderboardPlayer;
 struct ResponseLeaderboard;
 }  // namespace Vantrel::model
 
+namespace Vantrel {
+class ScrollView;
+}  // namespace Vantrel
+
+namespace Vantrel::Kestova {
+class WeekdayChampionController;
+}  // namespace Vantrel::Kestova
+
 namespace Vantrel::Kestova::UI {
 
 /// Draws a row (or, with `own`, the player's own panel) with the rewards of its place: none for a place without any,
@@ -30,12 +38,15 @@ void FillRankedBoard(const Ref<Node>& container, const model::ResponseLeaderboar
                      const RowTemplateOf& templateOf = {});
 
 /// The list of a weekday board, over the shared ranked list on the same node: the own panel and the rows, each with
-/// its score and the rewards of its place.
+/// its score and the rewards of its place; each reply scrolls the list back to its top.
 class WeekdayChampionLeaderboardCategoryViewController final : public UIToolKit::UIViewController {
 public:
     void UpdateData(const model::ResponseLeaderboard& reply, const WireMap<int, model::CurrencyList>& rewards);
     [[nodiscard]] static const model::CurrencyList* GetRewardsFromConfig(
         const WireMap<int, model::CurrencyList>& rewards, int rank);
+
+private:
+    Ref<ScrollView> scrollRect_;
 };
 
 /// One row of a weekday board: its score and the rewards of its place, from a clean state.
@@ -68,8 +79,8 @@ public:
     void SetupLeaderboardScreen();
     void OnTabPressed(TabType tab, int round);
     /// The round whose tab is selected; 0 for the week's.
-    [[nodiscard]] int SelectedRound() const { return selectedRound_; }
-    [[nodiscard]] bool HasSelection() const { return selected_; }
+    [[nodiscard]] int SelectedRound() const;
+    [[nodiscard]] bool HasSelection() const { return currSelectedTab_ != nullptr; }
 
 private:
     void Bind() override;
@@ -77,15 +88,18 @@ private:
     void OnUpdate() override;
     void OnScreenClosing() override { option_.onClose(); }
 
-    void Select(int round);
+    /// Makes `tab` the selected one (the week's tab for round 0) and asks for its board, unless it is already.
+    void Select(const Ref<Node>& tab, int round);
     void Fill(int round, const std::shared_ptr<model::ResponseLeaderboard>& reply);
     void UpdateTimer();
     void ShowTimer(const std::string& label, std::optional<TimeSpan> left);
 
+    Ref<WeekdayChampionController> weekdayChamp_;
+    Ref<WeekdayChampionLeaderboardCategoryViewController> displayList_;
     std::map<int, Ref<Node>> dayButtons_;
     DateTime endTime_;
-    bool selected_ = false;
-    int selectedRound_ = 0;
+    /// The tab whose board the list shows or is asking for; none until the first is chosen.
+    Ref<Node> currSelectedTab_;
     Scope listening_;
 };
 
