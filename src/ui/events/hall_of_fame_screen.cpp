@@ -17,6 +17,7 @@ namespace Vantrel::Kestova::UI {
 namespace {
 
 constexpr std::string_view kLogoLibrary = "Hall Of Fame Tournament Logo";
+constexpr const char* kUnableToSend = "Unable to send request";
 
 std::string AvatarOf(const std::string& avatar) {
     return avatar.find("facebook") != std::string::npos ? avatar + "?type=normal" : avatar;
@@ -119,20 +120,21 @@ void HallOfFameScreenController::Failed() {
 
 void HallOfFameScreenController::RequestHOFData() {
     Fetch<model::RequestHallOfFame, model::ResponseHallOfFame>(
-        "RequestHallOfFame",
+        "RequestHallOfFame failed: ",
         [this](const model::ResponseHallOfFame& reply) { hallOfFameList_ = reply.responseHallOfFame; });
 }
 
 void HallOfFameScreenController::RequestHOCData() {
     Fetch<model::RequestHallOfChampion, model::ResponseHallOfChampion>(
-        "RequestHallOfChampion",
+        "RequestHallOfChampion failed: ",
         [this](const model::ResponseHallOfChampion& reply) { hallOfChampionList_ = reply.responseHallOfChampion; });
 }
 
 template <class Request, class Reply>
-void HallOfFameScreenController::Fetch(std::string_view name, std::function<void(const Reply&)> keep) {
-    const auto failed = Guard(this, [this, name = std::string(name)](const std::string& error) {
-        Log::Warning("{} failed: {}", name, error);
+void HallOfFameScreenController::Fetch(std::string_view failure, std::function<void(const Reply&)> keep) {
+    // The warning with the error, and the screen says that it has no lists.
+    const auto failed = Guard(this, [this, failure = std::string(failure)](const std::string& error) {
+        Log::Warning("{}{}", failure, error);
         Failed();
     });
     const Ref<GameSocket> socket = GameSocket::Current;
@@ -141,6 +143,7 @@ void HallOfFameScreenController::Fetch(std::string_view name, std::function<void
                                       Guard(this,
                                             [failed, keep](const ResponsePtr& response) {
                                                 const auto reply = std::dynamic_pointer_cast<Reply>(response);
+                                                // A refusal, or a reply of another class, keeps the list as it was.
                                                 if (!reply || !reply->isResponseSuccess()) {
                                                     return failed(response ? response->responseStatus : "");
                                                 }
@@ -148,7 +151,7 @@ void HallOfFameScreenController::Fetch(std::string_view name, std::function<void
                                                 keep(*reply);
                                             }),
                                       failed);
-    if (!sent) failed("not connected");
+    if (!sent) failed(kUnableToSend);
 }
 
 void HallOfFameScreenController::OnUpdate() {

@@ -69,9 +69,10 @@ private:
     void Populate(int start);
     [[nodiscard]] Ref<Node> StartPage(std::string_view containerName, int start, int length);
     void Failed();
-    /// Asks for one list; a refusal, a reply of another class or no answer shows "[Error Container]".
+    /// Asks for one list; a refusal, a reply of another class or no answer shows "[Error Container]", and no answer
+    /// logs `failure` followed by the error.
     template <class Request, class Reply>
-    void Fetch(std::string_view name, std::function<void(const Reply&)> keep);
+    void Fetch(std::string_view failure, std::function<void(const Reply&)> keep);
     [[nodiscard]] int PageSize() const { return isShowingHallOfFame_ ? HOF_COUNT_PER_PAGE : HOC_COUNT_PER_PAGE; }
     /// The seasons that are displayed: pages are counted over these only.
     [[nodiscard]] static std::vector<std::shared_ptr<model::HallOfFame>> Displayed(

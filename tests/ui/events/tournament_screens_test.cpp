@@ -183,14 +183,18 @@ TEST_F(TournamentScreens, TheHallOfFamePagesOverTheShownSeasonsAndTheChampions) 
     EXPECT_TRUE(RunUntil([] { return !HallOfFameScreenController::Current; }));
 }
 
-TEST_F(TournamentScreens, ARefusedHallOfFameSaysSo) {
+TEST_F(TournamentScreens, ARefusedOrUnansweredHallOfFameSaysSoAndLogsWhy) {
     server.Answer<model::RequestHallOfFame>(Refused<model::ResponseHallOfFame>("ERR_LEADERBOARD_NOT_FOUND"));
-    server.Answer<model::RequestHallOfChampion>(Succeeded<model::ResponseHallOfChampion>());
+    // The champions are never answered: their request times out.
+    server.On<model::RequestHallOfChampion>([](const model::RequestHallOfChampion&) { return nullptr; });
     LogIn();
     HallOfFameScreenController::Open();
     const auto screen = AwaitScreen<HallOfFameScreenController>();
     EXPECT_TRUE(RunUntil([&screen] { return screen->Item("[Error Container]")->ActiveInHierarchy(); }));
     EXPECT_FALSE(screen->Item("[Loading]")->ActiveInHierarchy());
+    EXPECT_EQ(Logged("RequestHallOfFame failed: ERR_LEADERBOARD_NOT_FOUND"), 1);
+    EXPECT_TRUE(RunUntil([this] { return Logged("RequestHallOfChampion failed: ERR_TIMEOUT") == 1; }, 15));
+    EXPECT_TRUE(screen->Item("[Error Container]")->ActiveInHierarchy());
 }
 
 TEST_F(TournamentScreens, TheRewardsHighlightTheOwnBracketOnlyForARankAndTheMilestoneTabStoresTheTier) {
