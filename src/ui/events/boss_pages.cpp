@@ -260,10 +260,11 @@ void BossLeaderboardScreenController::UpdateData(const model::ResponseLeaderboar
         if (rewardsAvatar_) SetActive(rewardsAvatar_->GetNode(), other);
     }
     SetActive(Item("[Empty Content Label]"), reply.responseLeaderboard.empty());
-    rows_.Show(*this, "[Item Template]", "[Content]", reply.responseLeaderboard,
-               [&rewards](BossLeaderboardPlayerEntryViewController& row, const model::LeaderboardPlayer& entry) {
-                   row.SetupEntry(entry, RewardsOfRank(rewards, entry.leaderboardRank));
-               });
+    leaderboardPlayers_.Show(
+        *this, "[Item Template]", "[Content]", reply.responseLeaderboard,
+        [&rewards](BossLeaderboardPlayerEntryViewController& row, const model::LeaderboardPlayer& entry) {
+            row.SetupEntry(entry, RewardsOfRank(rewards, entry.leaderboardRank));
+        });
     if (const Ref<Node> list = Item("[Content]")) {
         if (const auto scroll = list->GetComponentInParent<ScrollView>()) scroll->SetVerticalNormalizedPosition(1);
     }

@@ -99,7 +99,10 @@ public:
     void HideLoading();
     void UpdateData(const model::ResponseLeaderboard& reply, const RankRewards& rewards);
     void OnCloseBtnClicked();
-    [[nodiscard]] const RankedRows<BossLeaderboardPlayerEntryViewController>& Rows() const { return rows_; }
+    /// The rows made so far, one per entry of the latest top list and reused from reply to reply.
+    [[nodiscard]] const RankedRows<BossLeaderboardPlayerEntryViewController>& LeaderboardPlayers() const {
+        return leaderboardPlayers_;
+    }
 
 private:
     void Bind() override;
@@ -108,7 +111,7 @@ private:
 
     Ref<PlayerAvatarFrameViewController> playerAvatar_;
     Ref<ItemDisplayViewController> rewardsAvatar_;
-    RankedRows<BossLeaderboardPlayerEntryViewController> rows_;
+    RankedRows<BossLeaderboardPlayerEntryViewController> leaderboardPlayers_;
 };
 
 }  // namespace Vantrel::Kestova::UI

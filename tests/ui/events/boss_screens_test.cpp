@@ -88,8 +88,8 @@ TEST_F(BossScreens, TheBoardShowsEveryEntryFromACleanRowAndAPlayerWithoutAPlaceS
                                   Entry("d", "Di", 5, 500)};
     board->responseLeaderboardPlayer = Entry("a1b2c3", "Ann", 12, 300);
     const auto screen = Opened<BossLeaderboardScreenController>();
-    ASSERT_EQ(screen->Rows().ShownCount(), 4u);
-    const auto rows = screen->Rows().All();
+    ASSERT_EQ(screen->LeaderboardPlayers().ShownCount(), 4u);
+    const auto rows = screen->LeaderboardPlayers().All();
     EXPECT_EQ(TextOf(rows[2]->Item("[Player Name]")), "Cy") << "a tie keeps both rows";
     EXPECT_EQ(TextOf(rows[3]->Item("[Rank Label]")), "5.");
     EXPECT_TRUE(Shown(rows[0]->Item("[Border Reward]")));
@@ -106,7 +106,7 @@ TEST_F(BossScreens, TheBoardShowsEveryEntryFromACleanRowAndAPlayerWithoutAPlaceS
     screen->RequestLeaderboard(model::RummyLeaderboard::LeaderboardType::LEADERBOARD_BOSS, true);
     server.Settle();
     Step(2);
-    EXPECT_EQ(screen->Rows().ShownCount(), 2u) << "the top list shows without a place of my own";
+    EXPECT_EQ(screen->LeaderboardPlayers().ShownCount(), 2u) << "the top list shows without a place of my own";
     EXPECT_FALSE(Shown(screen->Item("[Your Panel]")));
     EXPECT_FALSE(Shown(rows[0]->Item("[Border Reward]"))) << "the reused row dropped the earlier player's frame";
     EXPECT_EQ(TextOf(rows[0]->Item("[Winnings Amount]")), "50");
