@@ -11,6 +11,8 @@
 #include "ui/results/result_popups.h"
 #include "ui/results/result_screen.h"
 #include "ui/results/tournament_end_screens.h"
+#include "ui/results/tutorial/tutorial_base.h"
+#include "ui/results/tutorial/tutorial_beginner.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
@@ -35,6 +37,18 @@ void RegisterResults(Registry& registry) {
         .Add<BossChallengeResultSequence>()
         .Add<Kestova::UI::BossChallengeResultAnimationController>()
         .Add<Kestova::UI::BossChallengeOutroChipBoostAnimationController>();
+    registry.Add<Kestova::UI::TutorialDialogTable>()
+        .Add<Kestova::UI::TutorialDialogList>()
+        .Add<Kestova::UI::HandTarget>()
+        .Add<Kestova::UI::MaskTarget>()
+        .Add<Kestova::UI::HandAnimation>()
+        .Add<TutorialMeldScreen>()
+        .Add<TutorialPlayerBadge>()
+        .Add<TutorialBeginnerAssetLauncher>()
+        .Add<TutorialAdvancedAssetLauncher>()
+        .Add<TutorialMainScreenAssetLauncher>()
+        .Add<TutorialResultsAssetLauncher>()
+        .Add<TutorialBeginnerController>();
     AddScreen<ResultScreenController>(registry, ResultRow);
     AddScreen<TournamentEndMilestoneScreenController>(registry);
     AddScreen<TournamentEndRankScreenController>(registry);

@@ -315,9 +315,7 @@ void PlayerBadgeViewController::SetOutStamp() {
 void PlayerBadgeViewController::ShowDeadStamp() {
     if (IsOutStampVisible() || IsFoldStampVisible()) return;
     AnimateStamp(Item("[Dead Stamp]"));
-    TintTo(Item("[cardcount_front_back]"), kDeadGrey, kDeadFadeSeconds);
-    TintTo(Item("[cardcount_front]"), kDeadGrey, kDeadFadeSeconds);
-    TintTo(Item("[Background]"), kDeadGrey.WithAlpha(0.6f), kDeadFadeSeconds);
+    DimAsDead(GetNode());
     if (_player && !_player->MatchPlayerBombs.empty()) SoundManager::PostEvent("BombExplode");
 }
 
@@ -336,9 +334,20 @@ bool PlayerBadgeViewController::IsFoldStampVisible() const {
     return stamp && stamp->ActiveSelf();
 }
 
+void PlayerBadgeViewController::DimAsDead(const Ref<Node>& badge) {
+    TintTo(FindChild(badge, "[cardcount_front_back]"), kDeadGrey, kDeadFadeSeconds);
+    TintTo(FindChild(badge, "[cardcount_front]"), kDeadGrey, kDeadFadeSeconds);
+    TintTo(FindChild(badge, "[Background]"), kDeadGrey.WithAlpha(0.6f), kDeadFadeSeconds);
+}
+
 void PlayerBadgeViewController::AnimateStamp(const Ref<Node>& stamp) {
     if (!RequireNode(stamp, "AnimateStamp")) return;
     stamped_ = true;
+    StampIn(stamp);
+}
+
+void PlayerBadgeViewController::StampIn(const Ref<Node>& stamp) {
+    if (!stamp) return;
     stamp->SetActive(true);
     stamp->SetLocalEulerAngles({0, 0, 60});
     Tweens::LocalRotate(stamp, {0, 0, 0}, kStampSeconds).SetEase(Ease::InCubic).SetRealTime();

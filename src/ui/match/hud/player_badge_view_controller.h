@@ -37,6 +37,11 @@ class PlayerBadgeViewController final : public UIToolKit::UIViewController {
 public:
     static constexpr float kStampSeconds = 0.8f;
 
+    /// The stamp lands on the badge: it turns, shrinks and fades in.
+    static void StampIn(const Ref<Node>& stamp);
+    /// The card count and the name plate of a badge dim as its seat folds.
+    static void DimAsDead(const Ref<Node>& badge);
+
     [[nodiscard]] const SeatPtr& Player() const { return _player; }
     /// Another seat redraws the badge.
     void SetPlayer(const SeatPtr& player);

@@ -37,8 +37,6 @@ constexpr std::array kEntries{
     Entry{0.5f, Vec2{0.5f, 1.2f}, Vec2{0.5f, 0.7f}},  // from the top
     Entry{1, Vec2{1.2f, 0.7f}, Vec2{0.75f, 0.6f}},    // from the right
 };
-/// How much nearer the camera the cards enter, and stand.
-constexpr float kStartLift = 20, kMagnifiedLift = 80;
 
 int BadgeDirection(const AbBaseMatchController& match, int seat) {
     if (const Ref<ITableHud> hud = ITableHud::Plugged) return hud->BadgeDirection(seat);
@@ -61,10 +59,13 @@ Vec3 TablePoint(const std::optional<Vec2>& share) {
     return Rovavivu::ScreenToTableSurface(share->x * screen.x, share->y * screen.y);
 }
 
+Routine CountUpBombs(std::vector<Ref<Card>> incoming);
+Routine TransferBombs(std::shared_ptr<const MatchActionController> action, std::vector<Ref<Card>> incoming,
+                      float delay);
+
 }  // namespace
 
 Routine MeldScreenController::AnimateCardsToMeld(std::shared_ptr<const MatchActionController> action) {
-    const MeldFlightSteps s = flightSteps;
     const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
     if (!action) {
         Log::Info("Action null");
@@ -80,18 +81,33 @@ Routine MeldScreenController::AnimateCardsToMeld(std::shared_ptr<const MatchActi
         Log::Info("Meld null");
         co_return;
     }
-    const int d = BadgeDirection(*match, action->Player->Seat);
-    const int n = action->Cards.Count();
+    MeldFlight flight;
+    flight.cards = action->Cards;
+    flight.meldIndex = action->MeldIndex;
+    flight.direction = BadgeDirection(*match, action->Player->Seat);
+    flight.marker = RelativeSeat(*match, action->Player->Seat);
+    flight.run = meld->IsRun();
+    flight.action = action;
+    co_await FlyCardsToMeld(std::move(flight), flightSteps);
+}
+
+Routine FlyCardsToMeld(MeldFlight flight, MeldFlightSteps s) {
+    // With a move of the match, the flight stops once that match has gone.
+    const Ref<AbBaseMatchController> match = flight.action ? AbBaseMatchController::Current : nullptr;
+    const auto gone = [&] { return flight.action && !match; };
+    if (flight.cards.Empty()) co_return;
+    const int d = flight.direction;
+    const int n = flight.cards.Count();
     const float fn = static_cast<float>(n);
     const bool known = d >= 0 && d < static_cast<int>(kEntries.size());
     const Entry entry = known ? kEntries[d] : Entry{0, std::nullopt, std::nullopt};
     const float leftOffset = -(fn - 1) * entry.leftShift;
     Vec3 start = TablePoint(entry.start);
     Vec3 magnified = TablePoint(entry.magnified);
-    start.z -= kStartLift;
-    magnified.z -= kMagnifiedLift;
+    start.z -= s.startLift;
+    magnified.z -= s.magnifiedLift;
     const bool mine = d == 0;
-    if (mine) {
+    if (mine && flight.action) {
         if (const Ref<ITableHud> hud = ITableHud::Plugged) hud->StopHumanTurnTimer();
     }
     float cardWidth = (CardSystem::Instance ? CardSystem::Instance->CardSize.x : 150) * s.magnify;
@@ -99,7 +115,7 @@ Routine MeldScreenController::AnimateCardsToMeld(std::shared_ptr<const MatchActi
     Ref<CardRow> target;
     const Ref<CardRowsController> grid = CardRowsController::instance;
     for (int tries = 0; tries <= s.findRetries; ++tries) {
-        target = grid ? grid->FindMeldByID(action->MeldIndex) : nullptr;
+        target = grid ? grid->FindMeldByID(flight.meldIndex) : nullptr;
         if (target) {
             if (tries > 0) Log::Info("Found CardRow after waiting till {}", tries);
             break;
@@ -114,7 +130,7 @@ Routine MeldScreenController::AnimateCardsToMeld(std::shared_ptr<const MatchActi
     const std::vector<Ref<Card>> existing = target->Cards;
     std::vector<Ref<Card>> incoming;
     bool anyBomb = false;
-    for (const CardController& value : action->Cards) {
+    for (const CardController& value : flight.cards) {
         const Ref<Card> card = value.FindOrSpawnPhysicalCard(mine);
         if (!card) continue;
         card->ToggleOffInstantly(true);
@@ -125,9 +141,10 @@ Routine MeldScreenController::AnimateCardsToMeld(std::shared_ptr<const MatchActi
         if (value.BombMultiplier >= 1) anyBomb = true;
     }
     if (incoming.empty()) co_return;
-    if (meld->IsRun()) {
+    anyBomb = anyBomb && flight.action;
+    if (flight.run) {
         CardRow::OverrideAceIdentityIfNeeded(target->Cards);
-        target->SortCards(CardSortingType::SUIT);
+        target->SortCards(s.runSort);
     }
     target->RecalculateCardSeparation(static_cast<int>(target->Cards.size()));
     const Ref<Node> row = target->GetNode();
@@ -149,16 +166,17 @@ Routine MeldScreenController::AnimateCardsToMeld(std::shared_ptr<const MatchActi
             card->Animate_Flip(true, s.flipSeconds, Ease::InQuad, 0.2f + 0.025f * fk);
         }
         const Vec3 to{magnified.x + (leftOffset + fk) * cardWidth, magnified.y,
-                      n >= 7 ? magnified.z - fk : magnified.z};
+                      n >= 7 ? magnified.z - fk * s.stackStep : magnified.z};
         card->Animate_FlyTo(to, s.magnifySeconds, Ease::InQuad, 0);
         card->Animate_ScaleTo(s.magnify / rowScale, s.magnifySeconds, Ease::InQuad, 0);
     }
     co_await Seconds(s.holdSeconds);
-    if (!match || !target) co_return;  // the match ended, or the table went, meanwhile
+    if (gone() || !target) co_return;  // the match ended, or the table went, meanwhile
     if (anyBomb) co_await CountUpBombs(incoming);
 
     float e = 0.15f;
     for (const Ref<Card>& card : incoming) {
+        if (!card) continue;
         const Vec3 slot = row->Position() + target->GetCardLocalPosition(card->OrderInRow);
         card->Animate_FlyTo(slot, s.settleSeconds, Ease::InQuad, 0);
         card->Animate_ScaleTo(target->CardAreaScale, s.settleSeconds, Ease::InQuad, 0);
@@ -169,18 +187,20 @@ Routine MeldScreenController::AnimateCardsToMeld(std::shared_ptr<const MatchActi
     if (incoming.size() >= 3) SoundManager::PostEvent("NewMeld", 1);
     e -= 0.01f;
     co_await Seconds(0.01);
-    if (!match || !target) co_return;
+    if (gone() || !target) co_return;
 
     target->Animate_AnAlreadySortedList(target->Cards, s.settleSeconds, 0);
     if (const Ref<LastPlayedIndicatorSystem> markers = LastPlayedIndicatorSystem::Instance) {
-        markers->MarkLastPlayed(RelativeSeat(*match, action->Player->Seat), incoming, 0);
+        markers->MarkLastPlayed(flight.marker, incoming, 0);
     }
     target->SetTint(Color::White());
     if (existing.empty() && grid) grid->ShowOnlyOneEmptyMeld();
-    if (anyBomb) co_await TransferBombs(action, incoming, e);
+    if (anyBomb) co_await TransferBombs(flight.action, incoming, e);
 }
 
-Routine MeldScreenController::CountUpBombs(std::vector<Ref<Card>> incoming) {
+namespace {
+
+Routine CountUpBombs(std::vector<Ref<Card>> incoming) {
     const int n = static_cast<int>(incoming.size());
     const float interval = n >= 6 ? 1.5f / static_cast<float>(n) : 0.3f;
     for (int i = 0; i < n; ++i) {
@@ -228,8 +248,8 @@ Routine MeldScreenController::CountUpBombs(std::vector<Ref<Card>> incoming) {
     co_await Seconds(0.3);
 }
 
-Routine MeldScreenController::TransferBombs(std::shared_ptr<const MatchActionController> action,
-                                            std::vector<Ref<Card>> incoming, float delay) {
+Routine TransferBombs(std::shared_ptr<const MatchActionController> action, std::vector<Ref<Card>> incoming,
+                      float delay) {
     const Vec3 bombHome = incoming.front()->Bomb ? incoming.front()->Bomb->LocalPosition() : Vec3{};
     co_await Seconds(delay);
     const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
@@ -262,5 +282,7 @@ Routine MeldScreenController::TransferBombs(std::shared_ptr<const MatchActionCon
     }
     if (const Ref<ITableScreen> screen = ITableScreen::Plugged) screen->RefreshAllBombCounts();
 }
+
+}  // namespace
 
 }  // namespace Vantrel::Kestova::Match::UI

@@ -75,6 +75,19 @@ void MeldScreenController::Initialize(const MeldScreenOption& option) {
     Layout();
 }
 
+void LayOutHand(CardRow& hand, const Ref<Node>& holder) {
+    const Camera& camera = Camera::Main();
+    const float depth = TileCardSelector::ZOffset;
+    const Vec2 visible = camera.VisibleSize(depth - camera.position.z);
+    const float h = visible.y;
+    const float w = visible.x;
+    if (depth != 0) hand.GetNode()->SetLocalPosition({0, -h / 2 + kHandLift, depth});
+    if (holder) holder->SetLocalScale({w / kHolderArtWidth, 1, 1});
+    // The row keeps the height it has: its card area is that height less the border, so laying it out again, as each
+    // opening does, must not shrink it.
+    hand.SetDimensions(kHandWidthShare * w, hand.CardArea.height / (1 - CardRow::kBorderShare), false);
+}
+
 void MeldScreenController::Layout() {
     PlayerHand = Item<CardRow>("[PlayerHand]");
     if (!PlayerHand) return;
@@ -83,16 +96,7 @@ void MeldScreenController::Layout() {
         shownHolder_ = look;
         SetImageFromSpriteLibrary(holder, "Card Holders", look);
     }
-    const Camera& camera = Camera::Main();
-    const float depth = TileCardSelector::ZOffset;
-    const Vec2 visible = camera.VisibleSize(depth - camera.position.z);
-    const float h = visible.y;
-    const float w = visible.x;
-    if (depth != 0) PlayerHand->GetNode()->SetLocalPosition({0, -h / 2 + kHandLift, depth});
-    if (holder) holder->SetLocalScale({w / kHolderArtWidth, 1, 1});
-    // The row keeps the height it has: its card area is that height less the border, so laying it out again, as each
-    // opening does, must not shrink it.
-    PlayerHand->SetDimensions(kHandWidthShare * w, PlayerHand->CardArea.height / (1 - CardRow::kBorderShare), false);
+    LayOutHand(*PlayerHand, holder);
 }
 
 Tween MeldScreenController::GenerateOpenningSequence() {
@@ -106,34 +110,38 @@ Tween MeldScreenController::GenerateClosingSequence() {
     return Tweens::Fade(canvasGroup, 0, 0.5f).SetRealTime();
 }
 
-void MeldScreenController::InitializePlayerHand() {
-    const SeatPtr human = Human();
-    if (!PlayerHand || !human || !PlayerHand->Cards.empty()) return;
-    const HandDealSteps& s = dealSteps;
-    const int n = human->Cards.Count();
+float DealHand(CardRow& hand, const CardCollection& cards, CardSortingType sort, const HandDealSteps& s) {
+    const int n = cards.Count();
     const float a = s.stagger * static_cast<float>(n) + s.flightBase;
-    PlayerHand->RecalculateCardSeparation(n);
-    const Ref<Node> row = PlayerHand->GetNode();
+    hand.RecalculateCardSeparation(n);
+    const Ref<Node> row = hand.GetNode();
+    const Ref<CardRow> self(&hand);
     for (int i = 0; i < n; ++i) {
-        const Ref<Card> card = human->Cards[i].SpawnPhysicalCard(false);
+        const Ref<Card> card = cards[i].SpawnPhysicalCard(false);
         if (!card) continue;
-        card->GetNode()->SetPosition(row->Position() + PlayerHand->GetCardLocalPosition(s.fromSlot));
-        card->GetNode()->SetLocalScale(PlayerHand->CardAreaScale);
+        card->GetNode()->SetPosition(row->Position() + hand.GetCardLocalPosition(s.fromSlot));
+        card->GetNode()->SetLocalScale(hand.CardAreaScale);
         card->GetNode()->SetRotation(row->Rotation());
-        card->SetParentRow(PlayerHand);
+        card->SetParentRow(self);
         card->SetClickable(true);
         const float fi = static_cast<float>(i);
-        card->Animate_FlyTo(row->Position() + PlayerHand->GetCardLocalPosition(i),
+        card->Animate_FlyTo(row->Position() + hand.GetCardLocalPosition(i),
                             static_cast<float>(s.fromSlot - i) * s.flightPerSlot + s.flightBase, Ease::OutBack,
                             s.stagger * fi);
         card->Animate_Flip(true, s.flipSeconds, Ease::OutBack, a + s.stagger * fi + 0.1f);
     }
+    hand.SortCards(sort);
+    hand.SetInteractable(false);
+    return hand.Animate_AnAlreadySortedList(hand.Cards, s.sortSeconds,
+                                            a + (s.stagger * static_cast<float>(n) + 0.5f) + 0.2f);
+}
+
+void MeldScreenController::InitializePlayerHand() {
+    const SeatPtr human = Human();
+    if (!PlayerHand || !human || !PlayerHand->Cards.empty()) return;
+    const float t = DealHand(*PlayerHand, human->Cards, CardSortingType::SUIT, dealSteps);
     if (const Ref<ITableScreen> screen = ITableScreen::Plugged) screen->RefreshAllBombCounts();
-    PlayerHand->SortCards(CardSortingType::SUIT);
-    PlayerHand->SetInteractable(false);
-    const float t = PlayerHand->Animate_AnAlreadySortedList(PlayerHand->Cards, s.sortSeconds,
-                                                            a + (s.stagger * static_cast<float>(n) + 0.5f) + 0.2f);
-    Tweens::DelayedCall(this, t + s.glowDelay, [this] { UpdatePlayableCardHighlight(); }).SetRealTime();
+    Tweens::DelayedCall(this, t + dealSteps.glowDelay, [this] { UpdatePlayableCardHighlight(); }).SetRealTime();
 }
 
 void MeldScreenController::RepopulatePlayerHands() {

@@ -32,6 +32,13 @@ struct HandDealSteps {
 struct MeldFlightSteps {
     /// A played card is shown this many times its size before it lands.
     float magnify = 1.4f;
+    /// How much nearer the camera the cards enter, and stand enlarged.
+    float startLift = 20;
+    float magnifiedLift = 80;
+    /// How much nearer each card of seven or more stands than the one before it.
+    float stackStep = 1;
+    /// How the row of a run is sorted once the cards have joined it.
+    CardSortingType runSort = CardSortingType::SUIT;
     float settleSeconds = 0.2f;
     float settleDelay = 0.9f;
     float flipSeconds = 0.25f;
@@ -41,6 +48,27 @@ struct MeldFlightSteps {
     float findRetrySeconds = 0.03f;
     int findRetries = 500;
 };
+
+/// One flight of played cards into a row of the grid.
+struct MeldFlight {
+    CardCollection cards;
+    int meldIndex = -1;
+    /// Where the cards come from: 0 the hand, 1 the left, 2 the top, 3 the right; any other the table's origin.
+    int direction = 0;
+    /// The last-played marker that the cards get.
+    int marker = 0;
+    bool run = false;
+    /// Whether the cards' bombs are counted up and sent on; the move that they come from is then `action`.
+    std::shared_ptr<const MatchActionController> action;
+};
+
+/// Places the hand at the bottom of the view and fits it, and the ledge under it, to the view's width.
+void LayOutHand(CardRow& hand, const Ref<Node>& holder);
+/// Deals `cards` into `hand` face down from a far slot, flips them, sorts them and lays them out. Gives the time, from
+/// now, at which the layout ends.
+float DealHand(CardRow& hand, const CardCollection& cards, CardSortingType sort, const HandDealSteps& steps);
+/// The flight of played cards into their row; with an action, it ends when that match or the row goes.
+Routine FlyCardsToMeld(MeldFlight flight, MeldFlightSteps steps);
 
 struct MeldScreenOption {};
 
@@ -71,9 +99,6 @@ private:
     Tween GenerateOpenningSequence() override;
     Tween GenerateClosingSequence() override;
     void Layout();
-    Routine CountUpBombs(std::vector<Ref<Card>> incoming);
-    Routine TransferBombs(std::shared_ptr<const MatchActionController> action, std::vector<Ref<Card>> incoming,
-                          float delay);
 
     RoutineHandle cardToMeld_;
     /// The ledge's look last drawn, from the table's lobby.
