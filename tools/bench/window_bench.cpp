@@ -147,6 +147,7 @@ void MakeReturningProfile(const std::string& profile) {
              {"guest", Tap("Login Screen/[Guest Login Btn]")},
              {"name", Tap("Guest Register Screen/[Cancel Btn]")},
              {"cards", Tap("Tiles Or Cards Prompt Screen/[Confirm Btn]")},
+             {"lesson", Tap("Confirm Screen/[Cancel btn]")},
              {"splash", Gone("Splash Screen")},
              {"menu", Settled("Main Menu Screen/[4P Mode]")}});
 }

@@ -2,6 +2,8 @@
 #include "driver.h"
 #include "platform/render/display.h"
 #include "sight.h"
+#include "ui/match/table/card.h"
+#include "ui/match/table/card_row.h"
 
 namespace Vantrel::Drive {
 namespace {
@@ -33,6 +35,25 @@ void TapRow(Driver& driver, const Step& step) {
         driver.Sleep(0.1);
     }
     throw StepFailure(fmt::format("no offered row {} to tap", index));
+}
+
+/// `card CODE`: taps the first card of the hand with that code ("S12", "J15") that is not chosen yet, waiting for it.
+void TapCard(Driver& driver, const Step& step) {
+    const std::string& code = step.Text(0);
+    for (double waited = 0; waited < 20; waited += 0.1) {
+        for (const Ref<Node>& hand : FindVisible("[PlayerHand]")) {
+            const auto row = hand->GetComponent<Kestova::Match::UI::CardRow>();
+            for (const auto& card : row ? row->Cards : std::vector<Ref<Kestova::Match::UI::Card>>{}) {
+                if (!card || card->SuitRank != code || card->SelectedToggle() || !IsVisible(*card->GetNode())) continue;
+                const Aim aim = AimAt(*card->GetNode());
+                if (!aim.obstacle.empty()) continue;
+                driver.TapAt(aim.point);
+                return;
+            }
+        }
+        driver.Sleep(0.1);
+    }
+    throw StepFailure(fmt::format("no card {} of the hand to tap", code));
 }
 
 void Play(Driver& driver, const Step& step) {
@@ -69,6 +90,7 @@ TableTurn TakeTableTurn(Driver& driver) {
 void AddPlayStep(StepTable& steps) {
     steps["play"] = Play;
     steps["row"] = TapRow;
+    steps["card"] = TapCard;
 }
 
 }  // namespace Vantrel::Drive

@@ -23,6 +23,8 @@ struct Stop {
     enum Mark { None, Notice, Tiles, Join, Result, Mode } mark = None;
 };
 constexpr Stop kStops[] = {
+    // A new player skips the first lesson that is offered.
+    {"Confirm Screen/=@lessons.offer.skip"},
     {"Confirm Screen/[Ok btn]", Stop::Notice},
     {"Level Up Popup/Dimmer"},
     {"Rank Up Down Popup/Dimmer"},

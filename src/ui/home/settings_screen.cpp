@@ -184,6 +184,7 @@ void SettingScreenController::Bind() {
     bindFixed("[Support Email Btn]", option_.support.onEmailBtnClicked);
     bindFixed("[Support Facebook Btn]", option_.support.onFbBtnClicked);
     bindFixed("[Support Chat Btn]", option_.support.onHotlineBtnClicked);
+    bindFixed("[Support Tutorial Btn]", option_.support.onTutorialBtnClicked);
     bindFixed("[Noti Event Btn]", option_.notification.onEventBtnClicked);
 
     // These call the record in force at the moment of the tap.

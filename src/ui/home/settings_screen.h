@@ -46,8 +46,11 @@ struct SettingPlayModeOption {
 
 struct SettingSupportOption {
     Callback<> onRuleBtnClicked, onHelpBtnClicked, onEmailBtnClicked, onFbBtnClicked, onHotlineBtnClicked;
+    /// The lessons, played again.
+    Callback<> onTutorialBtnClicked;
 
     void Describe(Fields& f) {
+        f("onTutorialBtnClicked", onTutorialBtnClicked);
         f("onRuleBtnClicked", onRuleBtnClicked)("onHelpBtnClicked", onHelpBtnClicked)("onEmailBtnClicked",
                                                                                       onEmailBtnClicked);
         f("onFbBtnClicked", onFbBtnClicked)("onHotlineBtnClicked", onHotlineBtnClicked);
