@@ -4,9 +4,11 @@
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/content/catalog.h"
+#include "platform/content/layout.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/render/register.h"
+#include "platform/scene/input.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
@@ -21,8 +23,12 @@
 #include "ui/framework/sound/register.h"
 #include "ui/home/register.h"
 #include "ui/match/hud/register.h"
+#include "ui/match/table/card.h"
+#include "ui/match/table/card_row.h"
+#include "ui/match/table/card_rows_controller.h"
 #include "ui/match/table/register.h"
 #include "ui/results/register.h"
+#include "ui/results/tutorial/tutorial_beginner.h"
 #include "ui/results/tutorial/tutorial_dialog_list.h"
 #include "ui/results/tutorial/tutorial_utils.h"
 #include "ui/social/avatar/register.h"
@@ -48,7 +54,58 @@ protected:
         Display::SetSize(1920, 1080);
     }
 
-    static std::string TextOf(const Ref<Node>& root, std::string_view dialog) {
+    /// The first lesson, loaded as its scene is.
+    static Ref<Match::UI::TutorialBeginnerController> Beginner(const void* before = nullptr) {
+        for (const char* asset : {"Profile Pictures", "Border Frames", "Sparkles", "Rank Badge Icons", "Player Ranks",
+                                  "Card Sprites Classical", "Resource Icons"})
+            (void)Catalog::Get<Asset>(asset);
+        EXPECT_TRUE(LoadScene("Tutorial Beginner"));
+        EXPECT_TRUE(RunUntil([before] {
+            const auto lesson = Match::UI::TutorialBeginnerController::Current;
+            return lesson && lesson.Get() != before && lesson->Enabled() && lesson->Table &&
+                   lesson->PlayerBadgeList.size() == 4;
+        }));
+        return Match::UI::TutorialBeginnerController::Current;
+    }
+    static bool Showing(std::string_view dialog) {
+        const Ref<Node> node = World::Current().Find(dialog);
+        return node && node->ActiveInHierarchy();
+    }
+    /// A tap where nothing takes it, as a player taps a dialog away.
+    static void TapAnywhere() {
+        const Vec2 point = Display::Size() * 0.5f;
+        Input::Push({InputEvent::Type::PointerDown, point});
+        Step();
+        Input::Push({InputEvent::Type::PointerUp, point});
+        Step();
+    }
+    /// Taps the dialogs away until that one shows.
+    static bool TapUntil(std::string_view dialog) {
+        return RunUntil(
+            [dialog] {
+                if (Showing(dialog)) return true;
+                TapAnywhere();
+                return false;
+            },
+            60);
+    }
+    /// Taps the part of a hand card that the next card leaves free.
+    static void TapCard(const std::string& code) {
+        const Ref<Match::UI::Card> card = HandCard(code);
+        ASSERT_TRUE(card) << code;
+        const Vec3 left = card->GetNode()->TransformPoint({-55, 0, 0});
+        WidgetTest::TapAt(Camera::Main().WorldToScreen(left).XY());
+        ASSERT_TRUE(card->SelectedToggle()) << code;
+    }
+    static Ref<Match::UI::Card> HandCard(const std::string& code) {
+        const auto lesson = Match::UI::TutorialBeginnerController::Current;
+        for (const auto& card : lesson->HandCards()) {
+            if (card->SuitRank == code && !card->SelectedToggle()) return card;
+        }
+        return nullptr;
+    }
+
+    static std::string DialogText(const Ref<Node>& root, std::string_view dialog) {
         const Ref<Node> node = root->FindDescendant(dialog);
         const Ref<Node> label = node ? node->FindDescendant("[JokerDialogText]") : nullptr;
         const Ref<Node> tip = node ? node->FindDescendant("[TipDialogText]") : nullptr;
@@ -107,10 +164,10 @@ TEST_F(Lessons, TheTableFillsEachDialogInItsLanguageAndAShortRecordKeepsTheTempl
     };
     for (const auto& [language, hello, tip] : cases) {
         dialogs->ApplyLocalisation(language);
-        EXPECT_EQ(TextOf(list, "Hello"), hello) << language;
-        EXPECT_EQ(TextOf(list, "Tip"), tip) << language;
-        EXPECT_EQ(TextOf(list, "Short"), "template") << language;
-        EXPECT_EQ(TextOf(list, "Bye"), "template") << language;
+        EXPECT_EQ(DialogText(list, "Hello"), hello) << language;
+        EXPECT_EQ(DialogText(list, "Tip"), tip) << language;
+        EXPECT_EQ(DialogText(list, "Short"), "template") << language;
+        EXPECT_EQ(DialogText(list, "Bye"), "template") << language;
     }
     EXPECT_EQ(Logged("*** TRANSLATION KEY MISSING: Nope"), 5);
     EXPECT_EQ(Logged("Short has 2 of its 5 fields"), 5);
@@ -153,6 +210,77 @@ TEST_F(Lessons, TheMaskDimsTheScreenAndPassesTapsOnlyThroughItsHole) {
     const Vec2 hole = FindChild(mask, "Hole")->Size();
     EXPECT_NEAR(hole.x, 360, 8) << "the canvases stand at different depths";
     EXPECT_NEAR(hole.y, 120, 8);
+}
+
+TEST_F(Lessons, BeforeTheLoginTheLessonSeatsItsOwnPlayerAndAfterItThePlayer) {
+    const void* before = nullptr;
+    for (const bool loggedIn : {false, true}) {
+        if (loggedIn) LogIn();
+        const auto lesson = Beginner(before);
+        before = lesson.Get();
+        ASSERT_TRUE(lesson);
+        const Ref<Node> me = lesson->PlayerBadgeList[0]->GetNode();
+        EXPECT_EQ(Vantrel::TextOf(FindChild(me, "[Player Name]")), loggedIn ? "Ann" : "You");
+        EXPECT_EQ(Vantrel::TextOf(FindChild(lesson->PlayerBadgeList[1]->GetNode(), "[Player Name]")), "Trainer A");
+        EXPECT_EQ(lesson->PlayerBadgeList[3]->CardsLeft(), 10);
+    }
+}
+
+TEST_F(Lessons, APlayPressThatAlsoTapsTheDialogAwayStillCounts) {
+    // Play may be pressed while the finger that chose the third card has not yet let go: that release is then the
+    // tap that the dialog waits for, and the press came before the script waits for Play.
+    const void* before = nullptr;
+    for (const bool heldThird : {false, true}) {
+        const auto lesson = Beginner(before);
+        ASSERT_TRUE(lesson);
+        before = lesson.Get();
+        ASSERT_TRUE(TapUntil("Tip1"));
+        TapCard("S12");
+        TapCard("S13");
+        const Ref<Node> play = FindChild(lesson->Overlay, "[Btn Play]");
+        if (heldThird) {
+            const Vec2 third =
+                Camera::Main().WorldToScreen(HandCard("S14")->GetNode()->TransformPoint({-55, 0, 0})).XY();
+            WidgetTest::SendPointer(InputEvent::Type::PointerDown, third);
+            ASSERT_TRUE(RunUntil([] { return Showing("JokerDialog4"); }));
+            play->GetComponent<Button>()->Click();
+            WidgetTest::SendPointer(InputEvent::Type::PointerUp, third);
+        } else {
+            TapCard("S14");
+            ASSERT_TRUE(RunUntil([] { return Showing("JokerDialog4"); }));
+            TapRecord().Tap(play);
+        }
+        EXPECT_TRUE(RunUntil([] { return Showing("JokerDialog5"); }, 10)) << "the lesson went on " << heldThird;
+        EXPECT_EQ(lesson->PlayerBadgeList[0]->CardsLeft(), 7);
+        EXPECT_TRUE(LoadScene("Tutorial Beginner"));
+    }
+}
+
+TEST_F(Lessons, TheSingleCardIsLaidOffOnlyOntoARowThatOffersItself) {
+    const auto lesson = Beginner();
+    ASSERT_TRUE(lesson);
+    TapRecord record;
+    ASSERT_TRUE(TapUntil("Tip1"));
+    for (const char* code : {"S12", "S13", "S14"}) TapCard(code);
+    ASSERT_TRUE(RunUntil([] { return Showing("JokerDialog4"); }));
+    record.Tap(FindChild(lesson->Overlay, "[Btn Play]"));
+    ASSERT_TRUE(TapUntil("Tip2"));
+    for (const char* code : {"D9", "D9", "S9"}) TapCard(code);
+    ASSERT_TRUE(RunUntil([] { return Showing("JokerDialog8b"); }));
+    record.Tap(FindChild(lesson->Overlay, "[Btn Play]"));
+    ASSERT_TRUE(TapUntil("JokerDialog10"));
+    // With the card chosen, Play only brings the rows' pointing hands again.
+    TapCard("C6");
+    ASSERT_TRUE(RunUntil([] { return Showing("JokerDialog11"); }));
+    record.Tap(FindChild(lesson->Overlay, "[Btn Play]"));
+    const auto grid = Match::UI::CardRowsController::instance;
+    EXPECT_EQ(grid->FindMeldByID(5)->Cards.size(), 3u);
+    lesson->SelectMeld(*grid->FindMeldByID(0));
+    EXPECT_EQ(grid->FindMeldByID(0)->Cards.size(), 3u) << "a row without the pointing hand takes nothing";
+    record.Tap(grid->FindMeldByID(5)->GetNode());
+    EXPECT_TRUE(RunUntil([] { return Showing("JokerDialog12"); }, 20));
+    EXPECT_EQ(grid->FindMeldByID(5)->Cards.size(), 4u);
+    EXPECT_EQ(grid->FindMeldByID(3)->Cards.size(), 4u) << "Trainer A laid the nine of clubs off onto the set";
 }
 
 }  // namespace
