@@ -170,6 +170,7 @@ TEST_F(Lessons, TheTableFillsEachDialogInItsLanguageAndAShortRecordKeepsTheTempl
         EXPECT_EQ(DialogText(list, "Bye"), "template") << language;
     }
     EXPECT_EQ(Logged("*** TRANSLATION KEY MISSING: Nope"), 5);
+    EXPECT_EQ(Logged("have no Indonesian text"), 1) << "the tip has none";
     EXPECT_EQ(Logged("Short has 2 of its 5 fields"), 5);
     EXPECT_EQ(Logged("*** TRANSLATION KEY MISSING: \n"), 0);
 }

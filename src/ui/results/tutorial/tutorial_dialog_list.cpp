@@ -80,6 +80,7 @@ void TutorialDialogList::ApplyLocalisation(std::string language) {
     }
     if (language != "loc_en") ApplyFont(language, labels);
     if (!Localisation) return;
+    bool speaksEnglish = false;
     for (std::string_view record : Split(Localisation->text, '\n')) {
         if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
         const auto fields = Split(record, '\t');
@@ -96,7 +97,11 @@ void TutorialDialogList::ApplyLocalisation(std::string language) {
         }
         // A record without the language's own text speaks English.
         const size_t at = column < fields.size() ? column : 1;
+        speaksEnglish = speaksEnglish || at != column;
         if (label->second) label->second->SetText(LineBreaks(fields[at]));
+    }
+    if (language == "loc_id" && speaksEnglish) {
+        Log::Warning("TutorialDialogList: some dialogs have no Indonesian text and speak English, in the English font");
     }
 }
 
