@@ -24,9 +24,12 @@ std::string TimeLeftText(TimeSpan remaining) {
     const int64_t seconds = std::max<int64_t>(static_cast<int64_t>(remaining.TotalSeconds()), 0);
     const int64_t days = seconds / 86400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60, rest = seconds % 60;
     if (days != 0) return Localizable::Localize("shop.bundles.days.label", {{"timeLeft", std::to_string(days)}});
-    const std::string left = hours != 0     ? fmt::format("{}h {}m {}s", hours, minutes, rest)
-                             : minutes != 0 ? fmt::format("{}m {}s", minutes, rest)
-                                            : fmt::format("{}s", rest);
+    // The units are each language's own: "2h 5m 9s" in English.
+    const Localizable::ParameterList parts = {
+        {"hours", std::to_string(hours)}, {"minutes", std::to_string(minutes)}, {"seconds", std::to_string(rest)}};
+    const std::string left = hours != 0     ? Localizable::Localize("shop.bundles.timeLeft.hours", parts)
+                             : minutes != 0 ? Localizable::Localize("shop.bundles.timeLeft.minutes", parts)
+                                            : Localizable::Localize("shop.bundles.timeLeft.seconds", parts);
     return Localizable::Localize("shop.bundles.timeLeft.label", {{"timeLeft", left}});
 }
 

@@ -28,6 +28,18 @@ TEST_F(ShopTexts, TimesLeftPricesAndContentsReadAsThePlayerExpects) {
         {TimeSpan::FromSeconds(-30), "0s left"},
     };
     for (const auto& [span, text] : left) EXPECT_EQ(ShopDisplay::TimeLeftText(span), text);
+    // Each language writes its own units.
+    const std::pair<const char*, std::string> languages[] = {
+        {"loc_th", "เหลือ 2 ชม. 5 นาที 9 วิ"},
+        {"loc_cn", "剩余 2小时5分9秒"},
+        {"loc_tw", "剩餘 2小時5分9秒"},
+        {"loc_id", "Sisa 2j 5m 9d"},
+    };
+    for (const auto& [language, text] : languages) {
+        Localizable::SetLanguage(language);
+        EXPECT_EQ(ShopDisplay::TimeLeftText(TimeSpan::FromSeconds(2 * 3600 + 5 * 60 + 9)), text) << language;
+    }
+    Localizable::SetLanguage("loc_en");
 
     const std::tuple<std::optional<Currency>, int64_t, std::string> costs[] = {
         {std::nullopt, 0, ""},
