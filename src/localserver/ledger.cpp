@@ -155,7 +155,7 @@ GameCurrency Ledger::GrantOne(GameCurrency reward) {
 
     switch (reward.currencyType.value()) {
         case Currency::RANDOM_REWARD:
-            return GrantOne(*world.Pick(looks.configRandomRewardGroups.at(item)->randomRewards)->reward);
+            return GrantOne(*world.PickByWeight(looks.configRandomRewardGroups.at(item)->randomRewards)->reward);
         case Currency::RANDOM_AVATAR:
             reward.currencyType = Currency::AVATAR;
             reward.currencyTypeDetail = world.Pick(looks.configAvatarGroups.at(item));

@@ -144,6 +144,7 @@ void HouseRules::Describe(WireFields& f) {
     f("redemptionCodes", redemptionCodes);
     f("referralRewards", referralRewards);
     f("botNames", botNames);
+    f("randomRewardWeights", randomRewardWeights);
 }
 
 ServerContent::ServerContent()
@@ -158,6 +159,7 @@ ServerContent::ServerContent()
     FillInLobbies();
     FillInKeys();
     FillInBosses();
+    FillInWeights();
 }
 
 void ServerContent::FillInLobbies() {
@@ -209,6 +211,26 @@ void ServerContent::FillInBosses() {
         const auto* ranks = config.configLeaderboard->configLeaderboardRankRewards.Find(std::string(NameOf(board)));
         if (!ranks) continue;
         for (const auto& [rank, rewards] : *ranks) stamp(rewards, GameCurrency::CurrencySource::LEADERBOARD_REWARD);
+    }
+}
+
+void ServerContent::FillInWeights() {
+    auto& groups = config.configAvatar->configRandomRewardGroups;
+    for (const auto& [name, properties] : groups) {
+        for (const auto& entry : properties->randomRewards) entry->weight = 1;
+    }
+    for (const auto& [name, weights] : rules.randomRewardWeights) {
+        const auto* group = groups.Find(name);
+        if (!group || !*group)
+            throw ContentError("content/server: weights for the unknown random reward group " + name);
+        auto& rewards = (*group)->randomRewards;
+        if (weights.size() != rewards.size())
+            throw ContentError(
+                fmt::format("content/server: {} has {} rewards and {} weights", name, rewards.size(), weights.size()));
+        if (std::ranges::any_of(weights, [](int weight) { return weight < 0; }) ||
+            std::ranges::none_of(weights, [](int weight) { return weight > 0; }))
+            throw ContentError("content/server: the weights of " + name + " must be 0 or more, and not all 0");
+        for (size_t i = 0; i < rewards.size(); ++i) rewards[i]->weight = weights[i];
     }
 }
 

@@ -37,6 +37,9 @@ struct HouseRules {
     /// What a player's own promotion code gives a friend who redeems it; each player may redeem one friend's code.
     model::CurrencyList referralRewards;
     WireList<std::string> botNames;
+    /// The draw's weights of each random reward group of the configuration, in the order of its rewards; a group
+    /// without them draws each reward as often as the others.
+    WireMap<std::string, WireList<int>> randomRewardWeights;
 
     void Describe(WireFields& f);
 };
@@ -57,6 +60,9 @@ private:
     void FillInKeys();
     /// Refuses level tables that are not numbered 1, 2 … in order, and names where each boss reward comes from.
     void FillInBosses();
+    /// Gives each random reward its weight, and refuses weights for a group that the configuration lacks, a count
+    /// that is not that of the group's rewards, a weight below zero and a group that nothing can be drawn from.
+    void FillInWeights();
 };
 
 }  // namespace Vantrel::Kestova::LocalServer

@@ -36,6 +36,19 @@ struct World {
     [[nodiscard]] const auto& Pick(const List& list) {
         return list.at(random.Range(0, static_cast<int>(list.size())));
     }
+    /// Each entry as often as its share of all the entries' `weight`; one of weight 0 never.
+    template <class List>
+    [[nodiscard]] const auto& PickByWeight(const List& list) {
+        int total = 0;
+        for (const auto& entry : list) total += std::max(entry->weight, 0);
+        int drawn = random.Range(0, total);
+        for (const auto& entry : list) {
+            const int weight = std::max(entry->weight, 0);
+            if (drawn < weight) return entry;
+            drawn -= weight;
+        }
+        return Pick(list);
+    }
 
     ServerContent content;
     const model::GameConfig& config = content.config;

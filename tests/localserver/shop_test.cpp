@@ -1,4 +1,8 @@
+#include <map>
+#include <numeric>
+
 #include "core/json/json.h"
+#include "localserver/ledger.h"
 #include "server_test.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -84,6 +88,41 @@ TEST_F(LocalShop, ARandomRewardIsDrawnFromItsGroupAndTheYearlyRedrawIsSold) {
     EXPECT_EQ(StatusOf(RequestExchangeCurrency("REFRESH_PERSONALITY", {})), "SUCCESS");
     EXPECT_EQ(Refreshed().playerGems, gems - 10);
     EXPECT_FALSE(Catalogue(*ann).CountIn("year_in_review")) << "it has no display record, so no tab lists it";
+}
+
+TEST(LocalDraws, ARandomRewardIsDrawnAsOftenAsItsWeightSaysAndOneOfWeightZeroNever) {
+    World world(7);
+    Account& account = Ledger::Enrol(world);
+    Ledger ledger(world, account);
+    const auto& group = world.content.config.configAvatar->configRandomRewardGroups.at("mystery_gift")->randomRewards;
+    const std::vector<int> weights = world.content.rules.randomRewardWeights.at("mystery_gift");
+    ASSERT_EQ(group.size(), weights.size());
+    const auto draw = [&](int times) {
+        std::map<std::string, int> drawn;
+        const auto gift = std::make_shared<GameCurrency>();
+        gift->currencyType = GameCurrency::CurrencyType::RANDOM_REWARD;
+        gift->currencyTypeDetail = "mystery_gift";
+        gift->currencyAmount = 1;
+        const CurrencyList box{gift};
+        for (int i = 0; i < times; ++i) {
+            const auto got = ledger.Grant(box, GameCurrency::CurrencySource::CURRENCY_EXCHANGE).at(0);
+            ++drawn[fmt::format("{} {}", got->currencyAmount, NameOf(*got->currencyType))];
+        }
+        return drawn;
+    };
+    const int times = 4000;
+    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    auto drawn = draw(times);
+    for (size_t i = 0; i < group.size(); ++i) {
+        const std::string name =
+            fmt::format("{} {}", group[i]->reward->currencyAmount, NameOf(*group[i]->reward->currencyType));
+        const double expected = static_cast<double>(times) * weights[i] / total;
+        EXPECT_NEAR(drawn[name], expected, 0.15 * expected) << name;
+    }
+
+    for (size_t i = 1; i < group.size(); ++i) group[i]->weight = 0;
+    drawn = draw(200);
+    EXPECT_EQ(drawn.size(), 1u) << "only the first has any weight";
 }
 
 TEST_F(LocalShop, AProposedOfferCountsDownFromItsFirstShowingAndIsThenNoLongerProposed) {
