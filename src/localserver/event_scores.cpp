@@ -83,6 +83,23 @@ std::optional<int64_t> EventScoreOf(const World& world, const Account& account, 
     return seeded + played;
 }
 
+namespace {
+
+constexpr std::string_view kTournamentPrefix = "TOURNAMENT_";
+
+/// The year in review's placings: how often the player ended a tournament within each of its bounds, and the best.
+void CountTournamentPlace(model::Player& player, int rank) {
+    constexpr int kBounds[] = {1, 10, 50, 100};
+    auto& year = player.playerYearInReview;
+    if (!year) year = std::make_shared<model::Player::YearInReviewData>();
+    for (const int bound : kBounds) {
+        if (rank <= bound) ++year->tournamentRankCounts[bound];
+    }
+    if (year->highestTournamentRank <= 0 || rank < year->highestTournamentRank) year->highestTournamentRank = rank;
+}
+
+}  // namespace
+
 void SendPlacePrizes(Ledger& ledger) {
     constexpr int kPrizeMailDays = 14;
     for (const auto& [season, score] : ledger.account.eventScores) {
@@ -103,6 +120,7 @@ void SendPlacePrizes(Ledger& ledger) {
                 EventScoreOf(ledger.world, bot, eventType, *range->end - TimeSpan::FromMinutes(1), true);
             if (theirs && *theirs > score) ++rank;
         }
+        if (eventType.starts_with(kTournamentPrefix)) CountTournamentPlace(ledger.player, rank);
         const auto* table =
             ledger.config.configLeaderboard->configLeaderboardRankRewards.Find("LEADERBOARD_" + eventType);
         // The prize of the smallest bound that holds the place.

@@ -143,6 +143,14 @@ TEST_F(LocalTables, ATournamentMatchRanksThePlayerOnTheTournamentsBoard) {
     ASSERT_TRUE(prize) << "the tests start on Monday 2026-01-05";
     EXPECT_FALSE((*prize)->mailRewards.empty());
     EXPECT_EQ(Refreshed().playerMails.size(), mails.size());
+
+    // The year in review counts the final place within each bound that holds it, once.
+    const auto year = Refreshed().playerYearInReview;
+    ASSERT_TRUE(year);
+    const int place = static_cast<int>((*prize)->mailVariables.at("rank").Integer());
+    EXPECT_EQ(year->highestTournamentRank, place);
+    for (const int bound : {1, 10, 50, 100})
+        EXPECT_EQ(year->tournamentRankCounts.ValueOr(bound, 0), place <= bound ? 1 : 0) << bound;
 }
 
 TEST_F(LocalTables, AControlMovesATournamentsOpeningOrClosingToTheServersClockAndKeepsItsScores) {
