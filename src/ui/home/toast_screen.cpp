@@ -10,8 +10,11 @@
 #include "core/model/inbox.h"
 #include "core/model/lobby.h"
 #include "platform/base/log.h"
+#include "platform/graph/flow_action.h"
 #include "platform/widgets/arranger.h"
+#include "platform/widgets/button.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/node_extensions.h"
 
 namespace Vantrel::Kestova::UI {
 namespace {
@@ -107,8 +110,11 @@ void BannerNotificationScreenController::OnQuestProgressUpdate(const QuestPtr& q
     if (!quest) return;
     if (!autoUpdate_ || !initialized_) return questQueue_.push_back(quest);
     const std::string& id = quest->questID;
-    ShowBanner(Localizable::Localize("quest.title.label", {}, "Quest"), Localizable::LocalizeOptional(id, {}, id),
-               Counter(quest->questProgress, quest->questRequirement));
+    const Ref<Node> shown =
+        ShowBanner(Localizable::Localize("quest.title.label", {}, "Quest"), Localizable::LocalizeOptional(id, {}, id),
+                   Counter(quest->questProgress, quest->questRequirement));
+    // The main menu opens its quests for this event; elsewhere nothing takes it.
+    if (shown) OnClick(shown, this, [] { BroadcastFlowEvent(kOpenQuests); });
 }
 
 std::optional<std::string> BannerNotificationScreenController::AchievementVariable(
@@ -129,9 +135,13 @@ void BannerNotificationScreenController::OnAchievementProgressUpdate(const Achie
     // Only this toast is dropped when its lobby cannot be named; the host stays.
     if (!variable) return Log::Warning("no lobby for achievement {}", achievement->nextTierRequirement);
     const std::string& type = achievement->achievementType;
-    ShowBanner(Localizable::Localize("achievements.title.label", {}, "Achievement"),
-               Localizable::LocalizeOptional(type, {{"variable", *variable}}, type),
-               Counter(achievement->achievementProgress, achievement->nextTierRequirement));
+    const Ref<Node> shown = ShowBanner(Localizable::Localize("achievements.title.label", {}, "Achievement"),
+                                       Localizable::LocalizeOptional(type, {{"variable", *variable}}, type),
+                                       Counter(achievement->achievementProgress, achievement->nextTierRequirement));
+    // Only a quest's toast leads somewhere: this one lets taps through.
+    if (!shown) return;
+    if (const Ref<Button> button = shown->GetComponent<Button>()) button->Destroy();
+    shown->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
 }
 
 }  // namespace Vantrel::Kestova::UI

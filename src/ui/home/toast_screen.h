@@ -30,6 +30,8 @@ public:
     static constexpr ScreenSpec kSpec{"Banner Notification Screen", ScreenTransition::None, Reopen::Initialize, 0,
                                       false};
     static constexpr double kBannerSeconds = 4;
+    /// What a tap on a quest's toast broadcasts.
+    static constexpr const char* kOpenQuests = "OPEN_QUESTS";
 
     using QuestPtr = std::shared_ptr<model::Quest>;
     using AchievementPtr = std::shared_ptr<model::Achievement>;

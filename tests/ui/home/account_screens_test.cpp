@@ -8,6 +8,7 @@
 #include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
+#include "support/client/tap_record.h"
 #include "support/widgets/widget_test.h"
 #include "ui/framework/effects/register.h"
 #include "ui/framework/localisation/localizable.h"
@@ -113,6 +114,30 @@ TEST_F(AccountScreens, HeldBackToastsShowOnceAtTheNextSwitchOnAndGoAfterFourSeco
     TestFlow again("[SetBannerNotificationUpdate: false, SetBannerNotificationUpdate: true]");
     RunFor(BannerNotificationScreenController::kBannerSeconds + 0.1);
     EXPECT_EQ(banners(), 0);
+}
+
+TEST_F(AccountScreens, AQuestsToastTappedOpensTheQuestsAndAnAchievementsLetsTheTapThrough) {
+    LogIn();
+    TestFlow flow("OpenBannerNotificationScreen");
+    const auto host = Open<BannerNotificationScreenController>(flow);
+    auto quest = std::make_shared<model::Quest>();
+    quest->questID = "DAILY_WIN";
+    quest->questProgress = quest->questRequirement = 2;
+    host->OnQuestProgressUpdate(quest);
+    Step();
+    const Ref<Node> shelf = host->Item("[Screen Container]");
+    ASSERT_EQ(shelf->ChildCount(), 1);
+    TapRecord record;
+    EXPECT_EQ(record.Tap(shelf->Child(0)), "event OPEN_QUESTS");
+
+    // An achievement's toast over it takes no tap of its own.
+    const auto achievement = std::make_shared<model::Achievement>();
+    achievement->achievementType = "MATCHES_WON";
+    achievement->achievementProgress = achievement->nextTierRequirement = 10;
+    host->OnAchievementProgressUpdate(achievement);
+    Step();
+    ASSERT_EQ(shelf->ChildCount(), 2);
+    EXPECT_EQ(record.Tap(shelf->Child(0)), "event OPEN_QUESTS");
 }
 
 TEST_F(AccountScreens, AnUnnamedLobbyDropsOnlyItsToastAndARankNamesTheRankBelow) {
