@@ -74,8 +74,9 @@ void Lounge::Join(Ledger& ledger, const RequestJoinTable& request, ResponseJoinT
 bool Lounge::Forward(const Player& player, const RequestMessage& request) {
     const WireString* matchID = MatchIDOf(request);
     if (!matchID) return false;
+    // Another match of the player's, a private room's, is not this one's to refuse.
     const Ref<GameTable> table = TableOf(player._id);
-    Require(table && table->Match() && table->Record()->tableMatchID == *matchID, Rummy::ERR_MATCH_NOT_FOUND);
+    if (!table || !table->Match() || table->Record()->tableMatchID != *matchID) return false;
     table->Handle(player, request);
     return true;
 }

@@ -17,7 +17,8 @@ public:
 
     /// Fills in the reply to a request to join, to leave or for the player's data; false for any other.
     bool Answer(Ledger& ledger, const model::RequestMessage& request, model::ResponseMessage& reply);
-    /// Hands a request about a match to its table, which answers by itself; false for any other.
+    /// Hands a request about a match to its table, which answers by itself; false for any other, and for a match that
+    /// no table of the lounge holds for the player.
     bool Forward(const model::Player& player, const model::RequestMessage& request);
     /// A player who is only queueing gives up the seat; one in a match keeps it.
     void OnDisconnected(model::Player& player);

@@ -113,6 +113,7 @@ bool Server::State::Answer(NetConnection& from, const RequestMessage& request, R
         Account* account = sessions.AccountOn(from);
         Require(account != nullptr, Common::ERR_UNAUTHORIZED);
         if (lounge.Forward(*account->player, request) || rooms.Forward(*account->player, request)) return false;
+        Require(!MatchIDOf(request), Rummy::ERR_MATCH_NOT_FOUND);
         AnswerPlayer(*account, request, reply);
     }
     return true;

@@ -124,6 +124,20 @@ TEST_F(PrivateRooms, TwoPeopleShareARoomAndOnlyItHearsOfIt) {
     EXPECT_EQ(Join(bob, room->privateRoomCode)->responseStatus, "ERR_TABLE_NOT_FOUND");
 }
 
+TEST_F(PrivateRooms, TheRoomsMatchTakesItsPlayersMovesAlsoAfterALeftTable) {
+    // A table left in the middle of its match plays on without the player.
+    SitDown(Lobby::LobbyType::NORMAL_3P);
+    EXPECT_EQ(StatusOf(RequestLeaveTable("")), "SUCCESS");
+    ann->match = nullptr;
+
+    const auto room = Create(*ann);
+    Join(*ann, room->privateRoomCode);
+    EXPECT_EQ(StatusOf(RequestSetPrivateRoomReady(room->_id, true)), "SUCCESS");
+    ASSERT_TRUE(RunUntil([this] { return ann->match != nullptr; }, 20));
+    EXPECT_EQ(StatusOf(RequestMatchCancelTimedout(ann->match->_id)), "SUCCESS");
+    EXPECT_EQ(StatusOf(RequestMatchCancelTimedout("no-such-match")), "ERR_MATCH_NOT_FOUND");
+}
+
 TEST_F(PrivateRooms, BotsFillAndReadySoOnePlayerPlaysEveryRound) {
     const auto room = PlayOneRound();
     const auto afterOne = ann->Heard<ResponseMatchEnd>().back()->responseTable;
