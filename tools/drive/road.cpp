@@ -29,6 +29,7 @@ constexpr Stop kStops[] = {
     {"Level Up Popup/Dimmer"},
     {"Rank Up Down Popup/Dimmer"},
     {"Lobby Up Down Popup/Dimmer"},
+    {"Daily Punch Card/[Background]"},
     {"Match Result Screen/[Btn Exit]", Stop::Result},
     {"Language Selection Screen/[Confirm Btn]"},
     {"Login Screen/[Guest Login Btn]"},

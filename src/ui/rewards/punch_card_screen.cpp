@@ -228,8 +228,8 @@ class CheckExistingLoginRewards final : public FlowAction {
     }
 };
 
-/// Whether the card should come by itself: a reward is on offer, today's is not claimed, the account is older than
-/// this period, and the card has not come by itself in this period yet, which this marks.
+/// Whether the card should come by itself: a reward is on offer, today's is not claimed, and the card has not come by
+/// itself in this period yet, which this marks. A new player meets it on the first day too.
 class CheckLoginRewardDue final : public FlowAction {
     Var<std::string> loginRewardId;
     FlowEvent due, notDue;
@@ -241,12 +241,6 @@ class CheckLoginRewardDue final : public FlowAction {
         const LoginRewardState state = LoginRewardState::Of(*loginRewardId);
         if (!group || !state.inWindow || !RecordOf(*loginRewardId) || state.rewards.empty() || state.claimedToday)
             return Send(notDue);
-        // A player who has just started meets the card from the next period on.
-        const Ref<PlayerController> player = GameClient::CurrentPlayer();
-        const DateTime created = player && player->Model() ? player->Model()->playerCreatedDate : DateTime();
-        const bool sinceThisPeriod =
-            created >= *group->GetFullDateRange().start && group->GetCurrentRecurrence(created) >= state.day;
-        if (sinceThisPeriod || created > GameSocket::ServerTime()) return Send(notDue);
         const std::string key = "punchcard.shown." + *loginRewardId;
         const std::string period = fmt::format("{}:{}", group->GetFullDateRange().start->Ticks(), state.day);
         if (Preferences::GetString(key) == period) return Send(notDue);
