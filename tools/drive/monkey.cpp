@@ -34,6 +34,8 @@ constexpr std::string_view kPlay = "Match Overlay Screen/[Btn Play]";
 /// that keep what is suggested, and then whatever closes, goes back, says no or turns the last page.
 constexpr std::string_view kWaysHome[] = {
     "Match Result Screen/[Btn Exit]",
+    // Asked for only on the way out of a private room that has begun (below), so it is meant.
+    "Abandon Room Popup/[Abandon Btn]",
     "Language Selection Screen/[Confirm Btn]",
     "Login Screen/[Guest Login Btn]",
     "Guest Register Screen/[Cancel Btn]",
@@ -55,11 +57,13 @@ constexpr std::string_view kWaysHome[] = {
     "*Popup/Dimmer",
 };
 
-/// Out of a running match, best first.
+/// Out of a running match, best first. A private room that has begun keeps its players until its rounds are over or
+/// its abandon vote passes, so the way out of its lobby is that vote.
 constexpr std::string_view kLeaveMatch[] = {
     "Leave Game Screen/[Btn Confirm Leave]",
     "Player Out Screen/[Leave Btn]",
     "Leave Game Screen/[Btn Leave]",
+    "Private Room Lobby/[Abandon Btn]",
 };
 
 /// Game time that a way home may take: leaving a match is quick, but a refusal may mean playing it to its end.
