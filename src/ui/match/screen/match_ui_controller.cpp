@@ -25,6 +25,7 @@
 #include "ui/match/table/joker_prompt.h"
 #include "ui/match/table/last_played_indicator.h"
 #include "ui/match/table/meld_screen.h"
+#include "ui/match/table/player_prompt.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
@@ -35,14 +36,6 @@ Ref<CardRowsController> Grid() { return CardRowsController::instance; }
 
 void ClearRowHighlights() {
     if (const Ref<CardRowsController> grid = Grid()) grid->SetAllCardRowHighlight(false);
-}
-
-void HighlightMeldRows(const MeldList& melds) {
-    const Ref<CardRowsController> grid = Grid();
-    if (!grid) return;
-    for (const MeldPtr& meld : melds) {
-        if (const Ref<CardRow> row = grid->FindMeldByID(meld->Index)) row->Animate_RowHighlighted(true);
-    }
 }
 
 double DeviceSeconds() { return static_cast<double>(Time::UnixMilliseconds()) * 0.001; }
@@ -315,63 +308,16 @@ void MatchUIController::SelectMeld(CardRow& row) {
 }
 
 EPlayerPrompt MatchUIController::HandlePlayerPrompt(EPlayerPrompt prompt, bool autoSelect) {
-    const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
-    if (!match || !match->RequestAction) return prompt == EPlayerPrompt::Complete ? prompt : EPlayerPrompt::Invalid;
-    RequestActionController& request = *match->RequestAction;
-    const auto choose = [&](MoveKind kind, const MeldPtr& meld) {
-        return HandlePlayerPrompt(match->ChooseRequestActionType(kind, meld), false);
+    PlayerPromptHooks hooks;
+    // A move completed by its jokers' place goes to the server at once.
+    hooks.jokersPlaced = [](EPlayerPrompt result) {
+        const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
+        if (match && result == EPlayerPrompt::Complete) match->SubmitRequestAction();
     };
-    switch (prompt) {
-        case EPlayerPrompt::SubtituteJokers: {
-            const std::vector<JokerSubstitutionOptionStruct> subs = request.CalculatePossibleSubs();
-            if (subs.empty()) return EPlayerPrompt::Invalid;
-            const auto apply = [](const JokerSubstitutionOptionStruct& option) {
-                const Ref<AbBaseMatchController> current = AbBaseMatchController::Current;
-                if (!current) return EPlayerPrompt::Invalid;
-                const EPlayerPrompt answer = current->ChooseJokerSubtitutionStrategy(option);
-                if (answer == EPlayerPrompt::SubtituteJokers) {
-                    Log::Error("Possible stack overflow!");
-                    return answer;
-                }
-                const Ref<MatchUIController> self = Current;
-                const EPlayerPrompt result = self ? self->HandlePlayerPrompt(answer, false) : answer;
-                if (result == EPlayerPrompt::Complete) current->SubmitRequestAction();
-                return result;
-            };
-            if (subs.size() == 1) return apply(subs.front());
-            JokerSubstitutePrompt::JokerSubstitutionPromptScreenOption option;
-            option.jokerOptions = subs;
-            option.selectedHandler = [apply](JokerSubstitutionOptionStruct chosen) { (void)apply(chosen); };
-            option.cancelHandler = [] {
-                if (const Ref<MeldScreenController> hand = Hand()) hand->UpdatePlayableCardHighlight();
-            };
-            JokerSubstitutePrompt::JokerSubstitutionPromptScreenController::Open(std::move(option));
-            return EPlayerPrompt::SubtituteJokers;
-        }
-        case EPlayerPrompt::ChooseLayoffTarget: {
-            const MeldList melds = request.CalculatePossibleMelds(match->Melds);
-            if (melds.empty()) return EPlayerPrompt::Invalid;
-            if (autoSelect && melds.size() == 1) return choose(MoveKind::LAYOFF, melds.front());
-            ClearRowHighlights();
-            HighlightMeldRows(melds);
-            return EPlayerPrompt::ChooseLayoffTarget;
-        }
-        case EPlayerPrompt::ChoosePlayerAction: {
-            const MeldList melds = request.CalculatePossibleMelds(match->Melds);
-            const bool canMeld = request.CanPerformMeld();
-            if (autoSelect && melds.size() == 1 && !canMeld) return choose(MoveKind::LAYOFF, melds.front());
-            if (autoSelect && canMeld && melds.empty()) return choose(MoveKind::MELD, nullptr);
-            ClearRowHighlights();
-            HighlightMeldRows(melds);
-            if (canMeld) {
-                if (const Ref<CardRowsController> grid = Grid()) {
-                    if (const Ref<CardRow> empty = grid->GetEmptyMeld()) empty->Animate_RowHighlighted(true);
-                }
-            }
-            return !canMeld && melds.empty() ? EPlayerPrompt::Invalid : EPlayerPrompt::ChoosePlayerAction;
-        }
-        default: return prompt;
-    }
+    hooks.jokersCancelled = [] {
+        if (const Ref<MeldScreenController> hand = Hand()) hand->UpdatePlayableCardHighlight();
+    };
+    return ResolvePlayerPrompt(prompt, autoSelect, hooks);
 }
 
 void MatchUIController::PlayerRequestsHint() {
