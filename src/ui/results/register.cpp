@@ -11,8 +11,11 @@
 #include "ui/results/result_popups.h"
 #include "ui/results/result_screen.h"
 #include "ui/results/tournament_end_screens.h"
+#include "ui/results/tutorial/tutorial_advanced.h"
 #include "ui/results/tutorial/tutorial_base.h"
 #include "ui/results/tutorial/tutorial_beginner.h"
+#include "ui/results/tutorial/tutorial_main_screen.h"
+#include "ui/results/tutorial/tutorial_results.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
@@ -48,7 +51,12 @@ void RegisterResults(Registry& registry) {
         .Add<TutorialAdvancedAssetLauncher>()
         .Add<TutorialMainScreenAssetLauncher>()
         .Add<TutorialResultsAssetLauncher>()
-        .Add<TutorialBeginnerController>();
+        .Add<TutorialBeginnerController>()
+        .Add<TutorialAdvancedController>()
+        .Add<TutorialMainScreenController>()
+        .Add<Kestova::UI::TutorialResultsController>()
+        .Add<Kestova::UI::ResetTutorial>();
+    Tutorial::RegisterTutorialActions(registry);
     AddScreen<ResultScreenController>(registry, ResultRow);
     AddScreen<TournamentEndMilestoneScreenController>(registry);
     AddScreen<TournamentEndRankScreenController>(registry);
