@@ -6,6 +6,7 @@
 #include "platform/content/layout.h"
 #include "platform/device/preferences.h"
 #include "platform/device/settings.h"
+#include "platform/scene/input.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "services/analytics/firebase_service.h"
@@ -131,6 +132,8 @@ void TutorialResultsController::OnStart() {
 void TutorialResultsController::OnUpdate() {
     if (TutorialUtils::PointerReleased() && WaitForClickAnywhere.IsWaiting) WaitForClickAnywhere.Resume();
     KeepOnlyExit();
+    // The back key leaves, as Exit does.
+    if (Input::KeyDown(Key::Escape)) Finish();
 }
 
 void TutorialResultsController::KeepOnlyExit() {

@@ -14,6 +14,7 @@
 #include "platform/scene/world.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/register.h"
+#include "platform/widgets/selectable.h"
 #include "support/client/client_test.h"
 #include "support/client/tap_record.h"
 #include "support/widgets/widget_test.h"
@@ -131,6 +132,22 @@ TEST_F(AdvancedLesson, ATapOnARowPlaysOnlyTheWholeMoveAndPlacesItsJokerAsPlayDoe
     ASSERT_TRUE(RunUntil([] { return Row(3)->Cards.size() == 5; }, 3));
     EXPECT_EQ(Codes(Row(3)), (std::vector<std::string>{"H9", "H10", "H11", "H12", "H13"}));
     EXPECT_EQ(Codes(Row(0))[3], "S9");
+}
+
+TEST_F(AdvancedLesson, TheHintChoosesWhatIsLeftOfTheMoveAndPlayGoesOnlyWithAllOfIt) {
+    RunFor(1);
+    TapAnywhere();
+    ASSERT_TRUE(RunUntil([] { return Asked("S10"); }, 5));
+    const Ref<Node> play = Lesson()->OverlayItem("[Btn Play]");
+    TapCard("S6");
+    EXPECT_FALSE(play->GetComponent<Selectable>()->Interactable());
+    EXPECT_FALSE(Shown(Lesson()->PlayBtnIndicator));
+    record.Tap(Lesson()->OverlayItem("[Btn Hint]"));
+    for (const char* code : {"S6", "S7", "S8", "S10", "J15"}) EXPECT_TRUE(InHand(code)->SelectedToggle()) << code;
+    EXPECT_TRUE(play->GetComponent<Selectable>()->Interactable());
+    EXPECT_TRUE(Shown(Lesson()->PlayBtnIndicator));
+    record.Tap(play);
+    ASSERT_TRUE(RunUntil([] { return Row(0)->Cards.size() == 5; }, 3));
 }
 
 // Without a logged-in player the results show the lesson's own name, and once they end the lesson's match is gone, so
