@@ -83,6 +83,8 @@ void TutorialMainScreenController::Skip() {
 
 void TutorialMainScreenController::End() {
     if (TutorialDialogList) TutorialDialogList->HideAllDialogs();
+    // The lesson stays, idle, until the scene goes; there is nothing left to skip.
+    SetActive(FindChild(GetNode(), "[Close Btn]"), false);
     SetScrolling(true);
     for (const Ref<Component>& control : restrained_) {
         if (const auto scroll = Ref<ScrollView>(dynamic_cast<ScrollView*>(control.Get()))) scroll->SetEnabled(true);

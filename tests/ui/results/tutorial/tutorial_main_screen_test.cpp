@@ -36,6 +36,7 @@ protected:
             scroll: { direction: horizontal })yaml");
         lesson = Build(R"yaml(
             name: TutorialMainScreen
+            canvas: 250
             TutorialMainScreenController: {}
             children:
               - name: JokerDialogList
@@ -44,7 +45,8 @@ protected:
                   - { name: JokerDialog0, children: [{ name: "[JokerDialogText]", text: "To the lobbies" }] }
                   - { name: JokerDialog1, children: [{ name: "[JokerDialogText]", text: "Stone" }] }
                   - { name: JokerDialog2, children: [{ name: "[JokerDialogText]", text: "Free" }] }
-                  - { name: JokerDialog3, children: [{ name: "[JokerDialogText]", text: "Start" }] })yaml");
+                  - { name: JokerDialog3, children: [{ name: "[JokerDialogText]", text: "Start" }] }
+              - { name: "[Close Btn]", size: [100, 100], button: { onClick: { method: Skip } } })yaml");
     }
 
     void OpenLobbies() {
@@ -118,6 +120,23 @@ TEST_F(MainScreenLesson, LeadsFromTheMenuThroughStoneAndTheFreeBoostToStartEvenW
     for (const char* dialog : {"JokerDialog0", "JokerDialog1", "JokerDialog2", "JokerDialog3"})
         EXPECT_FALSE(Showing(dialog));
     EXPECT_TRUE(Scrolls(World::Current().Find("Modes Group")));
+    EXPECT_TRUE(Takes(lobbies->FindDescendant("Bronze")));
+    EXPECT_FALSE(Shown(lesson->Find("[Close Btn]")));
+    EXPECT_EQ(Preferences::GetInt(TutorialMainScreenController::kDueKey), 0);
+}
+
+TEST_F(MainScreenLesson, SkippingGivesTheMenuBackAndTheLessonIsNotDueAgain) {
+    Start();
+    OpenLobbies();
+    Report("LobbyScreenEntered");
+    RunFor(2.7);
+    EXPECT_FALSE(Takes(lobbies->FindDescendant("Bronze")));
+    Tap(lesson->Find("[Close Btn]"));
+    Step();
+    EXPECT_TRUE(Takes(lobbies->FindDescendant("Bronze")));
+    EXPECT_TRUE(Scrolls(lobbies->Find("[Screen Container]")));
+    EXPECT_TRUE(Scrolls(World::Current().Find("Modes Group")));
+    EXPECT_FALSE(TutorialMainScreenController::Current);
     EXPECT_EQ(Preferences::GetInt(TutorialMainScreenController::kDueKey), 0);
 }
 
