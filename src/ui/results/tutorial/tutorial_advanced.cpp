@@ -54,6 +54,18 @@ void TutorialAdvancedController::OnDestroy() {
     TutorialBaseController::OnDestroy();
 }
 
+void TutorialAdvancedController::PlaceButtonsOverTheHand() {
+    const Ref<Node> play = OverlayItem("[Btn Play]");
+    const Ref<Node> buttons = play ? play->Parent() : nullptr;
+    const Ref<CardRow> hand = Table ? Table->PlayerHand : nullptr;
+    if (!buttons || !buttons->Parent() || !hand) return;
+    const Vec3 raised = hand->GetNode()->TransformPoint(
+        {0, hand->CardArea.height * 0.5f + Card::kSelectedLift * hand->CardAreaScale, 0});
+    const float line = buttons->Parent()->InverseTransformPoint(raised).y + 12;
+    const Vec3 at = buttons->LocalPosition();
+    buttons->SetLocalPosition({at.x, line - buttons->LocalRect().y, at.z});
+}
+
 void TutorialAdvancedController::AfterSeats() {
     SetText(OverlayItem("[Btn Play Label]"), Localizable::Localize("matchoverlay.quickaction.play.label", {}, "PLAY"));
 }
@@ -292,6 +304,7 @@ Routine TutorialAdvancedController::TutorialSequence() {
     co_await WaitForClickAnywhere.Wait();
     if (Table) Table->InitializePlayerHand(TutorialUtils::CreateCardCollection(kHand), CardSortingType::SUIT);
     if (Table && Table->PlayerHand) Table->PlayerHand->Lock(true);
+    PlaceButtonsOverTheHand();
     co_await Seconds(1.5);
     SetActivePlayer(0);
     dialog("JokerDialog5");

@@ -56,6 +56,8 @@ private:
     void SubstituteForcedJoker();
     /// The seat 0 badge plays the selected cards onto `SelectedCardRow`.
     void PlaySelected();
+    /// Sort, Hint and Play stand on the line above the hand, clear of a chosen card, as at a real table.
+    void PlaceButtonsOverTheHand();
     Routine Win();
     void HandOver();
 
