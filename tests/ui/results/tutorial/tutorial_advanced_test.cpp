@@ -30,6 +30,7 @@
 #include "ui/match/table/card_rows_controller.h"
 #include "ui/match/table/register.h"
 #include "ui/results/register.h"
+#include "ui/results/result_animate_in.h"
 #include "ui/results/tutorial/tutorial_main_screen.h"
 #include "ui/results/tutorial/tutorial_results.h"
 #include "ui/social/avatar/register.h"
@@ -37,12 +38,12 @@
 namespace Vantrel::Kestova::Match::UI {
 namespace {
 
-/// The advanced lesson on its own table, with a client that has not logged in.
-class AdvancedLesson : public ClientTest {
+/// The lessons' scenes, with a client that has not logged in.
+class LessonScenes : public ClientTest {
 protected:
     static void SetUpTestSuite() { Graphics::EnsureStarted(); }
 
-    AdvancedLesson() {
+    LessonScenes() {
         for (const auto add :
              {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets, RegisterEffects,
               RegisterScreenFramework, RegisterLocalisation, RegisterSound, Kestova::UI::RegisterAvatar,
@@ -51,6 +52,25 @@ protected:
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");
         Display::SetSize(1920, 1080);
+    }
+};
+
+TEST_F(LessonScenes, TheResultsLessonPlaysTheResultWithoutAMatchATableOrAResultScreen) {
+    ASSERT_FALSE(AbBaseMatchController::Current);
+    LoadScene("TutorialResultScreen");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::Current().Find("Match Result Screen(Clone)")); }));
+    const Ref<Node> screen = World::Current().Find("Match Result Screen(Clone)");
+    RunFor(8.6);
+    EXPECT_TRUE(screen->GetComponent<ResultScreenAnimateIn>()->Finished());
+    EXPECT_EQ(TextOf(FindChild(FindChild(screen, "[Player Column 1]"), "[MatchLabel]")), "+2,185");
+    EXPECT_TRUE(Shown(FindChild(screen, "[Btn Exit]")));
+    EXPECT_FALSE(Shown(FindChild(screen, "[Btn Replay]")));
+}
+
+/// The advanced lesson on its own table.
+class AdvancedLesson : public LessonScenes {
+protected:
+    AdvancedLesson() {
         LoadScene("Tutorial Advanced");
         EXPECT_TRUE(RunUntil([] { return static_cast<bool>(TutorialAdvancedController::Current); }));
     }
