@@ -48,7 +48,7 @@ Accounts::Accounts() {
             return false;
         account->player->playerTableID = {};  // tables do not outlive the server
         accounts_[account->player->_id] = *account;
-        saved_[account->player->_id] = JsonUtil::ToJson(*account);
+        saved_[account->player->_id] = {JsonUtil::ToJson(*account), StaminaClock::Of(*account->player)};
         return true;
     };
     std::error_code error;
@@ -89,18 +89,26 @@ std::string Accounts::TextOf(Account& account) {
     return json;
 }
 
-bool Accounts::Save(Account& account) {
+bool Accounts::Save(Account& account, const std::function<StaminaClock(const StaminaClock&)>& refill) {
     const std::string& id = account.player->_id;
-    std::string json = TextOf(account);
     const auto saved = saved_.find(id);
-    if (saved != saved_.end() && saved->second == json) return true;
+    const StaminaClock stamina = StaminaClock::Of(*account.player);
+    if (saved != saved_.end() && refill && saved->second.stamina != stamina &&
+        refill(saved->second.stamina) == stamina) {
+        saved->second.stamina.SetOn(*account.player);
+        const bool refilledOnly = TextOf(account) == saved->second.text;
+        stamina.SetOn(*account.player);
+        if (refilledOnly) return true;
+    }
+    std::string json = TextOf(account);
+    if (saved != saved_.end() && saved->second.text == json) return true;
     failing_ = !Profile::Save(FileOf(id), json);
     if (!failing_) {
-        saved_[id] = std::move(json);
+        saved_[id] = {std::move(json), stamina};
         return true;
     }
     if (saved != saved_.end()) {
-        const auto before = JsonUtil::FromJson<Account>(saved->second);
+        const auto before = JsonUtil::FromJson<Account>(saved->second.text);
         const std::shared_ptr<model::Player> player = account.player;
         const WireString table = player->playerTableID;
         *player = *before->player;

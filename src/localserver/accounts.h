@@ -1,6 +1,7 @@
 // The players' accounts, each saved in a file of its own in the profile.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "core/model/player.h"
@@ -29,6 +30,21 @@ struct Account {
     void Describe(WireFields& f);
 };
 
+/// A player's stamina and the moment from which it refills.
+struct StaminaClock {
+    int64_t stamina = 0;
+    DateTime since;
+
+    [[nodiscard]] static StaminaClock Of(const model::Player& player) {
+        return {player.playerStamina, player.playerLastStaminaRegen};
+    }
+    void SetOn(model::Player& player) const {
+        player.playerStamina = stamina;
+        player.playerLastStaminaRegen = since;
+    }
+    bool operator==(const StaminaClock&) const = default;
+};
+
 class Accounts {
 public:
     /// Reads every save. One that makes no sense is recovered from its last good copy, or set aside, and its player
@@ -44,8 +60,10 @@ public:
     [[nodiscard]] bool Complete() const { return complete_; }
 
     /// Writes the account atomically, if it changed. Call it before telling the client. When it cannot be written,
-    /// the account is put back as it was last saved, and the answer is false.
-    [[nodiscard]] bool Save(Account& account);
+    /// the account is put back as it was last saved, and the answer is false. `refill` answers what the time that has
+    /// passed makes of a stamina as it was saved: an account that differs from its save by that refill alone is not
+    /// written, since opening the save at any later time refills it alike.
+    [[nodiscard]] bool Save(Account& account, const std::function<StaminaClock(const StaminaClock&)>& refill = {});
     /// Since the last save failed, until one succeeds.
     [[nodiscard]] bool Failing() const { return failing_; }
     /// What `Save` writes of an account.
@@ -55,8 +73,12 @@ public:
 
 private:
     std::map<std::string, Account> accounts_;
+    struct Saved {
+        std::string text;
+        StaminaClock stamina;
+    };
     /// Each account as it is on the disk.
-    std::map<std::string, std::string> saved_;
+    std::map<std::string, Saved> saved_;
     bool complete_ = true;
     bool failing_ = false;
 };

@@ -78,7 +78,7 @@ Ledger::Ledger(World& world, Account& account)
     if (!player.playerYearInReview) player.playerYearInReview = std::make_shared<Player::YearInReviewData>();
     UpdateLevel();
     UpdateStanding();
-    RegenerateStamina();
+    Refilled(StaminaClock::Of(player)).SetOn(player);
     RenewQuests();
     RenewPunchCards();
     RenewTournaments();
@@ -177,16 +177,12 @@ GameCurrency Ledger::GrantOne(GameCurrency reward) {
     return reward;
 }
 
-void Ledger::RegenerateStamina() {
+StaminaClock Ledger::Refilled(const StaminaClock& stamina) const {
     const TimeSpan period = TimeSpan::FromMilliseconds(config.configCurrency->configStaminaRegenDuration);
-    const int64_t points = std::max<int64_t>((now - player.playerLastStaminaRegen).Ticks() / period.Ticks(), 0);
-    if (player.playerStamina + points < player.playerStaminaCapacity) {
-        player.playerStamina += points;
-        player.playerLastStaminaRegen += period * points;
-    } else {
-        player.playerStamina = std::max(player.playerStamina, player.playerStaminaCapacity);
-        player.playerLastStaminaRegen = now;
-    }
+    const int64_t points = std::max<int64_t>((now - stamina.since).Ticks() / period.Ticks(), 0);
+    if (stamina.stamina + points < player.playerStaminaCapacity)
+        return {stamina.stamina + points, stamina.since + period * points};
+    return {std::max(stamina.stamina, player.playerStaminaCapacity), now};
 }
 
 void Ledger::RenewPunchCards() {
@@ -260,7 +256,7 @@ bool Ledger::Commit() {
     Reach(AchievementType::HIGHEST_PLAYER_CHIPS, player.playerHighestChips);
     Reach(AchievementType::COLLECT_BORDERS, std::ssize(player.playerBorders));
     UpdateAchievementTiers();
-    return world.accounts.Save(account);
+    return world.accounts.Save(account, [this](const StaminaClock& saved) { return Refilled(saved); });
 }
 
 }  // namespace Vantrel::Kestova::LocalServer

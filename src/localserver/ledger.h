@@ -52,7 +52,8 @@ public:
 private:
     model::GameCurrency GrantOne(model::GameCurrency reward);
     model::Achievement* AchievementOf(AchievementType type);
-    void RegenerateStamina();
+    /// A stamina and its refill time moved on to now by the points that have come back since.
+    [[nodiscard]] StaminaClock Refilled(const StaminaClock& stamina) const;
     void RenewQuests();
     void RenewPunchCards();
     void RenewTournaments();

@@ -269,6 +269,54 @@ TEST_F(LocalAccounts, StaminaComesBackWithTime) {
     EXPECT_EQ(Refreshed().playerStamina, 6) << "the half point was kept";
 }
 
+TEST_F(LocalAccounts, OnlyChangesAreWrittenAndARefillIsWorkedOutAgainFromTheSave) {
+    const std::string file = Profile::Path("accounts/" + Files::SafeName(ann->player->_id) + ".json");
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string files[] = {file, file + std::string(Profile::kCopySuffix)};
+    const auto age = [&] {
+        for (const auto& each : files) std::filesystem::last_write_time(each, long_ago);
+    };
+    const auto written = [&] {
+        return std::ranges::all_of(
+            files, [&](const auto& each) { return std::filesystem::last_write_time(each) != long_ago; });
+    };
+
+    age();
+    server->Control({"skew", "600"});
+    EXPECT_EQ(StatusOf(RequestPlayerGameData()), "SUCCESS");
+    server->Control({"skew", "900"});
+    EXPECT_EQ(StatusOf(RequestPlayerGameData()), "SUCCESS");
+    EXPECT_FALSE(written()) << "a full stamina moves its refill time to every request's";
+
+    server->Control({"set", "playerStamina", "3"});
+    EXPECT_TRUE(written());
+    age();
+    server->Control({"skew", "1650"});
+    EXPECT_EQ(Refreshed().playerStamina, 5);
+    EXPECT_FALSE(written()) << "two points came back with the time alone";
+    Restart();
+    server->Control({"skew", "1650"});
+    EXPECT_EQ(Refreshed().playerStamina, 5) << "worked out again from the save";
+    server->Control({"skew", "1800"});
+    EXPECT_EQ(Refreshed().playerStamina, 6) << "the half point was kept";
+
+    EXPECT_EQ(StatusOf(RequestSetName("Ann")), "SUCCESS");
+    EXPECT_TRUE(written());
+    age();
+    {
+        const Drive::FolderLock lock(Profile::Folder());
+        server->Control({"skew", "2400"});
+        EXPECT_EQ(Refreshed().playerStamina, 8);
+        EXPECT_FALSE(server->GetWorld().accounts.Failing()) << "a read tried no write";
+        EXPECT_EQ(StatusOf(RequestExchangeCurrency("GEMS_FOR_CHIPS_1", {})), "ERR_DB_UPDATE_FAILED");
+    }
+    EXPECT_FALSE(written());
+    Restart();
+    EXPECT_EQ(ann->player->playerName, "Ann");
+    server->Control({"skew", "2400"});
+    EXPECT_EQ(Refreshed().playerStamina, 8) << "the refill of the read under the lock is worked out again too";
+}
+
 TEST_F(LocalAccounts, ALeaderboardHasOnlyWhatWasAskedFor) {
     constexpr auto kChips = RummyLeaderboard::LeaderboardType::LEADERBOARD_PLAYER_CHIPS;
     const auto top = ann->Ask<ResponseLeaderboard>(RequestLeaderboard(kChips, 3, false, false, false, false));
