@@ -176,5 +176,69 @@ TEST(Search, AgreesWithBruteForceOverSeededDeals) {
     }
 }
 
+/// Every field that a move's player or view reads, in order, folded into one number.
+class Digest {
+public:
+    void Add(int64_t value) {
+        for (int byte = 0; byte < 8; ++byte, value >>= 8) value_ = (value_ ^ (value & 0xff)) * 0x100000001b3u;
+    }
+    void Add(const std::vector<RequestActionController>& moves) {
+        Add(std::ssize(moves));
+        for (const auto& move : moves) {
+            Add(move.TargetMeld ? move.TargetMeld->Index : -1);
+            Add(move.ActionType ? static_cast<int>(*move.ActionType) : -1);
+            Add(static_cast<int>(move.MeldCriteria));
+            Add(move.IsPassport);
+            Add(move.Cards.Count());
+            for (const auto& card : move.Cards) {
+                for (const int field : {card.Id, static_cast<int>(card.Rank), static_cast<int>(card.Suit),
+                                        static_cast<int>(card.IsJokerSubtituted), static_cast<int>(card.JokerRank),
+                                        static_cast<int>(card.JokerSuit)}) {
+                    Add(field);
+                }
+            }
+        }
+    }
+    [[nodiscard]] uint64_t Value() const { return value_; }
+
+private:
+    uint64_t value_ = 0xcbf29ce484222325u;
+};
+
+// The search has been made faster more than once; each time it had to find the same moves, with the same cards and
+// jokers, in the same order, and the same hints. The number is what it found before the first of those changes.
+TEST(Search, FindsTheSameMovesInTheSameOrderOverSeededGames) {
+    Digest digest;
+    for (int seed = 0; seed < 400; ++seed) {
+        Random random(seed);
+        // The ids are part of the answer, so every shoe gets the same.
+        CardController::TEST_ID = -1;
+        auto shoe = MakeShoe(2, 4, seed % 4 == 0 ? 18 : 6);
+        random.Shuffle(shoe);
+        MeldList table;
+        std::span<const CardController> rest = shoe;
+        PlayableOptionSearch search;
+        for (const int size : {20, 14, 9}) {
+            auto hand = CardCollection::Create(rest.first(size));
+            rest = rest.subspan(size);
+            for (bool passport = seed % 3 == 0;; passport = true) {
+                search.CalculatePlayableOptions(hand, passport, table);
+                digest.Add(search.Options);
+                digest.Add(search.Hints);
+                if (search.Options.empty()) break;
+                const auto& move = search.Options[random.Range(0, static_cast<int>(search.Options.size()))];
+                for (const auto& card : move.Cards) hand.RemoveByGuid(card.Id);
+                if (move.TargetMeld) {
+                    if (!move.TargetMeld->AddCards(move.Cards, true)) break;
+                } else {
+                    table.push_back(
+                        MeldController::Create(static_cast<int>(table.size()), move.Cards, move.MeldCriteria));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(digest.Value(), 13961368864543323172u);
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova::Match
