@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -116,6 +117,17 @@ public:
 
     [[nodiscard]] std::string ToString() const;
 
+    /// Asks the processor to fetch the memory that assigning a move of up to `count` cards writes, for a caller that
+    /// knows ahead which collection it fills next and would otherwise wait for memory on the way.
+    void PrepareToBeAssigned(int count) const {
+        constexpr size_t kLine = 64;
+        const auto* const start = reinterpret_cast<const char*>(data_.get());
+        const size_t end =
+            offsetof(Data, cards) + CardStore::kHeader + static_cast<size_t>(count) * sizeof(CardController);
+        for (size_t offset = 0; offset < end; offset += kLine) __builtin_prefetch(start + offset, 1);
+        __builtin_prefetch(&data_->added, 1);
+    }
+
 private:
     struct Tally {
         std::array<short, 14> ranks{};
@@ -142,6 +154,8 @@ private:
     class CardStore {
     public:
         static constexpr int kInPlace = 20;
+        /// The bytes before the cards held in place.
+        static constexpr size_t kHeader = sizeof(CardController*) + 2 * sizeof(int);
 
         CardStore() { cards_ = inPlace_.data(); }
         CardStore(const CardStore&) = delete;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr CardSuit kSuits[] = {CardSuit::DIAMOND, CardSuit::CLUB, CardSuit::HEART, CardSuit::SPADE};
 constexpr int kLastRunStart = kHighAce - kMinMeldSize + 1;
+/// How many moves ahead of the one written the search fetches the memory of a move.
+constexpr size_t kFetchAhead = 6;
 
 int LowestValue(const CardCollection& cards) { return CardController::GetRankValue(cards.GetNonJokerRank()); }
 
@@ -182,6 +184,11 @@ void PlayableOptionSearch::AddOption(const MeldPtr& target, MeldKind kind) {
         if (move.TargetMeld != target) move.TargetMeld = target;
     }
     Options[optionCount_++].MeldCriteria = kind;
+    // The moves of a costly search fill far more memory than the caches hold, and each is written a few hundred
+    // instructions after the one before: fetching a later one's memory now saves waiting for it then.
+    if (optionCount_ + kFetchAhead < Options.size()) {
+        Options[optionCount_ + kFetchAhead].Cards.PrepareToBeAssigned(selected_.Count() + 1);
+    }
 }
 
 void PlayableOptionSearch::AddToHintList(const CardController& lastAddedCard, int rankValue, bool hasUsedNormalCard,
