@@ -3,6 +3,7 @@
 #include "platform/base/engine_local.h"
 #include "platform/render/display.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/component_class.h"
 #include "platform/widgets/layout_group.h"
 
 namespace Vantrel {
@@ -108,7 +109,7 @@ void Arranger::DescribeFit(Fields& f) {
 void Arranger::FitNode(Axis axis) {
     Node& node = *GetNode();
     if (LayoutGroup::Placing(node)) return;
-    const Ref<LayoutElement> element = node.GetComponent<LayoutElement>();
+    const LayoutElement* const element = FirstOfClass<LayoutElement>(node);
     const float length = Preferred(axis);
     Resize(node, axis, element ? element->Limit(length, axis) : length);
 }

@@ -62,9 +62,7 @@ void Canvas::SetLayer(SortingLayer layer) {
 Ref<Canvas> Canvas::Outer() const {
     // Asked of every canvas in every changed frame, so by the class of each component rather than by a cast.
     for (Ref<Node> node = GetNode()->Parent(); node; node = node->Parent()) {
-        for (const auto& component : node->ComponentList()) {
-            if (IsOfClass<Canvas>(*component)) return static_cast<Canvas*>(component.get());
-        }
+        if (Canvas* const canvas = FirstOfClass<Canvas>(*node)) return canvas;
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <typeinfo>
 
-#include "platform/scene/component.h"
+#include "platform/scene/node.h"
 
 namespace Vantrel {
 
@@ -33,6 +33,16 @@ template <class T>
         }
     }
     return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+/// The node's first component that is a `T`, as `Node::GetComponent` finds it, but asked by `IsOfClass`: for the
+/// walks that run in every changed frame.
+template <class T>
+[[nodiscard]] T* FirstOfClass(const Node& node) {
+    for (const auto& component : node.ComponentList()) {
+        if (IsOfClass<T>(*component)) return static_cast<T*>(component.get());
+    }
+    return nullptr;
 }
 
 }  // namespace Vantrel

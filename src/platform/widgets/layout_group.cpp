@@ -37,9 +37,9 @@ void LayoutGroup::Describe(Fields& f) {
 
 Ref<LayoutGroup> LayoutGroup::Placing(const Node& node) {
     const Ref<Node> parent = node.Parent();
-    const Ref<LayoutGroup> group = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
+    LayoutGroup* const group = parent ? FirstOfClass<LayoutGroup>(*parent) : nullptr;
     if (!group || !group->Enabled()) return nullptr;
-    const Ref<LayoutElement> element = node.GetComponent<LayoutElement>();
+    const LayoutElement* const element = FirstOfClass<LayoutElement>(node);
     return element && element->ignore ? nullptr : group;
 }
 
@@ -48,7 +48,7 @@ std::vector<LayoutGroup::Slot> LayoutGroup::Slots() const {
     slots.reserve(GetNode()->ChildCount());
     for (const auto& child : GetNode()->ChildList()) {
         if (!child->ActiveSelf()) continue;
-        const LayoutElement* element = child->GetComponent<LayoutElement>().Get();
+        const LayoutElement* element = FirstOfClass<LayoutElement>(*child);
         if (!element || !element->ignore) slots.push_back({child.get(), element});
     }
     return slots;
