@@ -39,6 +39,34 @@ void ShowRival(const ScreenBase& screen, bool shown) {
         SetActive(screen.Item(row), shown);
 }
 
+/// The leader's card: by how much it leads the second, and who that is.
+void ShowLead(const ScreenBase& screen, int64_t score, const model::LeaderboardPlayer* second) {
+    ShowRival(screen, second != nullptr);
+    if (!second) return;
+    SetText(screen.Item("[Wins More Than]"), N0(score - second->leaderboardScore));
+    SetText(screen.Item("[Second Player Name]"), second->playerName);
+    SetText(screen.Item("[Second Player Rank]"), RankOf(*second));
+}
+
+/// Another place's card: up or down, the rank (rolled from the old one when it moved, else `sameRank`), and the
+/// player above with the points it takes to reach it.
+void ShowPlace(const ScreenBase& screen, const PostBossChanges& record, const std::string& sameRank,
+               const model::LeaderboardPlayer* above, int64_t pointsToAbove) {
+    const bool down = WentDown(record);
+    SetActive(screen.Item("[Rank Up]"), !down);
+    SetActive(screen.Item("[Rank Down]"), down);
+    if (record.PlayerPreviousRanking == record.PlayerCurrentRanking) {
+        SetText(screen.Item("[Rank]"), sameRank);
+    } else {
+        RollRank(screen.Item("[Rank]"), record.PlayerPreviousRanking, record.PlayerCurrentRanking);
+    }
+    ShowRival(screen, above != nullptr);
+    if (!above) return;
+    SetText(screen.Item("[Winnings]"), N0(pointsToAbove));
+    SetText(screen.Item("[Next Player Name]"), above->playerName);
+    SetText(screen.Item("[Next Player Rank]"), RankOf(*above));
+}
+
 }  // namespace
 
 // The boss battle
@@ -70,30 +98,14 @@ void BossEndRankScreenController::AnimateRanking(const PostBossStruct& record) {
         SetActive(Item("[Top Player Container]"), true);
         SetActive(Item("[Regular Rank Up Container]"), false);
         if (const auto animator = AnimatorOf(Item("[Top Player Container]"))) animator->Play(state_);
-        ShowRival(*this, next != nullptr);
-        if (!next) return;
-        SetText(Item("[Wins More Than]"), N0(record.PlayerCurrentScore - next->leaderboardScore));
-        SetText(Item("[Second Player Name]"), next->playerName);
-        SetText(Item("[Second Player Rank]"), RankOf(*next));
-        return;
+        return ShowLead(*this, record.PlayerCurrentScore, next.get());
     }
-    const bool down = WentDown(record);
-    state_ = down ? "Tournament Rank Down_anim" : "Tournament Rank Up_anim";
+    state_ = WentDown(record) ? "Tournament Rank Down_anim" : "Tournament Rank Up_anim";
     SetActive(Item("[Regular Rank Up Container]"), true);
     SetActive(Item("[Top Player Container]"), false);
     if (const auto animator = AnimatorOf(Item("[Regular Rank Up Container]"))) animator->Play(state_);
-    SetActive(Item("[Rank Up]"), !down);
-    SetActive(Item("[Rank Down]"), down);
-    if (record.PlayerPreviousRanking == record.PlayerCurrentRanking) {
-        SetText(Item("[Rank]"), std::to_string(record.PlayerCurrentRanking));
-    } else {
-        RollRank(Item("[Rank]"), record.PlayerPreviousRanking, record.PlayerCurrentRanking);
-    }
-    ShowRival(*this, next != nullptr);
-    if (!next) return;
-    SetText(Item("[Winnings]"), N0(next->leaderboardScore - record.PlayerCurrentScore));
-    SetText(Item("[Next Player Name]"), next->playerName);
-    SetText(Item("[Next Player Rank]"), RankOf(*next));
+    ShowPlace(*this, record, std::to_string(record.PlayerCurrentRanking), next.get(),
+              next ? next->leaderboardScore - record.PlayerCurrentScore : 0);
 }
 
 // The boss challenge
@@ -123,29 +135,13 @@ void BossChallengeRankResultScreenController::AnimateRanking(const PostBossChall
         SetActive(Item("[Top Player Container]"), true);
         SetActive(Item("[Regular Rank Up Down Container]"), false);
         if (topLeaderboardAnimator) topLeaderboardAnimator->SetTrigger(trigger_);
-        ShowRival(*this, next != nullptr);
-        if (!next) return;
-        SetText(Item("[Wins More Than]"), N0(record.PlayerCurrentScore - next->leaderboardScore));
-        SetText(Item("[Second Player Name]"), next->playerName);
-        SetText(Item("[Second Player Rank]"), RankOf(*next));
-        return;
+        return ShowLead(*this, record.PlayerCurrentScore, next.get());
     }
-    const bool down = WentDown(record);
-    trigger_ = down ? "Boss Challenge Rank Down" : "Boss Challenge Rank Up";
+    trigger_ = WentDown(record) ? "Boss Challenge Rank Down" : "Boss Challenge Rank Up";
     if (rankUpDownAnimator) rankUpDownAnimator->SetTrigger(trigger_);
-    SetActive(Item("[Rank Up]"), !down);
-    SetActive(Item("[Rank Down]"), down);
-    if (record.PlayerPreviousRanking == record.PlayerCurrentRanking) {
-        SetText(Item("[Rank]"), N0(record.PlayerCurrentRanking));
-    } else {
-        RollRank(Item("[Rank]"), record.PlayerPreviousRanking, record.PlayerCurrentRanking);
-    }
-    ShowRival(*this, next != nullptr);
-    if (!next) return;
     // What it takes to pass: one point more than the player above.
-    SetText(Item("[Winnings]"), N0(next->leaderboardScore - record.PlayerCurrentScore + 1));
-    SetText(Item("[Next Player Name]"), next->playerName);
-    SetText(Item("[Next Player Rank]"), RankOf(*next));
+    ShowPlace(*this, record, N0(record.PlayerCurrentRanking), next.get(),
+              next ? next->leaderboardScore - record.PlayerCurrentScore + 1 : 0);
 }
 
 }  // namespace Vantrel::Kestova
