@@ -162,12 +162,12 @@ void MeldScreenController::RepopulatePlayerHands() {
     }
 }
 
-CardCollection MeldScreenController::GetSelectedCardControllers(CardCollection* result) const {
+CardCollection SelectedHandValues(const CardRow* hand, CardCollection* result) {
     CardCollection selected = result ? *result : CardCollection::Create();
     selected.Clear();
     const SeatPtr human = Human();
-    if (PlayerHand && human) {
-        for (const Ref<Card>& card : PlayerHand->GetSelectedCards()) {
+    if (hand && human) {
+        for (const Ref<Card>& card : hand->GetSelectedCards()) {
             if (const auto value = human->Cards.TryGetByGuid(card->GUID)) selected.Add(*value);
         }
     }
@@ -175,24 +175,38 @@ CardCollection MeldScreenController::GetSelectedCardControllers(CardCollection* 
     return selected;
 }
 
+void HighlightPlayableCards(CardRow& hand) {
+    const Ref<AbBaseMatchController> match = CurrentMatch();
+    if (!match) return;
+    const SeatPtr human = match->HumanPlayer;
+    if (!human || human->IsDead || !match->PlayableOptions) {
+        for (const Ref<Card>& card : hand.Cards) card->SetHighlighted(false);
+        return;
+    }
+    const CardCollection playable = match->PlayableOptions->GetPlayableCards(SelectedHandValues(&hand, nullptr));
+    for (const Ref<Card>& card : hand.Cards) card->SetHighlighted(playable.HasCardWithGuid(card->GUID));
+}
+
+void SwitchHandSort(CardRow& hand) {
+    const bool bySuit = hand.CurrentSort == CardSortingType::SUIT;
+    hand.SortCards(bySuit ? CardSortingType::RANK : CardSortingType::SUIT);
+    hand.Animate_AnAlreadySortedList(hand.Cards, 0.2f, 0);
+    SoundManager::PostEvent("CardFly", 1);
+}
+
+CardCollection MeldScreenController::GetSelectedCardControllers(CardCollection* result) const {
+    return SelectedHandValues(PlayerHand.Get(), result);
+}
+
 void MeldScreenController::UpdatePlayableCardHighlight() {
     const Ref<AbBaseMatchController> match = CurrentMatch();
     if (!match || match->TileSwapPrompt || !PlayerHand) return;
-    const SeatPtr human = match->HumanPlayer;
-    if (!human || human->IsDead || !match->PlayableOptions) {
-        for (const Ref<Card>& card : PlayerHand->Cards) card->SetHighlighted(false);
-        return;
-    }
-    const CardCollection playable = match->PlayableOptions->GetPlayableCards(GetSelectedCardControllers());
-    for (const Ref<Card>& card : PlayerHand->Cards) card->SetHighlighted(playable.HasCardWithGuid(card->GUID));
+    HighlightPlayableCards(*PlayerHand);
 }
 
 void MeldScreenController::TogglePlayerSort() {
     if (!PlayerHand) return;
-    const bool bySuit = PlayerHand->CurrentSort == CardSortingType::SUIT;
-    PlayerHand->SortCards(bySuit ? CardSortingType::RANK : CardSortingType::SUIT);
-    PlayerHand->Animate_AnAlreadySortedList(PlayerHand->Cards, 0.2f, 0);
-    SoundManager::PostEvent("CardFly", 1);
+    SwitchHandSort(*PlayerHand);
     for (int i = 0; i < 2; ++i) SoundManager::PostEventDelay("CardFly", 1, Random::Shared().Range(0.f, 0.1f));
 }
 

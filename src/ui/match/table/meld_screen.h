@@ -69,6 +69,12 @@ void LayOutHand(CardRow& hand, const Ref<Node>& holder);
 float DealHand(CardRow& hand, const CardCollection& cards, CardSortingType sort, const HandDealSteps& steps);
 /// The flight of played cards into their row; with an action, it ends when that match or the row goes.
 Routine FlyCardsToMeld(MeldFlight flight, MeldFlightSteps steps);
+/// The values of the hand's selected cards as the current match's human seat holds them, also written to `result`.
+CardCollection SelectedHandValues(const CardRow* hand, CardCollection* result);
+/// Lights the hand's cards that can go with the selection into a move: none while the human is out or has no moves.
+void HighlightPlayableCards(CardRow& hand);
+/// Switches the hand between suit and rank order and lays it out again, with the sound of one card.
+void SwitchHandSort(CardRow& hand);
 
 struct MeldScreenOption {};
 

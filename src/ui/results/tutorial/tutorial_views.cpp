@@ -23,11 +23,6 @@ using SoundDesigner::SoundManager;
 
 constexpr float kGlowDelay = 0.4f;
 
-SeatPtr Human() {
-    const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
-    return match ? match->HumanPlayer : nullptr;
-}
-
 }  // namespace
 
 // ---- TutorialMeldScreen
@@ -75,36 +70,15 @@ void TutorialMeldScreen::AnimateCardsToMeld(const CardCollection& cards, int mel
 }
 
 void TutorialMeldScreen::UpdatePlayableCardHighlight() {
-    const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
-    if (!match || !PlayerHand) return;
-    const SeatPtr human = match->HumanPlayer;
-    if (!human || human->IsDead || !match->PlayableOptions) {
-        for (const Ref<Card>& card : PlayerHand->Cards) card->SetHighlighted(false);
-        return;
-    }
-    const CardCollection playable = match->PlayableOptions->GetPlayableCards(GetSelectedCardControllers());
-    for (const Ref<Card>& card : PlayerHand->Cards) card->SetHighlighted(playable.HasCardWithGuid(card->GUID));
+    if (PlayerHand) HighlightPlayableCards(*PlayerHand);
 }
 
 CardCollection TutorialMeldScreen::GetSelectedCardControllers(CardCollection* result) const {
-    CardCollection selected = result ? *result : CardCollection::Create();
-    selected.Clear();
-    const SeatPtr human = Human();
-    if (PlayerHand && human) {
-        for (const Ref<Card>& card : PlayerHand->GetSelectedCards()) {
-            if (const auto value = human->Cards.TryGetByGuid(card->GUID)) selected.Add(*value);
-        }
-    }
-    if (result) *result = selected;
-    return selected;
+    return SelectedHandValues(PlayerHand.Get(), result);
 }
 
 void TutorialMeldScreen::TogglePlayerSort() {
-    if (!PlayerHand) return;
-    const bool bySuit = PlayerHand->CurrentSort == CardSortingType::SUIT;
-    PlayerHand->SortCards(bySuit ? CardSortingType::RANK : CardSortingType::SUIT);
-    PlayerHand->Animate_AnAlreadySortedList(PlayerHand->Cards, 0.2f, 0);
-    SoundManager::PostEvent("CardFly", 1);
+    if (PlayerHand) SwitchHandSort(*PlayerHand);
 }
 
 // ---- TutorialPlayerBadge
