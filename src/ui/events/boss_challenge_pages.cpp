@@ -569,17 +569,8 @@ void BossChallengeLeaderboardScreenController::UpdateRewards() {
     }
 }
 
-void BossChallengeInfoScreenController::Bind() {
-    BindClick("[Next Btn]", &BossChallengeInfoScreenController::Next);
-    BindClick("[Close Btn]", [this] { Close(); });
-}
-
 void BossChallengeInfoScreenController::Redraw() {
     pages_.Build(*this, "bossChallenge.info.image", kMaxPages, "Boss Challenge Info");
-}
-
-void BossChallengeInfoScreenController::Next() {
-    if (pages_.Next(*this)) Close();
 }
 
 }  // namespace Vantrel::Kestova::UI

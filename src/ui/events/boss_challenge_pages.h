@@ -154,20 +154,13 @@ struct BossChallengeInfoScreenOption {
 /// The pages of the challenge's rules, named by "bossChallenge.info.image1" to "…image4" in the library
 /// "Boss Challenge Info".
 class BossChallengeInfoScreenController final
-    : public Screen<BossChallengeInfoScreenController, BossChallengeInfoScreenOption> {
+    : public InfoPagesScreen<BossChallengeInfoScreenController, BossChallengeInfoScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Boss Challenge Info Screen"};
     static constexpr int kMaxPages = 4;
 
-    [[nodiscard]] const EventInfoPages& Pages() const { return pages_; }
-    void Next();
-
 private:
-    void Bind() override;
     void Redraw() override;
-    void OnScreenClosing() override { option_.onClose(); }
-
-    EventInfoPages pages_;
 };
 
 }  // namespace Vantrel::Kestova::UI

@@ -143,16 +143,7 @@ void BossScreenController::UpdateBossRanking() {
         [](const std::string&) {});
 }
 
-void BossInfoScreenController::Bind() {
-    BindClick("[Next Btn]", &BossInfoScreenController::Next);
-    BindClick("[Close Btn]", [this] { Close(); });
-}
-
 void BossInfoScreenController::Redraw() { pages_.Build(*this, "boss.info.image", kMaxPages, "Boss Info"); }
-
-void BossInfoScreenController::Next() {
-    if (pages_.Next(*this)) Close();
-}
 
 void BossLeaderboardPlayerEntryViewController::SetupEntry(const model::LeaderboardPlayer& entry,
                                                           const model::CurrencyList* rewards) {

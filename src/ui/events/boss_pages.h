@@ -55,21 +55,15 @@ struct BossInfoScreenOption {
 
 /// The pages of the boss battle's rules, named by the texts "boss.info.image1" to "…image4" in the library
 /// "Boss Info".
-class BossInfoScreenController final : public Screen<BossInfoScreenController, BossInfoScreenOption> {
+class BossInfoScreenController final : public InfoPagesScreen<BossInfoScreenController, BossInfoScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Boss Info Screen"};
     static constexpr int kMaxPages = 4;
 
-    [[nodiscard]] const EventInfoPages& Pages() const { return pages_; }
     [[nodiscard]] int currentPage() const { return pages_.CurrentPage(); }
-    void Next();
 
 private:
-    void Bind() override;
     void Redraw() override;
-    void OnScreenClosing() override { option_.onClose(); }
-
-    EventInfoPages pages_;
 };
 
 /// One player of the boss board: portrait, name, place, damage and the reward of that place.

@@ -45,18 +45,9 @@ bool EventInfoPages::Next(const UIToolKit::ViewController& view) {
     return false;
 }
 
-void TournamentInfoScreenController::Bind() {
-    BindClick("[Next Btn]", &TournamentInfoScreenController::Next);
-    BindClick("[Close Btn]", [this] { Close(); });
-}
-
 void TournamentInfoScreenController::Redraw() {
     pages_.Build(*this, fmt::format("{}.{}.image", option_.eventID, option_.tournamentTag), kMaxPages,
                  option_.libraryName);
-}
-
-void TournamentInfoScreenController::Next() {
-    if (pages_.Next(*this)) Close();
 }
 
 }  // namespace Vantrel::Kestova::UI

@@ -26,6 +26,26 @@ private:
     int currentPage_ = 0;
 };
 
+/// A screen of rules pages: "[Next Btn]" turns them and closes the screen after the last, "[Close Btn]" closes it, and
+/// closing calls the option record's `onClose`. Each screen builds its own pages in `Redraw`.
+template <class Self, class OptionRecord>
+class InfoPagesScreen : public Screen<Self, OptionRecord> {
+public:
+    [[nodiscard]] const EventInfoPages& Pages() const { return pages_; }
+    void Next() {
+        if (pages_.Next(*this)) this->Close();
+    }
+
+protected:
+    void Bind() override {
+        this->BindClick("[Next Btn]", [this] { Next(); });
+        this->BindClick("[Close Btn]", [this] { this->Close(); });
+    }
+    void OnScreenClosing() override { this->option_.onClose(); }
+
+    EventInfoPages pages_;
+};
+
 struct TournamentInfoScreenOption {
     std::string libraryName;
     Callback<> onClose;
@@ -38,20 +58,14 @@ struct TournamentInfoScreenOption {
 };
 
 /// Up to four pages, "<eventID>.<tournamentTag>.image1" to "…image4".
-class TournamentInfoScreenController final : public Screen<TournamentInfoScreenController, TournamentInfoScreenOption> {
+class TournamentInfoScreenController final
+    : public InfoPagesScreen<TournamentInfoScreenController, TournamentInfoScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Info Popup"};
     static constexpr int kMaxPages = 4;
 
-    [[nodiscard]] const EventInfoPages& Pages() const { return pages_; }
-    void Next();
-
 private:
-    void Bind() override;
     void Redraw() override;
-    void OnScreenClosing() override { option_.onClose(); }
-
-    EventInfoPages pages_;
 };
 
 }  // namespace Vantrel::Kestova::UI

@@ -247,18 +247,9 @@ void WeekdayChampionLeaderboardScreenController::UpdateTimer() {
     ShowTimer(starts("Round starts in:"), endTime_ - now);
 }
 
-void WeekdayChampionInfoScreenController::Bind() {
-    BindClick("[Next Btn]", &WeekdayChampionInfoScreenController::Next);
-    BindClick("[Close Btn]", [this] { Close(); });
-}
-
 void WeekdayChampionInfoScreenController::Redraw() {
     pages_.Build(*this, "weekday.info.image", kPages, option_.libraryName);
     if (pages_.PageCount() == 0) Close();
-}
-
-void WeekdayChampionInfoScreenController::Next() {
-    if (pages_.Next(*this)) Close();
 }
 
 }  // namespace Vantrel::Kestova::UI

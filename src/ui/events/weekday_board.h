@@ -112,20 +112,13 @@ struct WeekdayChampionInfoScreenOption {
 
 /// Three pages, named by the texts "weekday.info.image1" to "…image3".
 class WeekdayChampionInfoScreenController final
-    : public Screen<WeekdayChampionInfoScreenController, WeekdayChampionInfoScreenOption> {
+    : public InfoPagesScreen<WeekdayChampionInfoScreenController, WeekdayChampionInfoScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Weekday Champion Info Popup"};
     static constexpr int kPages = 3;
 
-    [[nodiscard]] const EventInfoPages& Pages() const { return pages_; }
-    void Next();
-
 private:
-    void Bind() override;
     void Redraw() override;
-    void OnScreenClosing() override { option_.onClose(); }
-
-    EventInfoPages pages_;
 };
 
 }  // namespace Vantrel::Kestova::UI
