@@ -21,6 +21,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "ui/events/player_card.h"
+#include "ui/events/ranked_list.h"
 #include "ui/events/token_screens.h"
 #include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/rovavivu.h"
@@ -42,12 +43,6 @@ Ref<BossChallengeController> Challenge() {
 std::shared_ptr<model::GameConfig> Config() {
     const Ref<GameClient> client = GameClient::Current;
     return client ? client->GameConfig : nullptr;
-}
-
-const WireMap<int, model::CurrencyList>* RankTable() {
-    const auto config = Config();
-    if (!config || !config->configLeaderboard) return nullptr;
-    return config->configLeaderboard->configLeaderboardRankRewards.Find(kChallengeBoard);
 }
 
 /// The player's record, or none before the login.
@@ -327,7 +322,7 @@ void BossChallengePageScreenController::SetLeaderboardRanking() {
                   SetText(Item("[Rank]"), rank > 0 ? std::to_string(rank) : "-");
                   SetActive(Item("[Next Reward Container]"), rank != 1);
                   if (rank == 1) return;
-                  const auto* table = RankTable();
+                  const auto* table = ConfiguredRankRewards(kChallengeBoard);
                   if (!table || table->empty()) return;
                   const int key = rank == -1 ? table->back().first + 1 : rank - 1;
                   const auto floor = DictionaryExtensions::FloorEntry(*table, key);
@@ -549,7 +544,7 @@ void BossChallengeLeaderboardScreenController::UpdateRewards() {
         node->Destroy();
     }
     rewardRowsToDelete_.clear();
-    const auto* table = RankTable();
+    const auto* table = ConfiguredRankRewards(kChallengeBoard);
     if (!table) return;
     int count = 0, previous = 0;
     for (const auto& [key, rewards] : *table) {

@@ -30,13 +30,6 @@ Ref<BossBattleController> Boss() {
     return client ? client->BossBattle : nullptr;
 }
 
-/// The rank rewards of a board in the configuration, or none.
-const RankRewards* RankTable(const char* board) {
-    const Ref<GameClient> client = GameClient::Current;
-    if (!client || !client->GameConfig || !client->GameConfig->configLeaderboard) return nullptr;
-    return client->GameConfig->configLeaderboard->configLeaderboardRankRewards.Find(board);
-}
-
 /// A place of 0 or less wins nothing, whatever the first bracket pays.
 const model::CurrencyList* RewardsOfRank(const RankRewards& table, int rank) {
     return rank > 0 ? GetRewardsFromConfig(table, rank) : nullptr;
@@ -133,7 +126,7 @@ void BossScreenController::UpdateBossRanking() {
                   if (!reply || !reply->responseLeaderboardPlayer) return;
                   const int rank = reply->responseLeaderboardPlayer->leaderboardRank;
                   SetText(Item("[Current Rank]"), rank > 0 ? std::to_string(rank) : "-");
-                  const RankRewards* table = RankTable(kBossBoard);
+                  const RankRewards* table = ConfiguredRankRewards(kBossBoard);
                   const model::CurrencyList* rewards = table ? RewardsOfRank(*table, rank) : nullptr;
                   const auto first = rewards && !rewards->empty() ? rewards->front() : nullptr;
                   if (!first) return;
@@ -182,7 +175,7 @@ void BossLeaderboardScreenController::Bind() {
 }
 
 void BossLeaderboardScreenController::Redraw() {
-    if (const RankRewards* table = RankTable(kBossBoard)) BossRewardsConfig = *table;
+    if (const RankRewards* table = ConfiguredRankRewards(kBossBoard)) BossRewardsConfig = *table;
     RequestLeaderboard(Board::LEADERBOARD_BOSS, false);
 }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "client/game_client.h"
 #include "client/player_rank_name.h"
+#include "core/model/game_config.h"
 #include "core/model/leaderboard.h"
 #include "core/model/responses.h"
 #include "platform/base/enum_names.h"
@@ -38,6 +40,12 @@ void WriteRankedPlayer(const UIToolKit::ViewController& view, const model::Leade
     write("[Wallet Amount]", [&] { return "$" + FormatNumber(entry.leaderboardScore, "N0"); });
     write("[Win Rate Percent]",
           [&] { return FormatNumber(static_cast<double>(entry.leaderboardScore) / 100.0, "F1") + "%"; });
+}
+
+const RankRewards* ConfiguredRankRewards(const std::string& board) {
+    const Ref<GameClient> client = GameClient::Current;
+    if (!client || !client->GameConfig || !client->GameConfig->configLeaderboard) return nullptr;
+    return client->GameConfig->configLeaderboard->configLeaderboardRankRewards.Find(board);
 }
 
 void LeaderboardPlayerEntryViewController::SetupEntry(const model::LeaderboardPlayer& entry) {

@@ -11,6 +11,7 @@
 
 #include "core/model/game_currency.h"
 #include "core/model/leaderboard.h"
+#include "events/rank_rewards.h"
 #include "ui/framework/screens/view_controller.h"
 
 namespace Vantrel::model {
@@ -25,6 +26,9 @@ class PlayerAvatarFrameViewController;
 /// (the rank name of `playerData` "playerRank", else of the score taken as a rating), "[ELO Score]", "[Wallet Amount]"
 /// ("$" and the score with separators) and "[Win Rate Percent]" (the score in hundredths of a percent: "52.3%").
 void WriteRankedPlayer(const UIToolKit::ViewController& view, const model::LeaderboardPlayer& entry);
+
+/// The rank rewards that the game's configuration gives the board of that name, or none.
+[[nodiscard]] const RankRewards* ConfiguredRankRewards(const std::string& board);
 
 /// The rows of a ranked list: one per entry of the latest list, in its order, made from a template as the list grows
 /// and reused after that, so that two players who share a place both show and a gap in the places leaves no row out.

@@ -179,13 +179,7 @@ void BawangLeaderboardScreenController::Bind() {
 }
 
 void BawangLeaderboardScreenController::Redraw() {
-    const Ref<GameClient> client = GameClient::Current;
-    const auto& config = client ? client->GameConfig : nullptr;
-    if (const auto* rewards = config && config->configLeaderboard
-                                  ? config->configLeaderboard->configLeaderboardRankRewards.Find("LEADERBOARD_BAWANG")
-                                  : nullptr) {
-        bawangRewardsConfig_ = *rewards;
-    }
+    if (const RankRewards* rewards = ConfiguredRankRewards("LEADERBOARD_BAWANG")) bawangRewardsConfig_ = *rewards;
     RequestLeaderboard(false);
 }
 
