@@ -7,18 +7,11 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer, runDrive, runTest } = require('./server_program');
+const { startServer, runDrive, runTest, joinRoomSteps } = require('./server_program');
 
 const [program, drive] = process.argv.slice(2);
 const friendSteps = (code) => `# The friend: joins the room of code ${code}, and is told when it is cancelled.
-include ${path.join(__dirname, '../journeys/steps/start_as_guest.steps')}
-tap "Main Menu Screen/[Private Room]"
-wait "Private Room Main Screen/[Join Room Btn]"
-tap "Private Room Main Screen/[Join Room Btn]"
-wait "Join Room Popup/[Input Field]"
-tap "Join Room Popup/[Input Field]"
-type "${code}"
-tap "Join Room Popup/[Enter Btn]"
+${joinRoomSteps(code)}
 expect "Confirm Screen/[Message]" "@rooms.lobby.closed" 120
 wait "Confirm Screen/[Ok btn]"
 sleep 1

@@ -9,18 +9,11 @@ const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer } = require('./server_program');
+const { startServer, joinRoomSteps } = require('./server_program');
 
 const [program, drive] = process.argv.slice(2);
 const guestSteps = (code) => `# The friend: joins the room of code ${code}, gets ready, plays the round and prints the lobby.
-include ${path.join(__dirname, '../journeys/steps/start_as_guest.steps')}
-tap "Main Menu Screen/[Private Room]"
-wait "Private Room Main Screen/[Join Room Btn]"
-tap "Private Room Main Screen/[Join Room Btn]"
-wait "Join Room Popup/[Input Field]"
-tap "Join Room Popup/[Input Field]"
-type "${code}"
-tap "Join Room Popup/[Enter Btn]"
+${joinRoomSteps(code)}
 wait "Private Room Lobby/[Player 2]/[Ready Btn]" 60
 wait "Private Room Lobby/[Player 1]/[Player Info Container]"
 tree "Private Room Lobby/[Player 1]"

@@ -47,4 +47,16 @@ function runTest(main) {
   );
 }
 
-module.exports = { startServer, runDrive, runTest };
+/** The drive's steps of a new guest who opens the private rooms and joins the room of `code`. */
+function joinRoomSteps(code) {
+  return `include ${require('path').join(__dirname, '../journeys/steps/start_as_guest.steps')}
+tap "Main Menu Screen/[Private Room]"
+wait "Private Room Main Screen/[Join Room Btn]"
+tap "Private Room Main Screen/[Join Room Btn]"
+wait "Join Room Popup/[Input Field]"
+tap "Join Room Popup/[Input Field]"
+type "${code}"
+tap "Join Room Popup/[Enter Btn]"`;
+}
+
+module.exports = { startServer, runDrive, runTest, joinRoomSteps };
