@@ -28,7 +28,7 @@ void AvatarLibrary::SetAvatarImage(const Ref<Node>& node, const std::string& ava
     if (!node) return;
     AvatarLibrary& library = SingletonCheck();
     library.StopWaiting(node);
-    if (const auto cached = library.avatarCache_.find(avatarPath); cached != library.avatarCache_.end()) {
+    if (const auto cached = library.AvatarCache.find(avatarPath); cached != library.AvatarCache.end()) {
         SetImage(node, cached->second);
     } else if (IsWebAddress(avatarPath)) {
         library.LoadWebTexture(node, avatarPath);
@@ -50,28 +50,28 @@ void AvatarLibrary::SetBorderImage(const Ref<Node>& node, const std::string& fra
 }
 
 void AvatarLibrary::StopWaiting(const Ref<Node>& node) {
-    for (auto& [address, nodes] : loadingSprites_) std::erase(nodes, node);
+    for (auto& [address, nodes] : LoadingSprites) std::erase(nodes, node);
     if (const auto setter = node->GetComponent<UIToolKit::SetSpriteFromLibrary>()) setter->Cancel();
 }
 
 void AvatarLibrary::LoadWebTexture(const Ref<Node>& node, const std::string& address) {
-    const bool underWay = loadingSprites_.contains(address);
-    loadingSprites_[address].push_back(node);
+    const bool underWay = LoadingSprites.contains(address);
+    LoadingSprites[address].push_back(node);
     if (underWay) return;
     HttpCall::Send(this, {.url = address, .maxBytes = kLargestPictureBytes},
                    [this, address](const HttpResponse& response) { ApplyWebTexture(address, response); });
 }
 
 void AvatarLibrary::ApplyWebTexture(const std::string& address, const HttpResponse& response) {
-    const std::vector<Ref<Node>> waiting = std::move(loadingSprites_[address]);
-    loadingSprites_.erase(address);
+    const std::vector<Ref<Node>> waiting = std::move(LoadingSprites[address]);
+    LoadingSprites.erase(address);
     const Ref<Sprite> picture = response.Ok() ? Sprite::FromBytes(response.body) : nullptr;
     if (!picture) return Log::Info("{}", response.Ok() ? "AvatarLibrary: the download is no picture" : response.error);
 
     for (const Ref<Node>& node : waiting) {
         if (node) SetImage(node, picture);
     }
-    avatarCache_[address] = picture;
+    AvatarCache[address] = picture;
 }
 
 }  // namespace Vantrel

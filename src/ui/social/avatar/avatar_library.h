@@ -29,9 +29,9 @@ private:
     void LoadWebTexture(const Ref<Node>& node, const std::string& address);
     void ApplyWebTexture(const std::string& address, const HttpResponse& response);
 
-    std::map<std::string, Ref<Sprite>> avatarCache_;
+    std::map<std::string, Ref<Sprite>> AvatarCache;
     /// The nodes that wait for each download under way, in the order they asked.
-    std::map<std::string, std::vector<Ref<Node>>> loadingSprites_;
+    std::map<std::string, std::vector<Ref<Node>>> LoadingSprites;
 };
 
 }  // namespace Vantrel

@@ -22,9 +22,8 @@ std::string AddressFor(const std::string& avatar, float width) {
     return avatar + "?type=" + (width > kLargeAbove ? "large" : width < kSmallBelow ? "small" : "normal");
 }
 
-std::optional<int64_t> OwnedLevel(const Self::Levels& owned, const std::string& type, std::string_view kind) {
+std::optional<int64_t> OwnedLevel(const Self::Levels& owned, const std::string& type) {
     if (const int64_t* level = owned.Find(type)) return *level;
-    Log::Error("No such {0} {1}0 of type: {1} and level: 0", kind, type);
     return std::nullopt;
 }
 
@@ -83,8 +82,8 @@ void PlayerAvatarFrameViewController::Reset() {
 
 void PlayerAvatarFrameViewController::OnCreate() {
     UIViewController::OnCreate();
-    onInitializeDelegateEvent_.Raise();
-    onInitializeDelegateEvent_.Clear();
+    OnInitializeDelegateEvent.Raise();
+    OnInitializeDelegateEvent.Clear();
 }
 
 void PlayerAvatarFrameViewController::SlowUpdate() {
@@ -94,8 +93,8 @@ void PlayerAvatarFrameViewController::SlowUpdate() {
 
 void PlayerAvatarFrameViewController::Request(Redraw redraw) {
     if (Initialized()) return (this->*redraw)();
-    onInitializeDelegateEvent_.Remove(this, redraw);
-    onInitializeDelegateEvent_.Add(this, redraw);
+    OnInitializeDelegateEvent.Remove(this, redraw);
+    OnInitializeDelegateEvent.Add(this, redraw);
 }
 
 void PlayerAvatarFrameViewController::RedrawAvatar() {
@@ -112,7 +111,8 @@ void PlayerAvatarFrameViewController::RedrawFrame() {
     if (frameLevel_ < 1) {
         const auto player = GameClient::CurrentPlayer();
         if (!customDictionary_ && !player) return;
-        level = OwnedLevel(customDictionary_ ? *customDictionary_ : player->Borders(), *frameType_, "frame");
+        level = OwnedLevel(customDictionary_ ? *customDictionary_ : player->Borders(), *frameType_);
+        if (!level) Log::Error("No such frame {0} of type: {1} and level: {2}", *frameType_ + "0", *frameType_, 0);
     }
     if (level) AvatarLibrary::SetBorderImage(Item("[Frame]"), fmt::format("{}_{}", *frameType_, *level));
 }
@@ -127,7 +127,9 @@ void PlayerAvatarFrameViewController::RedrawSparkle() {
     if (sparkleLevel_ < 1) {
         if (const auto player = GameClient::CurrentPlayer(); player && !sparkleDictionary_)
             sparkleDictionary_ = player->Sparkles();
-        level = sparkleDictionary_ ? OwnedLevel(*sparkleDictionary_, sparkleType_, "Sparkle") : std::nullopt;
+        if (!sparkleDictionary_) return;
+        level = OwnedLevel(*sparkleDictionary_, sparkleType_);
+        if (!level) Log::Error("No such Sparkle {0} of type: {1} and level: {2}", sparkleType_ + "0", sparkleType_, 0);
     }
     if (!level) return;
     const Ref<TemplateLibrary> library = TemplateLibrary::GetLibrary(kSparkleLibrary);

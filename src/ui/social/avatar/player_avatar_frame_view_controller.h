@@ -60,8 +60,9 @@ private:
     std::string sparkleType_;
     int sparkleLevel_ = 0;
     std::optional<Levels> customDictionary_, sparkleDictionary_;
+    using OnInitializedDelegate = Signal<>;
     /// The redraws that were asked for before the widget was created.
-    Signal<> onInitializeDelegateEvent_;
+    OnInitializedDelegate OnInitializeDelegateEvent;
 };
 
 }  // namespace Vantrel::Kestova::UI
