@@ -114,9 +114,9 @@ void MailItemViewController::UpdateStatus() {
     if (!mail_) return;
     if (mail_->mailRewardsClaimed) {
         requiresUpdate_ = false;
-        SetText(Item("[Collect Label]"), "Claimed");
+        SetText(Item("[Collect Label]"), Localizable::Localize("mailbox.mailItem.claimed.button", {}, "Claimed"));
         SetInteractable(Item("[Collect Btn]"), false);
-        SetText(Item("[Expiry Time]"), "Item Claimed");
+        SetText(Item("[Expiry Time]"), Localizable::Localize("mailbox.mailItem.claimed.label", {}, "Item Claimed"));
         return;
     }
     // A mail without an expiry date never expires.
@@ -126,9 +126,9 @@ void MailItemViewController::UpdateStatus() {
     }
     if (!requiresUpdate_) return;
     requiresUpdate_ = false;
-    SetText(Item("[Collect Label]"), "Expired");
+    SetText(Item("[Collect Label]"), Localizable::Localize("mailbox.mailItem.expired.button", {}, "Expired"));
     SetInteractable(Item("[Collect Btn]"), false);
-    SetText(Item("[Expiry Time]"), "Item Expired");
+    SetText(Item("[Expiry Time]"), Localizable::Localize("mailbox.mailItem.expired.label", {}, "Item Expired"));
 }
 
 void MailItemViewController::SlowUpdate() {

@@ -129,6 +129,34 @@ TEST_F(RewardScreens, AMailboxOpenedAgainReportsATapOnceAndAMailWithoutExpiryNev
     EXPECT_TRUE(row->Item("[Collect Btn]")->GetComponent<Button>()->Interactable());
 }
 
+TEST_F(RewardScreens, AMailsTimeLeftAndItsExpiryAreWrittenInThePlayersLanguage) {
+    const auto mailFor = [](const char* id, TimeSpan left) {
+        auto mail = std::make_shared<model::Mail>();
+        mail->_id = id;
+        mail->mailTitleDisplayID = "mail.welcome.title";
+        mail->mailContentDisplayID = "mail.welcome.content";
+        mail->mailExpiryDate = GameSocket::ServerTime() + left;
+        mail->mailRewards = model::CurrencyList{
+            std::make_shared<model::GameCurrency>(model::GameCurrency::CurrencyType::CHIPS, std::nullopt, 500)};
+        return mail;
+    };
+    player->playerMails = OrderedMap<std::string, std::shared_ptr<model::Mail>>{
+        {"later", mailFor("later", TimeSpan::FromMinutes(2 * 24 * 60 + 5 * 60 + 30))},
+        {"soon", mailFor("soon", TimeSpan::FromSeconds(2))}};
+    LogIn();
+    Localizable::SetLanguage("loc_th");
+    auto& screen = Opened<MailboxScreenController>({});
+    const auto& later = *screen.MailItems().Find("later");
+    const auto& soon = *screen.MailItems().Find("soon");
+    ASSERT_TRUE(later && soon);
+    EXPECT_EQ(TextOf(later->Item("[Expiry Time]")), "<color=#ffffff>หมดอายุใน</color> 2 วัน 5 ชม.");
+    EXPECT_EQ(TextOf(soon->Item("[Expiry Time]")), "<color=#ffffff>หมดอายุใน</color> 1 วิ");
+    RunFor(3);
+    EXPECT_EQ(TextOf(soon->Item("[Expiry Time]")), "หมดอายุแล้ว");
+    EXPECT_EQ(TextOf(soon->Item("[Collect Label]")), "หมดอายุ");
+    EXPECT_FALSE(soon->Item("[Collect Btn]")->GetComponent<Button>()->Interactable());
+}
+
 TEST(YearInReview, AmountsKeepThreeLeadingDigitsAndPlacingsNeedARank) {
     const std::pair<int64_t, std::string> amounts[] = {{0, "0"},
                                                        {987, "987"},

@@ -4,17 +4,31 @@
 
 #include "platform/base/format.h"
 #include "platform/render/display.h"
+#include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/node_extensions.h"
 
 namespace Vantrel::Rovavivu {
 namespace {
 
+// Two units, or the seconds alone, in the player's language: "2d 5h", "2 วัน 5 ชม.".
+std::string Units(std::string_view key, std::string_view english, Localizable::ParameterList parameters) {
+    std::string text = Localizable::Localize(key, parameters);
+    return text.empty() ? Localizable::ReplaceParameters(std::string(english), parameters) : text;
+}
+
 std::string LargestUnits(TimeSpan span) {
     const int64_t seconds = span.Ticks() / TimeSpan::kTicksPerSecond;
-    if (span > TimeSpan::FromDays(1)) return fmt::format("{}d {}h", span.Days(), span.Hours());
-    if (span > TimeSpan::FromHours(1)) return fmt::format("{}h {}m", seconds / 3600, span.Minutes());
-    if (span > TimeSpan::FromMinutes(1)) return fmt::format("{}m {}s", seconds / 60, span.Seconds());
-    return fmt::format("{}s", seconds > 0 ? seconds : span.Seconds());
+    const auto number = [](int64_t value) { return std::to_string(value); };
+    if (span > TimeSpan::FromDays(1))
+        return Units("common.time.daysHours", "{days}d {hours}h",
+                     {{"days", number(span.Days())}, {"hours", number(span.Hours())}});
+    if (span > TimeSpan::FromHours(1))
+        return Units("common.time.hoursMinutes", "{hours}h {minutes}m",
+                     {{"hours", number(seconds / 3600)}, {"minutes", number(span.Minutes())}});
+    if (span > TimeSpan::FromMinutes(1))
+        return Units("common.time.minutesSeconds", "{minutes}m {seconds}s",
+                     {{"minutes", number(seconds / 60)}, {"seconds", number(span.Seconds())}});
+    return Units("common.time.seconds", "{seconds}s", {{"seconds", number(seconds > 0 ? seconds : span.Seconds())}});
 }
 
 void SetCoordinate(const Ref<Node>& node, float Vec3::*coordinate, float value) {
