@@ -45,12 +45,20 @@ void AssetLibrary::OnEnable() {
     for (const SpriteReferenceItem& item : spriteList_) {
         if (!item.Key.empty() && item.SpriteRef.RuntimeKeyIsValid()) references_[item.Key] = item.SpriteRef;
     }
-    (*AllLibraries)[{kind_, libraryName_}] = this;
+    Ref<AssetLibrary>& registered = (*AllLibraries)[{kind_, libraryName_}];
+    displaced_ = registered;
+    registered = this;
 }
 
 void AssetLibrary::OnDisable() {
+    // A screen that loads a library of its own for a while, over the one registered for good, must not take that one
+    // with it when it lets its own go.
     if (Find(kind_, libraryName_) == this) {
-        AllLibraries->erase({kind_, libraryName_});
+        if (displaced_) {
+            (*AllLibraries)[{kind_, libraryName_}] = std::exchange(displaced_, nullptr);
+        } else {
+            AllLibraries->erase({kind_, libraryName_});
+        }
         if (verbose_) Log::Info("{} {} unregistered", kind_, libraryName_);
     }
     if (verbose_) Log::Info("{} {} destroyed", kind_, libraryName_);

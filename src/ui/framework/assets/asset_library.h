@@ -56,6 +56,8 @@ private:
     AssetReference defaultSprite_;
     std::vector<std::string> prefixes_;
     OrderedMap<std::string, AssetReference> entries_;
+    /// The library of that name that this one took the place of; it is registered again when this one goes.
+    Ref<AssetLibrary> displaced_;
 };
 
 }  // namespace Vantrel::UIToolKit

@@ -66,6 +66,19 @@ TEST_F(Libraries, TheLibraryEnabledLastIsTheRegisteredOne) {
     EXPECT_EQ(calls, 1);
 }
 
+// As the results lesson loads the results' sprites while it runs, and lets them go when it ends.
+TEST_F(Libraries, ALibraryLoadedForAWhileLeavesTheRegisteredOneInPlace) {
+    const Ref<SpriteLibrary> registered = SpriteLibrary::GetLibrary("Icons");
+    LoadHandle load = Catalog::Load<SpriteLibrary>("Icons");
+    Step(2);
+    ASSERT_TRUE(load.Succeeded());
+    EXPECT_EQ(SpriteLibrary::GetLibrary("Icons"), load.Result<SpriteLibrary>());
+    load.Release();
+    Step(2);
+    EXPECT_EQ(SpriteLibrary::GetLibrary("Icons"), registered);
+    EXPECT_EQ((*SpriteLibrary::GetLibrary("Icons"))["money"].key, "test/coin");
+}
+
 TEST_F(Libraries, TheLastRequestWinsAndARepeatRunsTheEarlierCallback) {
     const Ref<Node> node = Build("{ image: {}, SetSpriteFromLibrary: { library: Icons, name: money } }");
     Step(2);
