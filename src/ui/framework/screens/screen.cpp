@@ -20,6 +20,12 @@ constexpr float kSlideDistance = 80;
 
 EngineLocal<Scope> loadOwner;
 
+/// For each kind, how many loads of its screen have started, and the last of them that a close has called off.
+struct Loads {
+    int started = 0, calledOff = 0;
+};
+EngineLocal<std::map<const ScreenBase::Kind*, Loads>> loads;
+
 /// A closing screen is about to vanish, so it makes way as for a forced opening.
 void MakeWay(const ScreenBase::Kind& kind, bool forceReopen) {
     const Ref<ScreenBase> open = kind.current();
@@ -43,12 +49,19 @@ void ScreenBase::OpenKind(const Kind& kind, const std::string& assetKey, bool fo
         return true;
     };
     if (reuse()) return;
+    const int ticket = ++(*loads)[&kind].started;
     Catalog::Load<Template>(assetKey).OnCompleted(&*loadOwner, [=, &kind](const LoadHandle& load) {
-        if (reuse()) return load.Release();
+        if ((*loads)[&kind].calledOff >= ticket || reuse()) return load.Release();
         if (!load.Succeeded())
             return Log::Error("{}: cannot load '{}'. {}", TypeName(kind.type), assetKey, load.Error());
         ready(*kind.create(load), true);
     });
+}
+
+void ScreenBase::CloseKind(const Kind& kind, bool immediately) {
+    Loads& kindLoads = (*loads)[&kind];
+    kindLoads.calledOff = kindLoads.started;
+    if (const Ref<ScreenBase> open = kind.current()) open->Close(immediately);
 }
 
 void ScreenBase::CloseAfter(const Callback<>& report) {

@@ -45,6 +45,9 @@ public:
 
     [[nodiscard]] std::string_view TemplateVersion() const override { return "v0.2"; }
 
+    /// Closes the kind's screen, if there is one; one that is still loading is not shown when its load completes.
+    static void CloseKind(const Kind& kind, bool immediately = false);
+
 protected:
     explicit ScreenBase(const Kind& kind);
 

@@ -80,7 +80,7 @@ private:
     }
 };
 
-/// Closes, shows or hides the screen, if there is one.
+/// Shows or hides the screen, if there is one.
 class ChangeScreen final : public InstantAction {
 public:
     using Operation = void (UIToolKit::UIScreenController::*)(bool);
@@ -95,6 +95,19 @@ private:
     void Work() override {
         if (const Ref<ScreenBase> screen = kind_.current()) ((*screen).*operation_)(*immediately);
     }
+};
+
+/// Closes the screen, also one that is still loading, which then never shows.
+class CloseScreen final : public InstantAction {
+public:
+    explicit CloseScreen(const Kind& kind) : kind_(kind) {}
+
+private:
+    const Kind& kind_;
+    Var<bool> immediately;
+
+    void Describe(Fields& f) override { f("immediately", immediately); }
+    void Work() override { ScreenBase::CloseKind(kind_, *immediately); }
 };
 
 class GetScreenChild final : public InstantAction {
@@ -233,7 +246,7 @@ void AddScreenActions(Registry& registry, const std::string& name, const Kind& k
         throw ContentError(fmt::format("two screens have the row '{}': {} and {}", name, TypeName(entry->second->type),
                                        TypeName(kind.type)));
     Add<OpenScreen>(registry, "Open" + name, kind, row);
-    Add<ChangeScreen>(registry, "Close" + name, kind, &ScreenBase::Close);
+    Add<CloseScreen>(registry, "Close" + name, kind);
     Add<ChangeScreen>(registry, "Show" + name, kind, &ScreenBase::Show);
     Add<ChangeScreen>(registry, "Hide" + name, kind, &ScreenBase::Hide);
     Add<GetScreenChild>(registry, "Get" + name + "Child", kind);

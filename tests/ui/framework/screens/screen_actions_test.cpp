@@ -140,6 +140,22 @@ TEST_F(ScreenActionsTest, TheOtherFiveActOnTheScreenIfThereIsOne) {
     EXPECT_EQ(after("ClosePicker"), "False unknown ");
 }
 
+// As the shop's veil, which a request that fails at once closes in the frame that opened it.
+TEST_F(ScreenActionsTest, AScreenClosedWhileItLoadsIsNeverShownAndALaterOpeningIs) {
+    const auto after = [this](std::string_view actions) {
+        const TestFlow flow(fmt::format("[{}]", actions));
+        RunFor(1);
+        const bool shown = static_cast<bool>(PickerScreen::Current);
+        if (shown) PickerScreen::Current->Close(true);
+        RunFor(1);
+        return shown;
+    };
+    EXPECT_FALSE(after("OpenPicker, ClosePicker"));
+    EXPECT_FALSE(after("OpenPicker, OpenPicker, ClosePicker: true"));
+    EXPECT_TRUE(after("OpenPicker, ClosePicker, OpenPicker"));
+    EXPECT_TRUE(after("ClosePicker, OpenPicker"));
+}
+
 TEST_F(ScreenActionsTest, OnClosedEndsTheActionOnceWhenItsScreenHasClosedHoweverThatCame) {
     const std::pair<const char*, void (*)()> closes[] = {
         {"twice",
