@@ -68,7 +68,6 @@ void GoalRowViewController::Draw(const Status& status) {
 }
 
 void GoalRowViewController::DrawReward(const model::CurrencyList& rewards, bool hideWithout) {
-    using Sprites = CurrencyTypeToCurrencySprite;
     if (rewards.empty() || !rewards.front()) {
         if (!hideWithout) return;
         SetActive(Item("[Item Graphic]"), false);
@@ -77,8 +76,8 @@ void GoalRowViewController::DrawReward(const model::CurrencyList& rewards, bool 
     }
     const model::GameCurrency& reward = *rewards.front();
     SetActive(Item("[Item Graphic]"), true);
-    SetImageFromSpriteLibrary(Item("[Item Graphic]"), Sprites::GetLibraryName(reward.currencyType),
-                              Sprites::GetSpriteName(reward.currencyType, reward.currencyTypeDetail).value_or(""));
+    // A sparkle is an effect of the template library, not a picture.
+    ShowRewardPicture(Item("[Item Graphic]"), reward);
     SetText(Item("[Amount Label]"), std::to_string(reward.currencyAmount));
 }
 

@@ -21,8 +21,13 @@ void FlyFirstReward(const Ref<FlyingRewardMagnet>& magnet, const model::Currency
     if (!destination) return;
     magnet->SetDestinationObject(destination);
     using Sprites = CurrencyTypeToCurrencySprite;
-    magnet->SetParticleImage(Sprites::GetLibraryName(reward.currencyType),
-                             Sprites::GetSpriteName(reward.currencyType, reward.currencyTypeDetail).value_or(""));
+    // A sparkle is an effect of the template library, with no picture for a particle: the gift's picture flies.
+    if (reward.currencyType == model::GameCurrency::CurrencyType::SPARKLE) {
+        magnet->SetParticleImage(std::string(Sprites::LibraryName), "");
+    } else {
+        magnet->SetParticleImage(Sprites::GetLibraryName(reward.currencyType),
+                                 Sprites::GetSpriteName(reward.currencyType, reward.currencyTypeDetail).value_or(""));
+    }
     magnet->SpawnEffectFlyToSelf(from->Position(), static_cast<int>(std::min(reward.currencyAmount, kMostParticles)),
                                  kFlightSeconds);
 }
