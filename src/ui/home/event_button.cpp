@@ -1,5 +1,7 @@
 #include "ui/home/event_button.h"
 
+#include <fmt/core.h>
+
 #include "client/game_client.h"
 #include "core/model/game_config.h"
 #include "core/net/game_socket.h"
@@ -60,17 +62,33 @@ std::string Localized(const std::string& key, TimeSpan duration, bool withDurati
     return Localizable::Localize(key, {{"duration", format(duration)}});
 }
 
+// A countdown in the units of the player's language ("2D 05h 07m", "2 วัน 05 ชม. 07 นาที"); the format, as it stands,
+// where the language has no such text.
+std::string Countdown(TimeSpan left, std::string_view format) {
+    using Button = EventButtonViewController;
+    const auto two = [](int value) { return fmt::format("{:02}", value); };
+    const char* key = format == Button::_FORMAT_DAYS      ? "home.countdown.days"
+                      : format == Button::_FORMAT_HOURS   ? "home.countdown.hours"
+                      : format == Button::_FORMAT_MINUTES ? "home.countdown.minutes"
+                                                          : "home.countdown.seconds";
+    const std::string text = Localizable::Localize(key, {{"days", std::to_string(left.Days())},
+                                                         {"hours", two(left.Hours())},
+                                                         {"minutes", two(left.Minutes())},
+                                                         {"seconds", two(left.Seconds())}});
+    return text.empty() ? left.ToString(format) : text;
+}
+
 }  // namespace
 
 std::string EventButtonViewController::FormatDuration(TimeSpan left) {
-    return left.ToString(left.TotalDays() >= 1 ? _FORMAT_DAYS : _FORMAT_HOURS);
+    return Countdown(left, left.TotalDays() >= 1 ? _FORMAT_DAYS : _FORMAT_HOURS);
 }
 
 std::string EventButtonViewController::FormatCountdown(TimeSpan left) {
-    if (left.TotalDays() >= 1) return left.ToString(_FORMAT_DAYS);
-    if (left.TotalHours() >= 1) return left.ToString(_FORMAT_HOURS);
-    if (left.TotalMinutes() >= 1) return left.ToString(_FORMAT_MINUTES);
-    return left.ToString(_FORMAT_SECONDS);
+    if (left.TotalDays() >= 1) return Countdown(left, _FORMAT_DAYS);
+    if (left.TotalHours() >= 1) return Countdown(left, _FORMAT_HOURS);
+    if (left.TotalMinutes() >= 1) return Countdown(left, _FORMAT_MINUTES);
+    return Countdown(left, _FORMAT_SECONDS);
 }
 
 void EventButtonViewController::OnCreate() {

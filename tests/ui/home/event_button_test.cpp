@@ -1,4 +1,6 @@
 #include "ui/home/event_button.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/localisation/register.h"
 #include "ui/home/home_widget_test.h"
 
 namespace Vantrel::Kestova::UI {
@@ -17,6 +19,21 @@ TEST_F(HomeWidgets, EventCountdownsShowTheirLargestUnits) {
         EXPECT_EQ(EventButtonViewController::FormatDuration(left), shown);
         EXPECT_EQ(EventButtonViewController::FormatCountdown(left), refined);
     }
+}
+
+TEST_F(HomeWidgets, EventCountdownsAreWrittenInTheUnitsOfThePlayersLanguage) {
+    RegisterLocalisation(Registry::Current());
+    Localizable::RegisterAllLocalizables();
+    Step();
+    const TimeSpan left = TimeSpan::FromSeconds(((2 * 24.0 + 5) * 60 + 7) * 60 + 9);
+    const std::pair<const char*, std::string> cases[] = {
+        {"loc_en", "2D 05h 07m"}, {"loc_th", "2 วัน 05 ชม. 07 นาที"}, {"loc_cn", "2天05小时07分"}};
+    for (const auto& [language, shown] : cases) {
+        Localizable::SetLanguage(language);
+        EXPECT_EQ(EventButtonViewController::FormatCountdown(left), shown) << language;
+    }
+    Localizable::SetLanguage("loc_th");
+    EXPECT_EQ(EventButtonViewController::FormatCountdown(TimeSpan::FromSeconds(69)), "01 นาที 09 วิ");
 }
 
 }  // namespace
