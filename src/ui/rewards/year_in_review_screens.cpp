@@ -136,13 +136,17 @@ void YearInReviewPopupScreenController::DisplayYearInReviewStats(const model::Pl
     SetText(Item("[Championships Won Title]"), title);
     SetText(Item("[Championships Won]"), value);
     SetText(Item("[Highest Amount Won]"), FormatNumber(stats.biggestWin));
-    SetText(Item("[Highest Loss]"), "-" + FormatNumber(stats.biggestLoss));
+    SetText(Item("[Highest Loss]"), FormatLoss(stats.biggestLoss));
     SetText(Item("[Highest Zib]"), std::to_string(stats.highestZibPlayed));
     SetText(Item("[Highest Tournament Rank]"),
             year && year->highestTournamentRank > 0 ? std::to_string(year->highestTournamentRank) : "0");
     SetText(Item("[Longest Run Played]"), std::to_string(stats.longestRunPlayed));
     SetText(Item("[Longest Set Played]"), std::to_string(stats.longestSetPlayed));
     if (!player.playerPromoCode.IsNull()) SetText(Item("[Code]"), player.playerPromoCode);
+}
+
+std::string YearInReviewPopupScreenController::FormatLoss(int64_t loss) {
+    return loss == 0 ? "0" : "-" + FormatNumber(loss);
 }
 
 std::string YearInReviewPopupScreenController::FormatNumber(int64_t n) {

@@ -42,6 +42,8 @@ public:
     static void AssignNewCharacter();
     /// The three leading digits, with K, M or B.
     [[nodiscard]] static std::string FormatNumber(int64_t n);
+    /// A loss, with its minus sign; no loss is a plain 0.
+    [[nodiscard]] static std::string FormatLoss(int64_t loss);
     /// A share of all players, from a rank: at least 0.1, to one decimal; none for no rank.
     [[nodiscard]] static std::optional<float> ShareOf(int rank, float totalPlayers);
     /// "[Refresh Btn]", "[Share Btn]" and "[Exit Btn]" together.

@@ -166,6 +166,8 @@ TEST(YearInReview, AmountsKeepThreeLeadingDigitsAndPlacingsNeedARank) {
                                                        {45'678'901, "45.6M"},
                                                        {2'500'000'000, "2.5B"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(YearInReviewPopupScreenController::FormatNumber(amount), text);
+    EXPECT_EQ(YearInReviewPopupScreenController::FormatLoss(0), "0") << "no loss is not a minus zero";
+    EXPECT_EQ(YearInReviewPopupScreenController::FormatLoss(1234), "-1.23K");
     EXPECT_FALSE(YearInReviewPopupScreenController::ShareOf(0, 1000)) << "an unranked entry has no share";
     EXPECT_FALSE(YearInReviewPopupScreenController::ShareOf(-3, 1000));
     EXPECT_FLOAT_EQ(*YearInReviewPopupScreenController::ShareOf(10, 1000), 1);
