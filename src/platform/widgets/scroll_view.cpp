@@ -33,6 +33,12 @@ void ScrollView::OnDisable() {
     velocity_ = 0;
 }
 
+void ScrollView::SetScrollable(bool scrollable) {
+    scrollable_ = scrollable;
+    // A drag under way moves it no further, and lets it go back within its ends when it ends.
+    if (!scrollable) StopMovement();
+}
+
 bool ScrollView::Clips() const { return clip_ && Content() && Content()->Parent() == GetNode(); }
 float ScrollView::ViewLength() const { return Content() ? Along(Content()->Parent()->Size(), MainAxis()) : 0; }
 
@@ -128,7 +134,7 @@ Vec2 ScrollView::DragOf(const PointerEvent& event) const {
 }
 
 bool ScrollView::OnBeginDrag(const PointerEvent& event) {
-    if (MaxOffset() <= 0) return false;
+    if (!scrollable_ || MaxOffset() <= 0) return false;
     // A drag across this view is left to one around it.
     const Vec2 drag = DragOf(event);
     if ((std::abs(drag.y) >= std::abs(drag.x)) != (MainAxis() == Axis::Y)) return false;
@@ -139,7 +145,7 @@ bool ScrollView::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    if (!dragging_ || !Content()) return;
+    if (!dragging_ || !scrollable_ || !Content()) return;
     const float wanted = offsetAtPress_ + Sign() * Along(DragOf(event), MainAxis());
     MoveTo(Lerp(Clamped(wanted), wanted, kOverdrag));
 }
@@ -150,7 +156,7 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 bool ScrollView::OnScroll(const PointerEvent& event) {
-    if (MaxOffset() <= 0) return false;
+    if (!scrollable_ || MaxOffset() <= 0) return false;
     GlideTo(Clamped(goal_.value_or(offset_) - (event.wheel.y + event.wheel.x) * kWheelStep));
     return true;
 }

@@ -26,6 +26,10 @@ public:
     /// Brings a node of the content as near to the middle as the ends allow.
     void ScrollTo(const Node& node);
     void StopMovement();
+    /// While false the player's drags and wheel leave the view where it is; code still moves it, and it still clips,
+    /// as a disabled view would not.
+    void SetScrollable(bool scrollable);
+    [[nodiscard]] bool Scrollable() const { return scrollable_; }
 
     void Describe(Fields& f) override;
     void BeginChildren(DrawList& list) const override;
@@ -70,6 +74,7 @@ private:
     void Coast(float seconds);
 
     bool clip_ = true;
+    bool scrollable_ = true;
     float offset_ = 0;
     /// Where the view left the content, to notice when something else has moved it.
     std::optional<Vec2> placedAt_;

@@ -196,6 +196,21 @@ TEST_F(Controls, ScrollViewDragsCoastsAndKeepsItsPlaceAsContentGrows) {
     At("list")->SetLocalPosition({0, 5000, 0});
     Step();
     EXPECT_NEAR(view->VerticalNormalizedPosition(), 0, 0.001f);
+
+    // Held still, it takes neither drags nor the wheel, and still hides what lies outside it.
+    view->SetVerticalNormalizedPosition(1);
+    view->SetScrollable(false);
+    Step();
+    const float held = scrolled();
+    Drag(At("view"), {0, 100});
+    Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -1}});
+    RunFor(2);
+    EXPECT_NEAR(scrolled(), held, 0.1f);
+    EXPECT_FALSE(Pointer::HitAt(kMiddle - Vec2{0, 300}).node);
+    view->SetScrollable(true);
+    Drag(At("view"), {0, 100});
+    RunFor(2);
+    EXPECT_GT(scrolled(), held + 50);
 }
 
 TEST_F(Controls, PageViewTurnsOnePageAtATime) {

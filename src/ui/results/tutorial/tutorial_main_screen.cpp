@@ -87,7 +87,7 @@ void TutorialMainScreenController::End() {
     SetActive(FindChild(GetNode(), "[Close Btn]"), false);
     SetScrolling(true);
     for (const Ref<Component>& control : restrained_) {
-        if (const auto scroll = Ref<ScrollView>(dynamic_cast<ScrollView*>(control.Get()))) scroll->SetEnabled(true);
+        if (const auto scroll = Ref<ScrollView>(dynamic_cast<ScrollView*>(control.Get()))) scroll->SetScrollable(true);
         if (const auto selectable = Ref<Selectable>(dynamic_cast<Selectable*>(control.Get())))
             selectable->SetInteractable(true);
     }
@@ -116,8 +116,8 @@ Routine TutorialMainScreenController::AwaitStage(WaitForResume& gate, std::funct
 
 void TutorialMainScreenController::Restrain(const Ref<Component>& control) {
     if (const auto scroll = Ref<ScrollView>(dynamic_cast<ScrollView*>(control.Get()))) {
-        if (scroll->Enabled()) restrained_.push_back(control);
-        scroll->SetEnabled(false);
+        if (scroll->Scrollable()) restrained_.push_back(control);
+        scroll->SetScrollable(false);
     } else if (const auto selectable = Ref<Selectable>(dynamic_cast<Selectable*>(control.Get()))) {
         if (selectable->Interactable()) restrained_.push_back(control);
         selectable->SetInteractable(false);
@@ -127,7 +127,8 @@ void TutorialMainScreenController::Restrain(const Ref<Component>& control) {
 void TutorialMainScreenController::SetScrolling(bool on) {
     for (const char* name : kScrollViews) {
         if (const Ref<Node> group = Named(name)) {
-            if (const auto scroll = group->GetComponent<ScrollView>()) scroll->SetEnabled(on);
+            // Held still, not disabled: a disabled view would no longer clip what lies outside it.
+            if (const auto scroll = group->GetComponent<ScrollView>()) scroll->SetScrollable(on);
         }
     }
 }

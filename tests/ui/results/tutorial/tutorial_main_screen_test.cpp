@@ -83,7 +83,7 @@ protected:
         const auto selectable = node ? node->GetComponent<Selectable>() : nullptr;
         return selectable && selectable->Interactable();
     }
-    [[nodiscard]] static bool Scrolls(const Ref<Node>& node) { return node->GetComponent<ScrollView>()->Enabled(); }
+    [[nodiscard]] static bool Scrolls(const Ref<Node>& node) { return node->GetComponent<ScrollView>()->Scrollable(); }
 
     Ref<Node> lesson, lobbies, boosts;
 };
@@ -95,6 +95,8 @@ TEST_F(MainScreenLesson, LeadsFromTheMenuThroughStoneAndTheFreeBoostToStartEvenW
     Report("LobbyScreenEntered");
     RunFor(2.1);
     EXPECT_FALSE(Scrolls(World::Current().Find("Modes Group")));
+    EXPECT_TRUE(World::Current().Find("Modes Group")->GetComponent<ScrollView>()->Enabled())
+        << "held still, it goes on clipping the modes that lie outside it";
     EXPECT_EQ(Logged("Event Group is missing"), 1);
     RunFor(0.6);
     EXPECT_TRUE(Showing("JokerDialog1"));
