@@ -263,7 +263,10 @@ void EventModeController::GetPostEventMatchChanges(std::function<void(const Post
                 changes.PlayerCurrentRanking = player_->leaderboardRank;
             }
             changes.nextPlayer = reply ? RowToOvertake(reply->responseNearbyLeaderboard) : nullptr;
+            // Counted across every controller, so that one made again after a new login starts no number anew.
+            static uint64_t made = 0;
             cachedChanges_ = changes;
+            cachedChangesNumber_ = ++made;
             callback(changes);
         },
         std::move(onFailure));

@@ -98,6 +98,9 @@ public:
     [[nodiscard]] const std::optional<PostEventMatchChangesStruct>& CachedPostTournamentChanges() const {
         return cachedChanges_;
     }
+    /// Tells the cached record from any other: a number that no record made before it in this run has had, even when
+    /// two matches left the same changes; 0 without one.
+    [[nodiscard]] uint64_t CachedPostTournamentChangesNumber() const { return cachedChangesNumber_; }
     [[nodiscard]] const std::shared_ptr<model::LeaderboardPlayer>& TournamentPlayer() const { return player_; }
     [[nodiscard]] const std::shared_ptr<model::Lobby>& LobbyData() const { return lobby_; }
     /// "LEADERBOARD_" and the event type.
@@ -152,6 +155,7 @@ private:
     Ref<EventModeController> subevent_;
     bool disposed_ = false;
     std::optional<PostEventMatchChangesStruct> cachedChanges_;
+    uint64_t cachedChangesNumber_ = 0;
     std::string leaderboardKey_;
     std::shared_ptr<model::LeaderboardPlayer> player_;
     std::optional<Milestones> milestones_;

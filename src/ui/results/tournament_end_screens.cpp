@@ -24,15 +24,11 @@ namespace {
 
 using Changes = TournamentEndScreens::Changes;
 
-std::map<std::string, Changes, std::less<>>& ShownRecords() {
-    static std::map<std::string, Changes, std::less<>> shown;
+/// Of each lobby type, the number of the record that has been shown. By its number, not its fields: two matches can
+/// leave the same changes, and each is shown.
+std::map<std::string, uint64_t, std::less<>>& ShownRecords() {
+    static std::map<std::string, uint64_t, std::less<>> shown;
     return shown;
-}
-
-bool Same(const Changes& a, const Changes& b) {
-    return a.PlayerPreviousRanking == b.PlayerPreviousRanking && a.PlayerCurrentRanking == b.PlayerCurrentRanking &&
-           a.PlayerPreviousWinnings == b.PlayerPreviousWinnings && a.PlayerCurrentWinnings == b.PlayerCurrentWinnings &&
-           a.UpperLimit == b.UpperLimit && a.LowerLimit == b.LowerLimit && a.nextPlayer == b.nextPlayer;
 }
 
 Ref<Logic::EventModeController> ModeOf(const std::string& lobbyType) {
@@ -77,14 +73,15 @@ std::string TournamentEndScreens::LobbyTypeOf(const TournamentEndMilestoneScreen
 std::optional<Changes> TournamentEndScreens::ChangesFor(const std::string& lobbyType) {
     const Ref<Logic::EventModeController> mode = ModeOf(lobbyType);
     if (!mode || !mode->CachedPostTournamentChanges()) return std::nullopt;
-    const Changes& changes = *mode->CachedPostTournamentChanges();
     const auto shown = ShownRecords().find(lobbyType);
-    if (shown != ShownRecords().end() && Same(shown->second, changes)) return std::nullopt;
-    return changes;
+    if (shown != ShownRecords().end() && shown->second == mode->CachedPostTournamentChangesNumber())
+        return std::nullopt;
+    return *mode->CachedPostTournamentChanges();
 }
 
-void TournamentEndScreens::Shown(const std::string& lobbyType, const Changes& changes) {
-    ShownRecords()[lobbyType] = changes;
+void TournamentEndScreens::Shown(const std::string& lobbyType) {
+    if (const Ref<Logic::EventModeController> mode = ModeOf(lobbyType))
+        ShownRecords()[lobbyType] = mode->CachedPostTournamentChangesNumber();
 }
 
 // The milestone screen
@@ -173,7 +170,7 @@ void TournamentEndRankScreenController::Redraw() {
     const auto changes = TournamentEndScreens::ChangesFor(lobbyType);
     if (!changes || changes->PlayerCurrentWinnings == 0) return Close();
     // The last of the two: from here on the record is one that has been shown.
-    TournamentEndScreens::Shown(lobbyType, *changes);
+    TournamentEndScreens::Shown(lobbyType);
     Restart(selfDismiss_, this, option_.duration, [this] { Close(); });
     AnimateRanking(*changes);
 }

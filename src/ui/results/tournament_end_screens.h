@@ -28,8 +28,8 @@ public:
     /// The changes of the match just played, or none: then the screen closes. A record that one of these screens has
     /// shown already belongs to an earlier match.
     [[nodiscard]] static std::optional<Changes> ChangesFor(const std::string& lobbyType);
-    /// Remembers that the record has been shown, for both screens.
-    static void Shown(const std::string& lobbyType, const Changes& changes);
+    /// Remembers that the lobby type's cached record has been shown, for both screens.
+    static void Shown(const std::string& lobbyType);
 
     [[nodiscard]] static std::string LobbyTypeOf(const TournamentEndMilestoneScreenOption& option);
 };

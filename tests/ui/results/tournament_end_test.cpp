@@ -77,6 +77,27 @@ TEST_F(TournamentEnd, TheRankScreenShowsTheRivalAheadAndClosesAtATapOnceOnly) {
     EXPECT_TRUE(RunUntil([&closed] { return closed; }));
 }
 
+TEST_F(TournamentEnd, AMatchThatChangesWhatTheOneBeforeChangedStillHasItsScreens) {
+    // The player alone on the board: the second and third matches leave the winnings at 700 and the first place, and
+    // no runner-up, the same record twice.
+    board->responseLeaderboard = {board->responseLeaderboard[1]};
+    board->responseNearbyLeaderboard = board->responseLeaderboard;
+    board->responseLeaderboard[0]->leaderboardRank = 1;
+    const auto played = [this] {
+        MatchPlayed();
+        bool closed = false;
+        TournamentEndRankScreenController::Open(
+            {.lobbyType = "TOURNAMENT_BOMB", .onClose = [&closed] { closed = true; }});
+        const auto screen = AwaitScreen<TournamentEndRankScreenController>();
+        RunFor(0.5);
+        const bool stayed = !closed && screen->Item("[Top Player Container]")->ActiveInHierarchy();
+        WidgetTest::TapAt({30, 30});
+        EXPECT_TRUE(RunUntil([] { return !TournamentEndRankScreenController::Current; }));
+        return stayed;
+    };
+    for (int match = 1; match <= 3; ++match) EXPECT_TRUE(played()) << "match " << match;
+}
+
 TEST_F(TournamentEnd, WithoutTheChangesOfAMatchEitherScreenClosesByItselfAndSaysSo) {
     // No board has answered for a match: nothing to show, and the graph goes on.
     bool milestoneClosed = false, rankClosed = false;
