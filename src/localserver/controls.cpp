@@ -129,6 +129,15 @@ void MoveEvent(State& server, const Arguments& arguments) {
     if (config.configMain) ++config.configMain->configVersion;
 }
 
+/// `cut RequestClass [arrived|applied|answered]`.
+void PlanCut(State& server, const Arguments& arguments) {
+    using enum State::PlannedCut::Moment;
+    const std::string moment = arguments.TextOr(1, "applied");
+    if (moment != "arrived" && moment != "applied" && moment != "answered")
+        throw std::invalid_argument("\"arrived\", \"applied\" or \"answered\" is wanted");
+    server.cut = {arguments.Text(0), moment == "arrived" ? Arrived : moment == "applied" ? Applied : Answered};
+}
+
 using Action = void (*)(State&, const Arguments&);
 using Words = const Arguments&;
 
@@ -149,6 +158,7 @@ constexpr std::pair<std::string_view, Action> kControls[] = {
      [](State& s, Words words) {
          s.refusals.push_back({words.Text(0), words.TextOr(1, "")});
      }},
+    {"cut", PlanCut},
     {"deal", [](State& s, Words words) { s.lounge.dealing.givenHands[words.Count()] = words.Text(1); }},
     {"fill", [](State& s, Words words) { s.lounge.dealing.fillSeconds = words.Number(0); }},
     {"set", SetField},

@@ -13,9 +13,12 @@ inline constexpr size_t kMostPacketBytes = 2 * kMostRequestBytes;
 /// A socket message beyond this closes its connection; one below it that holds too large a packet is refused.
 inline constexpr size_t kLargestSocketMessage = 2 * kMostPacketBytes;
 
-/// How many of its latest requests a connection remembers, with their answers: a repeat of one of them is answered as
-/// it was, and not carried out again.
+/// How many of its latest requests a player remembers, with their answers, across connections: a repeat of one of them
+/// (a game that tries again once it is connected again) is answered as it was, and not carried out again. A connection
+/// that nobody has logged in on yet remembers its own.
 inline constexpr size_t kRememberedRequests = 64;
+/// How long a request is remembered.
+inline constexpr double kRememberedSeconds = 600;
 
 // Texts that a player sends and the server keeps, or shows to the others at a table. Longer ones are refused with
 // ERR_INPUT_TOO_LONG.

@@ -59,7 +59,9 @@ bool Server::State::ListenAgain() {
 /// Nothing is inflated beyond the bounds, and the request itself only once the packet's signature holds.
 void Server::State::OnEvent(NetConnection& from, const std::string& event, const std::string& text) {
     if (example) return example->Answer(from, event, text, world.Now(), requestReceived);
+    using enum PlannedCut::Moment;
     auto reply = RefusalOn(event, nullptr);
+    std::optional<PlannedCut::Moment> cut;
     try {
         Require(text.size() <= kMostPacketBytes, Rummy::ERR_INPUT_TOO_LONG);
         const auto packet = JsonUtil::DecompressJsonAtMost<RequestPacket>(text, kMostPacketBytes);
@@ -71,6 +73,8 @@ void Server::State::OnEvent(NetConnection& from, const std::string& event, const
         Require(request != nullptr, Common::ERR_INVALID_PARAMS);
         reply = ReplyTo(*request);
         Require(request->requestID.size() <= kLongestRequestID, Rummy::ERR_INPUT_TOO_LONG);
+        cut = TakeCut(*request);
+        if (cut == Arrived) return from.Drop();
         if (sessions.Repeats(from, request->requestID)) return;
         Require(event == EventOf(*request), Common::ERR_INVALID_PARAMS);
         requestReceived.Raise(TypeName(typeid(*request)), request->ToString());
@@ -86,7 +90,17 @@ void Server::State::OnEvent(NetConnection& from, const std::string& event, const
         Log::CurrentException("Local server");
         reply->responseStatus = NameOf(Common::ERR_PROCESSING_ERROR);
     }
+    if (cut == Applied) {
+        sessions.Withhold(from, *reply);
+        return from.Drop();
+    }
     sessions.Send(from, *reply);
+    if (cut == Answered) from.Drop();
+}
+
+std::optional<Server::State::PlannedCut::Moment> Server::State::TakeCut(const RequestMessage& request) {
+    if (!cut || cut->requestClass != TypeName(typeid(request))) return std::nullopt;
+    return std::exchange(cut, std::nullopt)->moment;
 }
 
 void Server::State::RefuseIfPlanned(const RequestMessage& request) {

@@ -32,11 +32,21 @@ struct Server::State : Object {
         std::string status, requestClass;
     };
     std::vector<PlannedRefusal> refusals;
+    /// Drops the connection that the next request of a class comes on: as it arrives, unread; once it has been carried
+    /// out, with its answer withheld; or once its answer has gone.
+    struct PlannedCut {
+        enum class Moment { Arrived, Applied, Answered };
+        std::string requestClass;
+        Moment moment = Moment::Applied;
+    };
+    std::optional<PlannedCut> cut;
     Signal<const std::string&, const std::string&> requestReceived;
 
 private:
     void OnEvent(NetConnection& from, const std::string& event, const std::string& text);
     void RefuseIfPlanned(const model::RequestMessage& request);
+    /// The moment at which the connection of this request is to be cut, if it is.
+    [[nodiscard]] std::optional<PlannedCut::Moment> TakeCut(const model::RequestMessage& request);
     /// False when the answer is a table's to give.
     bool Answer(NetConnection& from, const model::RequestMessage& request, model::ResponseMessage& reply);
     void AnswerPlayer(Account& account, const model::RequestMessage& request, model::ResponseMessage& reply);

@@ -126,35 +126,51 @@ void Sessions::LogOut(const NetConnection& connection) {
     }
 }
 
-void Sessions::Send(NetConnection& connection, ResponseMessage& message) {
+Sessions::Delayed Sessions::Pack(NetConnection& connection, ResponseMessage& message) {
     if (message.responseID.empty()) message.responseID = Device::NewGuid();
     if (message.responseStatus.empty()) message.responseStatus = NameOf(Common::SUCCESS);
     if (message.responseServerTime == DateTime()) message.responseServerTime = world_.Now();
 
-    const auto strikes = [&message](int& count) { return message.requestID.empty() && count > 0 && count-- > 0; };
-    if (strikes(faults.pushesToLose)) return;
-    const Delayed packet{Time::RealNow() + faults.delaySeconds, &connection,
-                         message.Is<ResponseLogin>() ? "responseLogin" : "responseMessage",
-                         ResponsePacket(message).ToData()};
-    if (!message.requestID.empty() && remembered_.contains(connection.Id())) {
-        for (Remembered& request : remembered_[connection.Id()]) {
+    Delayed packet{Time::RealNow() + faults.delaySeconds, &connection,
+                   message.Is<ResponseLogin>() ? "responseLogin" : "responseMessage", ResponsePacket(message).ToData()};
+    if (message.requestID.empty()) return packet;
+    // A login's request was remembered by the connection, before the player was known.
+    for (const std::string& rememberer : {RemembererOf(connection), connection.Id()}) {
+        const auto latest = remembered_.find(rememberer);
+        if (latest == remembered_.end()) continue;
+        for (Remembered& request : latest->second) {
             if (request.requestID == message.requestID && !request.answer) request.answer = packet;
         }
     }
-    Post(packet, strikes(faults.pushesToRepeat) ? 2 : 1);
+    return packet;
 }
+
+void Sessions::Send(NetConnection& connection, ResponseMessage& message) {
+    const bool push = message.requestID.empty();
+    const auto strikes = [push](int& count) { return push && count > 0 && count-- > 0; };
+    if (strikes(faults.pushesToLose)) return;
+    Delayed packet = Pack(connection, message);
+    Post(std::move(packet), strikes(faults.pushesToRepeat) ? 2 : 1);
+}
+
+void Sessions::Withhold(NetConnection& connection, ResponseMessage& message) { (void)Pack(connection, message); }
 
 void Sessions::Post(Delayed packet, int times) {
     outbox_.insert(outbox_.end(), times, std::move(packet));
     SendDue();
 }
 
+std::string Sessions::RemembererOf(const NetConnection& connection) const {
+    const Account* account = AccountOn(connection);
+    return account ? "player " + account->player->_id : connection.Id();
+}
+
 bool Sessions::Repeats(NetConnection& connection, const std::string& requestID) {
     if (requestID.empty()) return false;
-    std::deque<Remembered>& latest = remembered_[connection.Id()];
+    std::deque<Remembered>& latest = remembered_[RemembererOf(connection)];
     const auto known = std::ranges::find(latest, requestID, &Remembered::requestID);
     if (known == latest.end()) {
-        latest.push_front({requestID});
+        latest.push_front({requestID, Time::RealNow()});
         if (latest.size() > kRememberedRequests) latest.pop_back();
         return false;
     }
@@ -163,7 +179,15 @@ bool Sessions::Repeats(NetConnection& connection, const std::string& requestID) 
     return true;
 }
 
-void Sessions::Forget(const NetConnection& connection) { remembered_.erase(connection.Id()); }
+void Sessions::Forget(const NetConnection& connection) {
+    remembered_.erase(connection.Id());
+    const double oldest = Time::RealNow() - kRememberedSeconds;
+    for (auto latest = remembered_.begin(); latest != remembered_.end();) {
+        std::deque<Remembered>& requests = latest->second;
+        while (!requests.empty() && requests.back().at < oldest) requests.pop_back();
+        latest = requests.empty() ? remembered_.erase(latest) : std::next(latest);
+    }
+}
 
 void Sessions::SendDue() {
     while (!outbox_.empty() && outbox_.front().due <= Time::RealNow()) {

@@ -30,9 +30,13 @@ public:
 
     /// Stamps the message with an id, a status and the time, where it has none, and sends it.
     void Send(NetConnection& connection, model::ResponseMessage& message);
-    /// True for a request id that the connection has used lately: its first answer is sent again, or will come.
-    /// Otherwise the id is remembered, and the first answer that carries it.
+    /// As `Send`, but the message is only remembered as its request's answer, as if it were lost on the way.
+    void Withhold(NetConnection& connection, model::ResponseMessage& message);
+    /// True for a request id that the player logged in there (or else the connection) has used lately, on this
+    /// connection or an earlier one: its first answer is sent again, or will come. Otherwise the id is remembered, and
+    /// the first answer that carries it.
     [[nodiscard]] bool Repeats(NetConnection& connection, const std::string& requestID);
+    /// Forgets what the connection remembers, and what players remember from longer ago than they may.
     void Forget(const NetConnection& connection);
 
     LineFaults faults;
@@ -49,10 +53,15 @@ private:
     /// A request id and the first answer that carried it, once there is one.
     struct Remembered {
         std::string requestID;
+        double at = 0;
         std::optional<Delayed> answer;
     };
 
     Account& Identify(const model::RequestLogin& request);
+    /// Whose memory of requests a request on the connection goes to: the player's, or the connection's own.
+    [[nodiscard]] std::string RemembererOf(const NetConnection& connection) const;
+    /// Stamps the message, and remembers it as its request's answer.
+    Delayed Pack(NetConnection& connection, model::ResponseMessage& message);
     void Post(Delayed packet, int times = 1);
     Account& Bind(NetConnection& connection, const model::RequestBindLogin& request);
     void SendDue();
@@ -63,7 +72,7 @@ private:
     /// By player id: an account has one connection at a time.
     std::map<std::string, Ref<NetConnection>> connections_;
     std::deque<Delayed> outbox_;
-    /// By connection id, the latest first.
+    /// By `RemembererOf`, the latest first.
     std::map<std::string, std::deque<Remembered>> remembered_;
 };
 

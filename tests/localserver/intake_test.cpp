@@ -1,6 +1,7 @@
 // What the server takes from a connection: packets that swell, texts beyond their bounds, repeated requests.
 #include "core/codec/json_util.h"
 #include "localserver/limits.h"
+#include "localserver/world.h"
 #include "server_test.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -87,7 +88,7 @@ TEST_F(Intake, ARepeatedRequestGetsTheFirstAnswerAndIsNotCarriedOutAgain) {
     }
     EXPECT_EQ(Refreshed().playerGems - gems, first[0]->responsePlayer->playerGems - gems);
 
-    // The memory is of the latest requests only, and of this connection only.
+    // The memory is of the latest requests only; another id is another request.
     for (size_t other = 0; other < kRememberedRequests; ++other) (void)StatusOf(RequestPlayerGameData());
     EXPECT_EQ(StatusOfPacket(claim), "ERR_MAIL_NOT_FOUND");
     TestClient again(server->Address());
@@ -96,6 +97,40 @@ TEST_F(Intake, ARepeatedRequestGetsTheFirstAnswerAndIsNotCarriedOutAgain) {
     again.socket.Emit("requestMessage", other.ToData());
     ASSERT_TRUE(RunUntil([&] { return !again.Heard<ResponseClaimMail>().empty(); }));
     EXPECT_EQ(again.Heard<ResponseClaimMail>()[0]->responseStatus, "ERR_MAIL_NOT_FOUND");
+}
+
+/// A claim whose connection is cut at each moment, and then sent again under its id on the next connection, as the
+/// game sends it once it has logged in again: the mail's gems come once, and the answer that was lost comes then.
+TEST_F(Intake, ARequestCutAtAnyMomentAndSentAgainOnTheNextConnectionIsCarriedOutOnce) {
+    const std::pair<const char*, bool> moments[] = {{"arrived", false}, {"applied", true}, {"answered", true}};
+    for (const auto& [moment, carriedOut] : moments) {
+        SCOPED_TRACE(moment);
+        // A new player each time, with every mail still to claim.
+        TestClient bob(server->Address());
+        bob.LogIn(moment);
+        const std::string mail = bob.player->playerMails.begin()->first;
+        const auto held = [&] { return server->GetWorld().accounts.FindByLogin("GUEST", moment)->player->playerGems; };
+        const int64_t gems = held();
+        server->Control({"cut", "RequestClaimMail", moment});
+        const RequestClaimMail claim(mail);
+        bob.socket.Emit("requestMessage", RequestPacket(bob.socket.Id(), claim).ToData());
+        ASSERT_TRUE(RunUntil([&] { return !bob.socket.IsOpen(); }));
+        EXPECT_EQ(held() > gems, carriedOut);
+        // The cut is spent: nothing else is cut.
+        ASSERT_TRUE(RunUntil([&] { return bob.socket.IsOpen(); }));
+        bob.LogIn(moment);
+        const size_t before = bob.heard.size();
+        bob.socket.Emit("requestMessage", RequestPacket(bob.socket.Id(), claim).ToData());
+        ASSERT_TRUE(RunUntil([&] {
+            return std::any_of(bob.heard.begin() + static_cast<ptrdiff_t>(before), bob.heard.end(),
+                               [&](const auto& reply) { return reply->requestID == claim.requestID; });
+        }));
+        const auto reply = bob.Heard<ResponseClaimMail>().back();
+        ASSERT_EQ(reply->responseStatus, "SUCCESS");
+        EXPECT_GT(reply->responsePlayer->playerGems, gems);
+        EXPECT_EQ(held(), reply->responsePlayer->playerGems);
+    }
+    EXPECT_THROW(server->Control({"cut", "RequestClaimMail", "later"}), std::invalid_argument);
 }
 
 }  // namespace
