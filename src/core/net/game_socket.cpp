@@ -1,9 +1,11 @@
 #include "core/net/game_socket.h"
 
 #include "core/model/login.h"
+#include "core/model/requests.h"
 #include "core/net/log_masking.h"
 #include "core/net/server_environment.h"
 #include "platform/base/log.h"
+#include "platform/base/time.h"
 #include "platform/device/device.h"
 #include "platform/scene/node.h"
 
@@ -13,6 +15,26 @@ namespace {
 template <class Message>
 void LogTraffic(const Message& message) {
     Log::Write(LogLevel::Info, MaskSecrets(message.ToString()));
+}
+
+/// The requests by which the server credits or charges the player.
+bool CreditsOrCharges(const model::RequestMessage& request) {
+    using namespace model;
+    return request.Is<RequestExchangeCurrency>() || request.Is<RequestClaimMail>() ||
+           request.Is<RequestClaimQuestReward>() || request.Is<RequestClaimAchievementReward>() ||
+           request.Is<RequestClaimLoginReward>() || request.Is<RequestClaimBossReward>() ||
+           request.Is<RequestRedemption>() || request.Is<RequestBuyBaWangToken>() ||
+           request.Is<RequestCreatePrivateRoom>() || request.Is<RequestCancelPrivateRoom>();
+}
+
+/// What a request asks for: all of it but its id and the time it was made.
+std::string AskedFor(model::RequestMessage& request) {
+    const WireString id = std::exchange(request.requestID, {});
+    const DateTime made = std::exchange(request.requestScheduledTime, {});
+    std::string asked = request.ToString();
+    request.requestID = id;
+    request.requestScheduledTime = made;
+    return asked;
 }
 
 }  // namespace
@@ -84,10 +106,30 @@ bool GameSocket::SendRequest(const RequestPtr& request, ResponseHandler onSucces
         return false;
     }
     if (!CheckConnected()) return false;
+    if (std::string asked = TakeUnansweredId(*request); !asked.empty()) {
+        onFailure = [this, asked = std::move(asked), id = std::string(request->requestID),
+                     onFailure = std::move(onFailure)](const std::string& status) {
+            if (status == "ERR_TIMEOUT") unanswered_.push_back({asked, id, Time::RealNow()});
+            if (onFailure) onFailure(status);
+        };
+    }
     LogTraffic(*request);
     socketClient_->RequestMessage(request, Posted(std::move(onSuccess)), Posted(std::move(onFailure)),
                                   kRequestTimeoutMs);
     return true;
+}
+
+std::string GameSocket::TakeUnansweredId(model::RequestMessage& request) {
+    if (!CreditsOrCharges(request)) return {};
+    std::erase_if(unanswered_, [](const Unanswered& each) { return Time::RealNow() - each.at > kUnansweredSeconds; });
+    std::string asked = AskedFor(request);
+    const auto same = std::ranges::find(unanswered_, asked, &Unanswered::asked);
+    if (same != unanswered_.end()) {
+        Log::Info("GameSocket: {} goes again under the id of the one that had no answer", request._class.c_str());
+        request.requestID = same->requestID;
+        unanswered_.erase(same);
+    }
+    return asked;
 }
 
 bool GameSocket::SendLoginRequest(const LoginRequestPtr& request) {

@@ -11,6 +11,7 @@ namespace Vantrel::Kestova {
 class GameSocket final : public Component, public GameSocketIOClient::Listener {
 public:
     static constexpr int64_t kRequestTimeoutMs = 10000;
+    static constexpr double kUnansweredSeconds = 600;
 
     static inline Ref<GameSocket> Current;
 
@@ -43,6 +44,10 @@ public:
 
     /// Ends in exactly one of: `onSuccess` with the reply, whatever its status or class; `onFailure` with
     /// "ERR_TIMEOUT"; or false and no callback, when not connected.
+    ///
+    /// A request that credits or charges the player and timed out may have been carried out with its answer lost. The
+    /// next request that asks for the same again within `kUnansweredSeconds` goes under its id, so that the server,
+    /// which remembers what it answered to an id, answers it as it did rather than carrying it out twice.
     bool SendRequest(const RequestPtr& request, ResponseHandler onSuccess = nullptr, ErrorHandler onFailure = nullptr);
     /// The reply comes as `OnLoginEvent`; a time-out is silent.
     bool SendLoginRequest(const LoginRequestPtr& request);
@@ -73,6 +78,16 @@ private:
     template <class Argument>
     std::function<void(const Argument&)> Posted(std::function<void(const Argument&)> callback);
 
+    /// Gives the request the id of an unanswered one that asked for the same, if there is one; answers what it asks
+    /// for, or nothing for a request that neither credits nor charges.
+    std::string TakeUnansweredId(model::RequestMessage& request);
+
+    /// Requests that credit or charge and timed out: what each asked for, its id, and when it timed out.
+    struct Unanswered {
+        std::string asked, requestID;
+        double at;
+    };
+    std::vector<Unanswered> unanswered_;
     std::unique_ptr<GameSocketIOClient> socketClient_;
     /// Replaced clients, kept until their pending requests have timed out.
     std::vector<std::unique_ptr<GameSocketIOClient>> retired_;

@@ -67,6 +67,39 @@ TEST_F(GameSocketTest, ADuplicateOfAPendingRequestIsNotSent) {
     EXPECT_EQ(seen, Lines{"ERR_TIMEOUT"});
 }
 
+/// A claim that had no answer may have been carried out: asked for again, it goes under the same id, which the server
+/// knows. What asks for something else, or credits nothing, goes under an id of its own.
+TEST_F(GameSocketTest, ACreditThatHadNoAnswerGoesAgainUnderItsId) {
+    server.On<RequestClaimMail>([](const RequestClaimMail&) { return nullptr; });
+    server.On<RequestSetName>([](const RequestSetName&) { return nullptr; });
+    const auto claim = [this](const std::string& mail) {
+        return Ask<ResponseClaimMail>(&scope, std::make_shared<RequestClaimMail>(mail), nullptr,
+                                      [this](auto& status) { seen.push_back(status); });
+    };
+    ASSERT_TRUE(claim("first") && Rename());
+    RunFor(11, 0.5);
+    ASSERT_TRUE(claim("other") && claim("first") && Rename());
+    RunFor(11, 0.5);
+    // Once taken up again, the id is the new request's: it goes again only if that one goes unanswered too.
+    ASSERT_TRUE(claim("first"));
+    Step();
+    const auto ids = [this](std::string_view of) {
+        std::vector<std::string> found;
+        for (const RequestPtr& request : server.requests) {
+            if (request->_class.ends_with(of)) found.emplace_back(request->requestID);
+        }
+        return found;
+    };
+    const auto claims = ids("RequestClaimMail"), renames = ids("RequestSetName");
+    ASSERT_EQ(claims.size(), 4);
+    EXPECT_NE(claims[1], claims[0]);
+    EXPECT_EQ(claims[2], claims[0]);
+    EXPECT_EQ(claims[3], claims[0]);
+    ASSERT_EQ(renames.size(), 2);
+    EXPECT_NE(renames[0], renames[1]);
+    EXPECT_EQ(seen.size(), 5);
+}
+
 TEST_F(GameSocketTest, TheClockFollowsTheQuickestReplyAndJumpsBeyondFiveSeconds) {
     EXPECT_EQ(GameSocket::ServerTime(), DateTime::Now());
     EXPECT_EQ(OffsetAfter(-90), -90);
