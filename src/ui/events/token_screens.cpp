@@ -305,6 +305,7 @@ void TokenPopUpScreenController::Redraw() {
         return;
     }
     selfDismiss_.Reset();
+    hiding_ = false;
     const auto human = match->CreateResultInfo().humanPlayer;
     const auto seat = table->GetTablePlayer(player->Id());
     const bool attempting = seat && seat->playerAttemptingBaWang;
@@ -321,8 +322,9 @@ void TokenPopUpScreenController::Redraw() {
     SetText(Item("[Token Count]"), std::to_string(player->BawangTokens()));
 }
 
+/// Once it is going, further taps do not hold it back.
 void TokenPopUpScreenController::Hide() {
-    if (Closing()) return;
+    if (Closing() || std::exchange(hiding_, true)) return;
     selfDismiss_.Reset();
     FireAnimatorTrigger(Item("[Screen Container]"), "Exit");
     Timer::After(&selfDismiss_, 1, [this] { Close(); });

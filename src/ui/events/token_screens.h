@@ -133,6 +133,7 @@ private:
     void OnScreenClosing() override { option_.onClose(); }
 
     Scope selfDismiss_;
+    bool hiding_ = false;
 };
 
 }  // namespace Vantrel::Kestova::UI
