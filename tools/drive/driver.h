@@ -135,6 +135,8 @@ TableTurn TakeTableTurn(Driver& driver);
 /// `screens [ROW]…`: every screen that a row registers (or those named), opened in turn from its layout and looked
 /// over.
 void AddScreensStep(StepTable& steps);
+/// `credits [all|N|K/M|only CREDIT MOMENT]`: every request that credits or charges, cut at each moment of its way.
+void AddCreditsStep(StepTable& steps);
 /// `monkey ACTIONS [EVERY]`: random input over the whole game, proving at intervals that the main menu is reachable.
 void AddMonkeyStep(StepTable& steps);
 

@@ -59,6 +59,7 @@ int Run(const std::vector<std::string>& arguments) {
     AddPlayStep(steps);
     AddProfileStep(steps);
     AddSoakSteps(steps);
+    AddCreditsStep(steps);
     AddMonkeyStep(steps);
     AddScreensStep(steps);
     return Driver(options, steps).RunScript(arguments.back()) ? 0 : 1;
