@@ -1,0 +1,328 @@
+# The new player's tour of try-window: the lessons, every button of the main menu and back from what it opens, and the
+# things a player does there (a purchase, the claims, a code, the events, a private room with bots). Sourced after
+# common.sh. The points are fractions of a 16:9 window, read from the layouts; the lessons' cards are those of their
+# fixed deal, in the places the hand gives them.
+
+key() {
+    xdotool key --window "$window" "$1"
+    sleep "${2:-0.8}"
+}
+
+# A checksum of the last capture inside a box of fractions X0 Y0 X1 Y1: a tap that changes what is there changes it.
+region() {
+    size
+    awk -v w="$WIDTH" -v h="$HEIGHT" -v a="$1" -v b="$2" -v c="$3" -v d="$4" \
+        'BEGIN { printf "%dx%d+%d+%d\n", (c - a) * w, (d - b) * h, a * w, b * h }' |
+        xargs -I{} convert "$capture" -crop {} +repage -format %# info:
+}
+
+# until_changed SECONDS X0 Y0 X1 Y1 SUM: until that box no longer shows what SUM was taken of.
+until_changed() {
+    local until=$((SECONDS + $1))
+    while look && [ "$(region "$2" "$3" "$4" "$5")" = "$6" ]; do
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.3
+    done
+}
+
+# The balances in the header: a claim or a purchase changes them.
+balances() { look && region 0.27 0.03 0.77 0.1; }
+credited() {
+    local before=$1 what=$2
+    until_changed 10 0.27 0.03 0.77 0.1 "$before" || fail "$what changed no balance in the header"
+    sleep 1.5
+    shot "$what"
+}
+
+# What the lessons show, from their layouts.
+lesson_dialog=(0.5,0.556=252,251,249 0.3906,0.4167=34,135,97)
+lesson_tip=(0.5,0.618=31,48,99 0.3906,0.4167=34,135,97)
+lesson_play=(0.8594,0.7361=250,204,86)
+lesson_jokers=(0.5922,0.5=248,245,239 0.0234,0.5=7,19,31)
+lesson_advanced=(0.5781,0.7361=92,116,187 0.8672,0.0556=89,112,184)
+
+# Waits for the next of Joker's words, shown once what was in their place has changed.
+lesson_words() {
+    local name=$1 before until=$((SECONDS + 40))
+    before=$(look && region 0.3 0.52 0.77 0.7)
+    while :; do
+        look
+        if seen "${lesson_dialog[@]}" && [ "$(region 0.3 0.52 0.77 0.7)" != "$before" ]; then
+            sleep 1
+            shot "$name"
+            return
+        fi
+        [ "$SECONDS" -lt "$until" ] || fail "Joker said nothing new for $name in 40 s"
+        sleep 0.3
+    done
+}
+# Joker's words that a tap anywhere moves on.
+lesson_tap() {
+    local n
+    for n in "$@"; do
+        lesson_words "lesson_$n"
+        click 0.5 0.45 0.3
+    done
+}
+# The cards of the hand at these fractions across, then Play once it lights up.
+lesson_meld() {
+    local name=$1 x
+    shift
+    wait_for "$name" 40 "${lesson_tip[@]}"
+    for x in "$@"; do click "$x" 0.875 0.5; done
+    wait_for "${name}_chosen" 10 "${lesson_play[@]}"
+    click 0.9008 0.757 1
+}
+
+# The first lesson from the offer at the end of the first run to its win; the second one is skipped from its first
+# words, as a player may.
+lessons() {
+    wait_for lesson_offer 60 "${lesson_offer[@]}"
+    click 0.589 0.641
+    lesson_tap welcome hand tiles
+    lesson_meld lesson_run 0.3516 0.3922 0.4336
+    lesson_tap played out trainers watch
+    lesson_meld lesson_set 0.2289 0.2695 0.3102
+    lesson_tap layoff
+    lesson_words lesson_layoff_card
+    click 0.1883 0.875 1
+    lesson_words lesson_row
+    click 0.682 0.39 1
+    lesson_tap fold joker
+    lesson_words lesson_joker_run
+    click 0.107 0.875 0.5
+    click 0.1477 0.875 0.5
+    click 0.1883 0.875 0.5
+    wait_for lesson_joker_run_chosen 10 "${lesson_play[@]}"
+    click 0.9008 0.757 1
+    wait_for lesson_joker_choice 20 "${lesson_jokers[@]}"
+    click 0.5922 0.5 1
+    lesson_tap won
+    wait_for lesson_advanced 60 "${lesson_advanced[@]}"
+    click 0.9164 0.0736
+}
+
+# The day's login gift, come by itself over the menu: claimed by a tap on the card, then put off beside it.
+claim_login_gift() {
+    wait_for login_gifts 60 "${punch_card[@]}"
+    local before
+    before=$(balances)
+    click 0.5 0.5
+    credited "$before" login_gift_claimed
+    click 0.035 0.5
+    wait_for menu 60 "${menu[@]}"
+}
+
+# visit NAME X Y CLOSE_X CLOSE_Y: opens what a button of the menu leads to, closes it by its own button, opens it
+# again and closes it by Escape. Either way the menu comes back.
+visit() {
+    local name=$1
+    click "$2" "$3" 1.5
+    look
+    seen "${menu[@]}" && fail "$name opened nothing over the menu"
+    shot "$name"
+    click "$4" "$5" 1
+    wait_for "${name}_closed" 20 "${menu[@]}"
+    click "$2" "$3" 1.5
+    look
+    seen "${menu[@]}" && fail "$name opened nothing the second time"
+    key Escape 1
+    wait_for "${name}_escaped" 20 "${menu[@]}"
+}
+
+# Every button of the header, the footer, the side and the menu itself, with the button that closes what it opens.
+menu_tour() {
+    visit profile 0.133 0.071 0.949 0.072
+    visit shop_chips 0.372 0.07 0.046 0.199
+    visit shop_gems 0.552 0.07 0.046 0.199
+    visit news 0.835 0.069 0.834 0.121
+    visit mailbox 0.896 0.069 0.046 0.199
+    visit settings 0.956 0.069 0.046 0.06
+    visit shop 0.39 0.941 0.046 0.199
+    visit leaderboard 0.594 0.941 0.046 0.06
+    visit login_gifts 0.064 0.216 0.035 0.5
+    visit quests 0.064 0.405 0.046 0.199
+    visit daily_gift 0.064 0.594 0.046 0.199
+    visit leaderboard_side 0.064 0.783 0.046 0.06
+    visit lobbies_4p 0.219 0.5 0.046 0.06
+    visit lobbies_3p 0.419 0.5 0.046 0.06
+    visit tournament 0.619 0.5 0.046 0.06
+    visit weekday 0.75 0.5 0.046 0.06
+    visit private_room 0.881 0.5 0.046 0.06
+    visit year_in_review 0.104 0.931 0.949 0.082
+}
+
+# The height of the first green button in a column of the last capture, as a fraction, below the fraction FROM. The
+# whole column is read, so that the pipe is never cut under pipefail.
+green_in_column() {
+    size
+    convert "$capture" -crop "1x$HEIGHT+$(awk -v f="$1" -v w="$WIDTH" 'BEGIN { printf "%d", f * w }')+0" -depth 8 txt:- |
+        awk -F'[:(,)]' -v h="$HEIGHT" -v from="$2" \
+            '!found && NR > 1 && $2 / h > from && $4 < 90 && $5 > 150 && $6 < 130 { found = 1; printf "%.4f\n", ($2 + 8) / h }'
+}
+
+# Claims the first row of a list whose Collect button stands in the column X, below FROM. A reward of chips or gems
+# shows in the header; another (an avatar frame) in the row, which turns to the next tier or to a stamp.
+claim_row() {
+    local what=$1 x=$2 from=$3 shown_in=${4:-header} y before
+    look
+    y=$(green_in_column "$x" "$from")
+    [ -n "$y" ] || fail "$what: nothing to collect"
+    if [ "$shown_in" = header ]; then
+        before=$(balances)
+        click "$x" "$y" 1
+        credited "$before" "$what"
+        return
+    fi
+    before=$(region 0.1 "$(awk -v y="$y" 'BEGIN { print y - 0.04 }')" 0.95 "$(awk -v y="$y" 'BEGIN { print y + 0.04 }')")
+    click "$x" "$y" 1
+    until_changed 10 0.1 "$(awk -v y="$y" 'BEGIN { print y - 0.04 }')" 0.95 "$(awk -v y="$y" 'BEGIN { print y + 0.04 }')" \
+        "$before" || fail "$what: the row did not change"
+    sleep 1.5
+    shot "$what"
+}
+
+# A purchase in the shop, through the store's sheet; the mystery gift of an ad; a code.
+shop_errands() {
+    click 0.39 0.941 2
+    shot shop_bundles
+    click 0.2266 0.5444 1.5
+    shot shop_starter_pack
+    click 0.5 0.725 1.5
+    shot purchase_sheet
+    local before
+    before=$(balances)
+    click 0.597 0.758 3
+    shot purchase_summary
+    click 0.5 0.703 1
+    credited "$before" purchased
+    click 0.8602 0.1986 2
+    shot shop_limited
+    click 0.2266 0.4347 1.5
+    shot mystery_gift
+    click 0.5 0.75 1.5
+    shot ad_consent
+    before=$(balances)
+    click 0.597 0.722 12
+    shot ad_watched
+    look
+    seen 0.5,0.703=77,38,0 || click 0.957 0.076 2
+    click 0.5 0.703 1
+    credited "$before" ad_reward
+    click 0.4992 0.4347 1.5
+    click 0.5 0.6125 0.5
+    xdotool type --delay 60 KESTOVA
+    sleep 0.5
+    shot code_typed
+    before=$(balances)
+    click 0.5 0.7375 2
+    shot code_redeemed
+    click 0.5 0.703 1
+    credited "$before" code
+    click 0.046 0.199 1
+    wait_for menu_after_shop 20 "${menu[@]}"
+}
+
+# One mail's gift collected, then the mailbox closed.
+claim_mail() {
+    click 0.896 0.069 2
+    shot mailbox_full
+    claim_row mail_claimed 0.816 0.25
+    click 0.046 0.199 1
+    wait_for menu_after_mail 20 "${menu[@]}"
+}
+
+# After a match: a quest's reward and an achievement's.
+claim_quests() {
+    click 0.064 0.405 2
+    shot quests_done
+    claim_row quest_claimed 0.816 0.25
+    click 0.125 0.579 2
+    shot achievements
+    claim_row achievement_claimed 0.816 0.25 row
+    click 0.046 0.199 1
+    wait_for menu_after_quests 20 "${menu[@]}"
+}
+
+# From a tap that starts a match, through a boost picker or a queue, to the table.
+to_match() {
+    local name=$1 until=$((SECONDS + 90))
+    until at_table || seen "${out_dialog[@]}"; do
+        if seen "${boost[@]}"; then
+            shot "${name}_boost"
+            click 0.72 0.712
+        fi
+        [ "$SECONDS" -lt "$until" ] || fail "no table for $name after 90 s"
+        sleep 0.5
+    done
+    sleep 1
+    shot "${name}_table"
+}
+
+# From a match's result to the main menu, past what comes over it on the way.
+result_to_menu() {
+    local name=$1 until=$((SECONDS + 90)) escaped=$SECONDS
+    while look && ! seen "${menu[@]}"; do
+        if seen "${result[@]}"; then
+            shot "${name}_result"
+            click 0.7 0.93 2
+        elif seen "${level_up[@]}"; then
+            click 0.5 0.757 1
+        elif [ $((SECONDS - escaped)) -ge 4 ]; then
+            shot "${name}_after_result"
+            key Escape 1
+            escaped=$SECONDS
+        fi
+        [ "$SECONDS" -lt "$until" ] || fail "no menu 90 s after the result of $name"
+        sleep 0.5
+    done
+    shot "${name}_menu"
+}
+
+# An event's match, from its button on the menu and its own Play button.
+event_match() {
+    local name=$1
+    click "$2" "$3" 2
+    shot "$name"
+    click "$4" "$5" 1
+    to_match "$name"
+    play
+    result_to_menu "$name"
+}
+
+# A private room of three seats made by the player, two rounds (the least), the other seats taken by bots: the
+# first round's result leads back to the room, where the player is ready again; the second's to the menu.
+room_with_bots() {
+    click 0.881 0.5 2
+    shot rooms
+    click 0.618 0.918 1.5
+    click 0.47 0.209 0.5
+    shot room_settings
+    click 0.579 0.874 2
+    shot room_lobby
+    click 0.264 0.6 1.5
+    shot room_seated
+    click 0.264 0.6 1
+    to_match room
+    play
+    await_result room_first_result 60
+    click 0.7 0.93 3
+    shot room_between_rounds
+    seen "${menu[@]}" && fail "the menu came after the first of the room's two rounds"
+    click 0.264 0.6 1
+    to_match room_second
+    play
+    result_to_menu room_second
+}
+
+# The weekday championship below its level: a lobby picked, the server's refusal told, and OK back to the menu.
+weekday_below_level() {
+    click 0.75 0.5 2
+    shot weekday
+    click 0.339 0.56 3
+    shot weekday_refused
+    look
+    seen "${menu[@]}" && fail "the weekday attempt below its level said nothing"
+    click 0.5 0.641 1
+    wait_for menu_after_weekday 20 "${menu[@]}"
+}
