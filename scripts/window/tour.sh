@@ -279,15 +279,26 @@ result_to_menu() {
     shot "${name}_menu"
 }
 
-# An event's match, from its button on the menu and its own Play button.
-event_match() {
-    local name=$1
-    click "$2" "$3" 2
-    shot "$name"
-    click "$4" "$5" 1
-    to_match "$name"
+# The tournament's Play button, yellow on its lobby.
+tournament_lobby=(0.625,0.842=247,186,52 0.5,0.056=13,22,53)
+
+# The match of the tournament whose button comes first after the lobbies, from its lobby's Play button. Events run on
+# days of the week, and on a day that puts another event there, the run says so and plays none.
+tournament_match() {
+    click 0.619 0.5 2
+    look
+    if ! seen "${tournament_lobby[@]}"; then
+        shot no_tournament
+        say "no tournament stands first among the events today: none played"
+        key Escape 1
+        wait_for menu_without_tournament 20 "${menu[@]}"
+        return
+    fi
+    shot tournament
+    click 0.719 0.842 1
+    to_match tournament
     play
-    result_to_menu "$name"
+    result_to_menu tournament
 }
 
 # A private room of three seats made by the player, two rounds (the least), the other seats taken by bots: the
@@ -323,6 +334,66 @@ weekday_below_level() {
     shot weekday_refused
     look
     seen "${menu[@]}" && fail "the weekday attempt below its level said nothing"
-    click 0.5 0.641 1
+    # OK leads back to the weekday lobby, and Escape from there to the menu.
+    click 0.5 0.641 1.5
+    shot weekday_after_refusal
+    key Escape 1
     wait_for menu_after_weekday 20 "${menu[@]}"
+}
+
+# The cards of the menu's row of modes and events along a line across it, as "CENTRE WIDTH OPEN" in fractions, from
+# the side buttons to the private room: a card is lighter than the backdrop, and a locked one is grey.
+cards_in_row() {
+    size
+    convert "$capture" -crop "${WIDTH}x1+0+$((HEIGHT * 27 / 100))" -depth 8 txt:- |
+        awk -F'[:(,)]' -v w="$WIDTH" '
+            function flush() {
+                if (run >= 0.08 * w) printf "%.4f %.4f %d\n", (start + run / 2) / w, run / w, (colour / run > 70)
+                run = 0; colour = 0
+            }
+            NR > 1 && $1 >= 0.12 * w && $1 < 0.78 * w {
+                r = $4; g = $5; b = $6
+                hi = r > g ? (r > b ? r : b) : (g > b ? g : b); lo = r < g ? (r < b ? r : b) : (g < b ? g : b)
+                if ((r + g + b) / 3 > 85) { if (!run) start = $1; ++run; colour += hi - lo } else flush()
+            }
+            END { flush() }'
+}
+
+# Scrolls the row of modes back to its start and then NOTCHES of the wheel on.
+scroll_row() {
+    point 0.45 0.45
+    xdotool mousemove --window "$window" "$px" "$py"
+    xdotool click --repeat 30 --delay 20 4
+    [ "$1" -gt 0 ] && xdotool click --repeat "$1" --delay 30 5
+    sleep 1.5
+}
+
+# The menu around its row of modes, whichever way the row is scrolled: the year's button, the footer, the quests.
+menu_frame=(0.0547,0.9306=156,215,248 0.3281,0.9417=66,92,139 0.0641,0.3611=255,216,161)
+
+# Every open card of the row, those that the private room covers included, opened once and closed by Escape; a
+# locked one (an event of another day) is only seen.
+event_row_tour() {
+    local notches centre width open seen_cards='' card
+    for notches in 0 5 10 15 20; do
+        scroll_row "$notches"
+        look
+        shot "row_$notches"
+        while read -r centre width open; do
+            # Only a card shown whole, and each once.
+            [ "$open" = 1 ] && awk -v w="$width" 'BEGIN { exit !(w > 0.17) }' || continue
+            card=$(region "$(awk -v c="$centre" 'BEGIN { print c - 0.08 }')" 0.22 \
+                "$(awk -v c="$centre" 'BEGIN { print c + 0.08 }')" 0.5)
+            case " $seen_cards " in *" $card "*) continue ;; esac
+            seen_cards="$seen_cards $card"
+            click "$centre" 0.5 2
+            look
+            seen "${menu_frame[@]}" && fail "the row's card at $centre (after $notches notches) opened nothing"
+            shot "row_${notches}_card_$centre"
+            key Escape 1
+            wait_for "row_${notches}_card_${centre}_escaped" 20 "${menu_frame[@]}"
+            scroll_row "$notches"
+            look
+        done < <(look && cards_in_row)
+    done
 }
