@@ -1,5 +1,5 @@
-// The fullest table that a match can show, with a move in flight: the cost of a frame in the renderer, against a bare
-// loop of the painter that draws the same pictures at the same places.
+// The fullest table that a match can show, with a move in flight: the cost of a frame in the renderer, against bare
+// loops of the painter that draw the same pictures at the same places, over the whole frame or only where it changed.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -51,7 +51,7 @@ MeldList FullTable() {
 /// The table and its screens as a match shows them: the felt, the grid of melds, the hand, the badges and buttons.
 class FullTableScene {
 public:
-    FullTableScene() {
+    FullTableScene(int width, int height) {
         Time::SetUnixMilliseconds(Bench::kFirstDate);
         Random::Shared() = Random(1);
         RegisterEverything(Registry::Current());
@@ -59,7 +59,7 @@ public:
         for (const std::string& library : Catalog::KeysWithLabel("libraries")) (void)Catalog::Get<Asset>(library);
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage(Localizables::kEnglish);
-        Display::SetSize(1280, 720);
+        Display::SetSize(width, height);
         Bench::Build("{ name: Table Top, use: table/felt }");
         Steps(2);
         bool ready = false;
@@ -133,6 +133,7 @@ public:
                 place.transform =
                     QTransform::fromScale(1.0 / place.pixels.width(), 1.0 / place.pixels.height()) * square;
             }
+            place.bounds = ToQt(item.bounds).toAlignedRect();
             if (item.picture) place.image = &ImageOf(item, place.pixels);
             places_.push_back(place);
         }
@@ -140,19 +141,21 @@ public:
 
     /// Draws the prepared pictures onto the whole frame, back to front.
     void Paint() {
-        if (frame_.size() != QSize(Display::Size().x, Display::Size().y))
-            frame_ = QImage(QSize(Display::Size().x, Display::Size().y), QImage::Format_RGB32);
-        QPainter painter(&frame_);
+        QPainter painter(&Frame());
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.fillRect(frame_.rect(), Qt::black);
+        for (const Place& place : places_) Draw(painter, place);
+    }
+
+    /// Draws only the prepared pictures that touch the region, clipped to it, back to front.
+    void PaintOnly(const QRegion& region) {
+        if (region.isEmpty()) return;
+        QPainter painter(&Frame());
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setClipRegion(region);
+        painter.fillRect(region.boundingRect(), Qt::black);
         for (const Place& place : places_) {
-            painter.setTransform(place.transform);
-            painter.setOpacity(place.opacity);
-            if (place.image) {
-                painter.drawImage(QPoint(0, 0), *place.image);
-            } else {
-                painter.fillRect(QRect({0, 0}, place.pixels), place.color);
-            }
+            if (region.intersects(place.bounds)) Draw(painter, place);
         }
     }
 
@@ -162,10 +165,27 @@ private:
     struct Place {
         QTransform transform;
         QSize pixels;
+        QRect bounds;
         const QImage* image = nullptr;
         float opacity = 1;
         QColor color;
     };
+
+    QImage& Frame() {
+        if (frame_.size() != QSize(Display::Size().x, Display::Size().y))
+            frame_ = QImage(QSize(Display::Size().x, Display::Size().y), QImage::Format_RGB32);
+        return frame_;
+    }
+
+    static void Draw(QPainter& painter, const Place& place) {
+        painter.setTransform(place.transform);
+        painter.setOpacity(place.opacity);
+        if (place.image) {
+            painter.drawImage(QPoint(0, 0), *place.image);
+        } else {
+            painter.fillRect(QRect({0, 0}, place.pixels), place.color);
+        }
+    }
 
     const QImage& ImageOf(const DrawItem& item, QSize pixels) {
         const auto key = std::tuple(item.picture.get(), pixels.width(), pixels.height(), item.look.color.r,
@@ -192,14 +212,18 @@ private:
 };
 
 /// Each iteration is one frame at 60 frames a second: the loop's step, the draw list and the painting, timed apart;
-/// then the bare painter draws the same list. The figures are in milliseconds.
+/// then the bare painter draws the same list, once over the whole frame and once over only the region that the
+/// renderer painted. The figures are in milliseconds.
 void TableFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    state.SetLabel(fmt::format("{}x{}", width, height));
     Bench::StartGraphics();
     const Engine engine;
-    FullTableScene scene;
+    FullTableScene scene(width, height);
     BarePainter bare;
-    Bench::Samples frame, update, list, paint, bareFrame;
-    double items = 0;
+    Bench::Samples frame, update, list, paint, bareFrame, changedBare;
+    double items = 0, changedPixels = 0;
+    (void)Renderer::TakePaintedRegion();
     for (auto _ : state) {
         scene.KeepAMoveInFlight();
         const double start = Bench::Seconds();
@@ -207,7 +231,7 @@ void TableFrame(benchmark::State& state) {
         const double stepped = Bench::Seconds();
         const DrawList& built = Renderer::BuildFrame();
         const double listed = Bench::Seconds();
-        Renderer::PaintFrame();
+        changedPixels += static_cast<double>(Renderer::PaintFrame());
         const double painted = Bench::Seconds();
         update.Add(stepped - start);
         list.Add(listed - stepped);
@@ -219,6 +243,10 @@ void TableFrame(benchmark::State& state) {
         const double bareStart = Bench::Seconds();
         bare.Paint();
         bareFrame.Add(Bench::Seconds() - bareStart);
+        const QRegion changed = Renderer::TakePaintedRegion();
+        const double changedStart = Bench::Seconds();
+        bare.PaintOnly(changed);
+        changedBare.Add(Bench::Seconds() - changedStart);
     }
     state.counters["frame_mean_ms"] = frame.MeanMs();
     state.counters["frame_p99_ms"] = frame.PercentileMs(99);
@@ -226,6 +254,7 @@ void TableFrame(benchmark::State& state) {
     state.counters["update_mean_ms"] = update.MeanMs();
     state.counters["list_mean_ms"] = list.MeanMs();
     state.counters["paint_mean_ms"] = paint.MeanMs();
+    state.counters["paint_p99_ms"] = paint.PercentileMs(99);
     Bench::Samples unpainted;
     for (size_t i = 0; i < update.values.size(); ++i) unpainted.Add(update.values[i] + list.values[i]);
     state.counters["unpainted_mean_ms"] = unpainted.MeanMs();
@@ -233,9 +262,19 @@ void TableFrame(benchmark::State& state) {
     state.counters["bare_mean_ms"] = bareFrame.MeanMs();
     state.counters["bare_p99_ms"] = bareFrame.PercentileMs(99);
     state.counters["frame_to_bare"] = frame.MeanMs() / bareFrame.MeanMs();
+    state.counters["changed_bare_mean_ms"] = changedBare.MeanMs();
+    state.counters["changed_bare_p99_ms"] = changedBare.PercentileMs(99);
+    state.counters["frame_to_changed_bare"] = frame.MeanMs() / changedBare.MeanMs();
+    state.counters["paint_to_changed_bare"] = paint.MeanMs() / changedBare.MeanMs();
+    state.counters["changed_kpixels"] = changedPixels / 1000 / static_cast<double>(state.iterations());
     state.counters["items"] = items / static_cast<double>(state.iterations());
 }
-BENCHMARK(TableFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableFrame)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2400, 1080})
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vantrel::Kestova::Match::UI
