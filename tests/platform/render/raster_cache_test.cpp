@@ -1,5 +1,8 @@
 #include "platform/render/paint/raster_cache.h"
 
+#include <numeric>
+#include <thread>
+
 #include "platform/render/register.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_layout.h"
@@ -24,7 +27,8 @@ TEST_F(Rasters, ThreadsMakeWhatOneAfterTheOtherWouldHaveMade) {
     glowing.shadow = 3;
     const SharedPicture text = TextLayout::Make("Rummy <color=#ff0>night</color> 😀", glowing, {});
     const Look red{{1, 0, 0}}, dim{{1, 1, 1}, 0.6f, 0.2f};
-    // Zooms that reuse or outgrow a nearby size, tints of a new and of a known raster, the same text in two colours.
+    // Zooms that reuse or outgrow a nearby size, tints of a new and of a known raster, the same text in two colours;
+    // with the last, large enough to be shared among the threads.
     const std::vector<DrawItem> items = {
         Item(button, {200, 80}),    Item(button, {200, 80}, red),  Item(button, {200, 80}, dim), Item(text, {300, 60}),
         Item(text, {300, 60}, red), Item(button, {120, 120}, red), Item(button, {120, 120}, red)};
@@ -32,7 +36,7 @@ TEST_F(Rasters, ThreadsMakeWhatOneAfterTheOtherWouldHaveMade) {
         {&items[0], {200, 80}, true},  {&items[0], {230, 92}, false}, {&items[0], {400, 160}, false},
         {&items[1], {230, 92}, false}, {&items[2], {200, 80}, true},  {&items[3], {300, 60}, true},
         {&items[4], {300, 60}, true},  {&items[5], {60, 60}, false},  {&items[6], {66, 66}, false},
-        {&items[1], {90, 36}, false},  {&items[0], {200, 80}, true}};
+        {&items[1], {90, 36}, false},  {&items[0], {200, 80}, true},  {&items[5], {480, 480}, true}};
 
     RasterCache alone, together;
     PaintingThreads threads;
@@ -56,18 +60,39 @@ TEST_F(Rasters, EveryJobRunsOnceAndAFailureReachesTheCaller) {
     PaintingThreads threads;
     for (const size_t count : {0, 1, 2, 7, 300}) {
         std::vector<std::atomic<int>> runs(count);
-        threads.ForEach(count, [&](size_t i) { ++runs[i]; });
+        threads.ForEach(
+            count, [&](size_t i) { ++runs[i]; }, PaintingThreads::kLeastSharedPixels);
         for (size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
     }
     std::atomic<int> done = 0;
-    EXPECT_THROW(threads.ForEach(50,
-                                 [&](size_t i) {
-                                     if (i == 20) throw std::runtime_error("no");
-                                     ++done;
-                                 }),
+    EXPECT_THROW(threads.ForEach(
+                     50,
+                     [&](size_t i) {
+                         if (i == 20) throw std::runtime_error("no");
+                         ++done;
+                     },
+                     PaintingThreads::kLeastSharedPixels),
                  std::runtime_error);
     EXPECT_LT(done, 50);
-    threads.ForEach(3, [&](size_t) { ++done; });
+    threads.ForEach(
+        3, [&](size_t) { ++done; }, PaintingThreads::kLeastSharedPixels);
+}
+
+TEST_F(Rasters, SmallWorkWakesNoThread) {
+    PaintingThreads threads;
+    std::vector<size_t> order;
+    std::vector<std::thread::id> ran;
+    threads.ForEach(
+        20,
+        [&](size_t i) {
+            order.push_back(i);
+            ran.push_back(std::this_thread::get_id());
+        },
+        PaintingThreads::kLeastSharedPixels - 1);
+    std::vector<size_t> expected(20);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), std::this_thread::get_id()), 20);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <functional>
 
 #include "platform/render/paint/pixels.h"
 #include "platform/render/paint/qt_convert.h"
@@ -15,6 +16,8 @@ constexpr size_t kLookAhead = 48;
 /// Beyond this many rectangles, clipping to them costs more than painting the space between.
 constexpr int kMostDirtyRects = 24;
 constexpr int kLargestRaster = 4096;
+/// A change fewer rows tall than this, the toolkit's painter paints without its threads.
+constexpr int kToolkitSharedRows = 32;
 /// A change that covers this share of the frame or more is painted in bands on the painting threads.
 constexpr int kBandedShare = 4;
 /// The raster cache holds eight screens' worth of pixels, and no less than this in a small window. Over whole matches
@@ -64,8 +67,18 @@ QPainterPath PathOf(const ScreenArea& area) {
     return path;
 }
 
-void ClipToShapes(QPainter& painter, const Clip& clip) {
-    if (clip.rounded.box.width > 0) painter.setClipPath(PathOf(clip.rounded), Qt::IntersectClip);
+/// Whether every pixel of `area` lies inside the rounded rectangle, a pixel away from its edges, where clipping to its
+/// shape changes nothing: the painter's clip covers a pixel on the edge a little less than whole.
+bool WhollyInside(const QRect& area, const ScreenArea& rounded) {
+    const QRectF box = ToQt(rounded.box).adjusted(1, 1, -1, -1), pixels(area);
+    const qreal radius = rounded.radius;
+    return box.adjusted(0, radius, 0, -radius).contains(pixels) || box.adjusted(radius, 0, -radius, 0).contains(pixels);
+}
+
+/// `area` holds every pixel that the item may paint.
+void ClipToShapes(QPainter& painter, const Clip& clip, const QRect& area) {
+    if (clip.rounded.box.width > 0 && !WhollyInside(area, clip.rounded))
+        painter.setClipPath(PathOf(clip.rounded), Qt::IntersectClip);
     if (clip.hole.box.width > 0) {
         QPainterPath outside = PathOf(clip.hole);
         outside.addRect(ToQt(clip.box).united(ToQt(clip.hole.box)));
@@ -167,16 +180,19 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         if (used.back().pixels != RasterSize(item)) blurred_ += PixelBounds(item);
     }
 
-    // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels.
-    // What changed may reach beyond the frame, whose rows alone the bands may write.
-    const QRect changed = dirty.boundingRect() & frame_.rect();
-    const qsizetype area = qsizetype{changed.width()} * changed.height();
+    // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels;
+    // a small one, such as a few rectangles far apart, on this thread. What changed may reach beyond the frame, whose
+    // rows alone the bands may write.
+    const QRegion inFrame = dirty & frame_.rect();
+    const QRect changed = inFrame.boundingRect();
+    size_t area = 0;
+    for (const QRect& rect : inFrame) area += static_cast<size_t>(rect.width()) * rect.height();
     const int bands = area == 0 ? 0
-                      : area >= frame_.width() * frame_.height() / kBandedShare
+                      : area >= static_cast<size_t>(frame_.width() * frame_.height() / kBandedShare)
                           ? std::min(threads_.Width(), changed.height())
                           : 1;
     uchar* const pixels = frame_.bits();
-    threads_.ForEach(bands, [&](size_t band) {
+    const std::function<void(size_t)> paintBand = [&](size_t band) {
         const int top = changed.top() + changed.height() * static_cast<int>(band) / bands;
         const int bottom = changed.top() + changed.height() * static_cast<int>(band + 1) / bands;
         const QRect rows(0, top, frame_.width(), bottom - top);
@@ -193,7 +209,14 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
             const DrawItem& item = items[shown[k]];
             if (visible.intersects(PixelBounds(item))) PaintItem(painter, item, used[k], visible, shift);
         }
-    });
+    };
+    // The toolkit's painter would wake its threads for the rows of every image of a change as tall as a few rows; on
+    // one of the threads, the change is painted by that thread alone.
+    if (bands == 1 && changed.height() >= kToolkitSharedRows) {
+        threads_.OnOne([&] { paintBand(0); });
+    } else {
+        threads_.ForEach(bands, paintBand, bands > 1 ? area : 0);
+    }
     previous_.assign(items.begin(), items.end());
     cache_.EndFrame(std::max(kLeastCacheBytes, kCachedScreens * frame_.sizeInBytes()));
     return dirty;
@@ -222,8 +245,9 @@ void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Rast
     if (clips) {
         painter.save();
         painter.setTransform(shift);
-        painter.setClipRegion(visible & clipBox & PixelBounds(item));
-        ClipToShapes(painter, item.clip);
+        const QRegion area = visible & clipBox & PixelBounds(item);
+        painter.setClipRegion(area);
+        ClipToShapes(painter, item.clip, area.boundingRect());
     }
     painter.setTransform(*placement * shift);
     if (item.fill.method != FillMethod::None) ClipToFill(painter, item.fill, raster.pixels);

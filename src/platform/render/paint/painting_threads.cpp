@@ -1,6 +1,8 @@
 #include "platform/render/paint/painting_threads.h"
 
 #include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <latch>
@@ -12,15 +14,18 @@ namespace {
 /// More threads than this gain little: a frame's rasters are few, and the largest of them sets the pace.
 constexpr int kMostHelpers = 5;
 
+/// The toolkit's own pool, to which its painter hands the rows of large fills unless it already paints on one of the
+/// pool's threads: a band or a raster painted there is painted by that thread alone, and wakes no other.
+QThreadPool& Pool() { return *QThreadPool::globalInstance(); }
+
 }  // namespace
 
-PaintingThreads::PaintingThreads() {
-    pool_.setObjectName("Painting");
-    pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 0, kMostHelpers));
-}
+PaintingThreads::PaintingThreads()
+    : helpers_(std::clamp(std::min(QThread::idealThreadCount() - 1, Pool().maxThreadCount()), 0, kMostHelpers)) {}
 
-void PaintingThreads::ForEach(size_t count, const std::function<void(size_t)>& job) {
-    const int helpers = static_cast<int>(std::min<size_t>(pool_.maxThreadCount(), count > 0 ? count - 1 : 0));
+void PaintingThreads::ForEach(size_t count, const std::function<void(size_t)>& job, size_t pixels) {
+    const int helpers =
+        pixels < kLeastSharedPixels ? 0 : static_cast<int>(std::min<size_t>(helpers_, count > 0 ? count - 1 : 0));
     if (helpers == 0) {
         for (size_t i = 0; i < count; ++i) job(i);
         return;
@@ -39,12 +44,27 @@ void PaintingThreads::ForEach(size_t count, const std::function<void(size_t)>& j
     };
     std::latch done(helpers);
     for (int i = 0; i < helpers; ++i) {
-        pool_.start([&] {
+        Pool().start([&] {
             work();
             done.count_down();
         });
     }
     work();
+    done.wait();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void PaintingThreads::OnOne(const std::function<void()>& job) {
+    std::exception_ptr failure;
+    std::latch done(1);
+    Pool().start([&] {
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.count_down();
+    });
     done.wait();
     if (failure) std::rethrow_exception(failure);
 }

@@ -1,24 +1,32 @@
 // Threads that make rasters and paint bands of a frame side by side. Private to the renderer.
 #pragma once
 
-#include <QThreadPool>
 #include <functional>
 
 namespace Vantrel {
 
 class PaintingThreads {
 public:
+    /// Below this many pixels of work, waking a thread costs more than it saves: the calls run on this thread alone.
+    static constexpr size_t kLeastSharedPixels = 1 << 17;
+
     PaintingThreads();
 
     /// How many calls can run at once, this thread's included.
-    [[nodiscard]] int Width() const { return pool_.maxThreadCount() + 1; }
+    [[nodiscard]] int Width() const { return helpers_ + 1; }
 
-    /// Calls `job` with every index below `count`, on the pool's threads and on this one, and returns when all calls
-    /// have returned. An exception that a call throws is thrown here, once the others are done.
-    void ForEach(size_t count, const std::function<void(size_t)>& job);
+    /// Calls `job` with every index below `count`, and returns when all calls have returned. When the calls touch
+    /// `pixels` pixels or more between them, they run on the threads and on this one; otherwise on this one, in order.
+    /// An exception that a call throws is thrown here, once the others are done.
+    void ForEach(size_t count, const std::function<void(size_t)>& job, size_t pixels);
+
+    /// Calls `job` on one of the threads, and returns when it has returned, with what it threw. The toolkit's painter
+    /// shares the rows of a large fill among the threads of its pool, waking them for each of its calls, unless it is
+    /// painting on one of them: so the one wake-up of a frame stands for many.
+    void OnOne(const std::function<void()>& job);
 
 private:
-    QThreadPool pool_;
+    int helpers_ = 0;
 };
 
 }  // namespace Vantrel

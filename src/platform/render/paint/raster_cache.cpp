@@ -103,20 +103,26 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
     // What lasts is made in images made here, on the main thread, which is where the cache frees them: the allocator
     // of another thread would keep what is freed, for that thread alone.
     std::vector<std::vector<QImage>> images;
+    size_t pixels = 0;
     for (const Job& job : jobs) {
         job.family->picture->Ready();
         std::vector<QImage>& of = images.emplace_back();
-        for (size_t i = 0; i < job.tints.size() + (job.makesUntinted ? 1 : 0); ++i)
+        for (size_t i = 0; i < job.tints.size() + (job.makesUntinted ? 1 : 0); ++i) {
             of.push_back(Pixels::Unset(Pixels::RasterImageSize(*job.family->picture, job.size, job.pixels)));
+            pixels += static_cast<size_t>(of.back().width()) * of.back().height();
+        }
     }
-    threads.ForEach(jobs.size(), [&](size_t i) {
-        Job& job = jobs[i];
-        const Picture& picture = *job.family->picture;
-        auto image = images[i].begin();
-        if (job.makesUntinted)
-            job.raster = Untinted(picture, job.size, job.pixels, job.untinted.color, std::move(*image++));
-        for (auto& [look, raster] : job.tints) raster = Tinted(picture, job.raster, look, std::move(*image++));
-    });
+    threads.ForEach(
+        jobs.size(),
+        [&](size_t i) {
+            Job& job = jobs[i];
+            const Picture& picture = *job.family->picture;
+            auto image = images[i].begin();
+            if (job.makesUntinted)
+                job.raster = Untinted(picture, job.size, job.pixels, job.untinted.color, std::move(*image++));
+            for (auto& [look, raster] : job.tints) raster = Tinted(picture, job.raster, look, std::move(*image++));
+        },
+        pixels);
     for (const Job& job : jobs) {
         if (job.makesUntinted) Keep(*Find(*job.family, job.pixels, job.untinted), job.raster);
         for (const auto& [look, raster] : job.tints) Keep(*Find(*job.family, job.pixels, look), raster);
