@@ -8,6 +8,9 @@
 namespace Vantrel {
 namespace {
 
+/// A loop's poses are this far apart at least: two frames at sixty a second, with room for a timer that runs early.
+constexpr float kLoopPoseSeconds = 0.03f;
+
 bool Answers(const AnimationState& state, const std::string& trigger) {
     return state.name == trigger || std::count(state.on.begin(), state.on.end(), trigger) > 0;
 }
@@ -91,8 +94,14 @@ void Animator::Update(float seconds) {
     const float before = time_;
     time_ += seconds * speed * (parameters_.contains(state_->speed) ? GetFloat(state_->speed) : 1);
 
-    // A state that has ended holds its last pose without insisting on it.
-    if (state_->loop || before < state_->length) Show();
+    // A state that has ended holds its last pose without insisting on it. A loop, which is idle motion that may run
+    // for as long as a screen stays open, shows its pose in every other frame: a sheen or a pulse looks the same, and
+    // the screen below it is painted half as often.
+    sinceShown_ += seconds;
+    if (state_->loop ? sinceShown_ >= kLoopPoseSeconds : before < state_->length) {
+        Show();
+        sinceShown_ = 0;
+    }
     if (entry == entries_) RaiseEvents(first ? -1 : before, time_);
     if (entry != entries_ || state_->loop || time_ < state_->length || state_->next.empty()) return;
     const AnimationState* next = States().Find(state_->next);
@@ -128,6 +137,7 @@ void Animator::Enter(const AnimationState* state) {
     ++entries_;
     state_ = state;
     time_ = 0;
+    sinceShown_ = 0;
     fresh_ = true;
     for (const AnimationTrack& track : state->tracks) {
         if (const Ref<Node> node = Below(GetNode(), track.path)) {

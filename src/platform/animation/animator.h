@@ -91,6 +91,8 @@ private:
     const AnimationState* resting_ = nullptr;
     std::vector<Binding> bindings_;
     float time_ = 0;
+    /// The seconds since a looping state last showed its pose.
+    float sinceShown_ = 0;
     /// Whether the state has yet to take its first step, which raises the events at time 0.
     bool fresh_ = true;
     /// Rises with each change of state, which is how a step notices that its own event has overtaken it.
