@@ -12,6 +12,9 @@
 
 #include <map>
 #include <optional>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "app/game.h"
 #include "frames.h"
@@ -20,12 +23,15 @@
 #include "platform/base/log.h"
 #include "platform/base/loop.h"
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
 #include "platform/content/engine.h"
 #include "platform/device/files.h"
 #include "platform/device/profile.h"
 #include "platform/render/window.h"
 #include "platform/scene/input.h"
+#include "row_opening.h"
 #include "sight.h"
+#include "ui/framework/screens/screen_actions.h"
 
 namespace Vantrel::Kestova {
 namespace {
@@ -152,13 +158,31 @@ void MakeReturningProfile(const std::string& profile) {
              {"menu", Settled("Main Menu Screen/[4P Mode]")}});
 }
 
-/// The tasks in turn, as one, with the work of every frame until the last is done.
-Task Measured(Bench::Samples& frames, std::vector<Task> tasks) {
+/// The frames of an opening: the work of each, and the time from the start of the frame before to its own start.
+struct Opening {
+    Bench::Samples work, gaps;
+
+    void Add(const ShownFrame& frame) {
+        work.Add(frame.workSeconds);
+        gaps.Add(frame.sinceLastSeconds);
+    }
+};
+
+/// The tasks in turn, as one, with every frame until the last is done.
+Task Measured(Opening& frames, std::vector<Task> tasks) {
     return [&frames, tasks = std::move(tasks), next = size_t(0)](const ShownFrame& frame) mutable {
-        frames.Add(frame.workSeconds);
+        frames.Add(frame);
         while (next < tasks.size() && tasks[next](frame)) ++next;
         return next == tasks.size();
     };
+}
+
+/// Each opening's longest frame and longest gap between frames.
+void Report(benchmark::State& state, const std::map<std::string, Opening>& openings) {
+    for (const auto& [name, frames] : openings) {
+        state.counters[name + "_max_ms"] = frames.work.PercentileMs(100);
+        state.counters[name + "_gap_ms"] = frames.gaps.PercentileMs(100);
+    }
 }
 
 /// What a screen costs while it is left alone: the share of a core that the process takes, and the frames that paint.
@@ -282,12 +306,13 @@ void ProcessStart(benchmark::State& state) {
 }
 BENCHMARK(ProcessStart)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// The longest frame while each screen opens: from the tap until it has stood still for a second. In milliseconds.
+/// The longest frame and the longest gap between frames while each screen opens: from the tap until it has stood still
+/// for a second, and then for three seconds more. In milliseconds.
 void OpeningScreens(benchmark::State& state) {
     state.SetLabel(std::string(Bench::StartGraphics()));
     const TemporaryFolder profile;
     MakeReturningProfile(profile.Path());
-    std::map<std::string, Bench::Samples> screens;
+    std::map<std::string, Opening> screens;
     std::map<std::string, Stillness> still;
     for (auto _ : state) {
         WindowRun run(profile.Path());
@@ -304,6 +329,12 @@ void OpeningScreens(benchmark::State& state) {
                  open("profile", "Main Menu Header Screen/[Player Avatar]", "PlayerProfileScreen/[Back Btn]"),
                  {"back", Tap("PlayerProfileScreen/[Back Btn]")},
                  {"closed", Gone("PlayerProfileScreen")},
+                 open("shop", "Main Menu Footer Screen/[Shop Btn]", "Shop Screen/IAP_STARTER_PACK"),
+                 open("shop_chips", "Shop Screen/Shop Tab Chips", "Shop Screen/FREE_DAILY_CHIPS"),
+                 open("shop_chips_page", "Shop Screen/[Next Arrow]", "Shop Screen/GEMS_FOR_CHIPS_7"),
+                 open("shop_gems", "Shop Screen/Shop Tab Gems", "Shop Screen/IAP_GEMS_2"),
+                 {"close", Tap("Shop Screen/[CloseBtn]")},
+                 {"closed", Gone("Shop Screen")},
                  open("lobby_list", "Main Menu Screen/[4P Mode]", "Lobby Screen/Stone"),
                  open("chip_boost", "Lobby Screen/Stone", "Chip Boost Screen/[Start Btn]"),
                  {"boost", Tap("Chip Boost Screen/[Free Boost Btn]*")},
@@ -311,10 +342,134 @@ void OpeningScreens(benchmark::State& state) {
                  {"table", Measured(screens["table"], {Gone("Queue Screen"), Settled("Melds Screen"), Sleep(3),
                                                        Watch(still["table"], 3)})}});
     }
-    for (const auto& [name, frames] : screens) state.counters[name + "_max_ms"] = frames.PercentileMs(100);
+    Report(state, screens);
     for (const auto& [name, stillness] : still) Report(state, name, stillness);
 }
 BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The screens that open over the main menu by their rows, with the parameters that a row needs to show anything. Left
+/// out: those of the start and the menu, which are open already or take the game away from it, the queue, which joins
+/// a table, and the ends of a match, which close at once without one. `KESTOVA_SCREENS`, rows separated by commas,
+/// keeps only those, as for a profile of a few.
+const std::map<std::string, std::string>& EveryScreenRows() {
+    static const auto rows = [] {
+        const std::set<std::string> kept{"BackgroundScreen",
+                                         "MainScreen",
+                                         "MainScreenHeader",
+                                         "MainScreenFooter",
+                                         "SplashScreen",
+                                         "LoadingScreen",
+                                         "LoginScreen",
+                                         "QueueScreen",
+                                         "ResultScreen",
+                                         "TournamentEndMilestoneScreen",
+                                         "TournamentEndRankScreen",
+                                         "BossChallengeOutroScreen",
+                                         "MeldScreen"};
+        const std::map<std::string, std::string> parameters{
+            {"TournamentLeaderboardScreen", "{ leaderboardType: LEADERBOARD_TOURNAMENT_BOMB }"},
+            {"LobbyScreen", "{ lobbyType: NORMAL_4P }"},
+            {"AllPlayersFoldEndScreen", "{ duration: 5 }"},
+            {"AnyPlayerGamedScreen", "{ duration: 5, playerName: Ann }"},
+            {"ShopItemPopupScreen", "{ exchangeId: GEMS_FOR_CHIPS_1 }"},
+            {"ShopPurchaseSummaryScreen", "{ exchangeId: GEMS_FOR_CHIPS_1 }"},
+            {"IAPPopupScreen", "{ exchangeID: IAP_STARTER_PACK }"},
+            {"PrivateRoomLobbyScreen", "{ roomCode: KESTO }"}};
+        std::set<std::string> wanted;
+        if (const char* names = std::getenv("KESTOVA_SCREENS")) {
+            for (const std::string& name : Strings::Split(names, ",")) wanted.insert(name);
+        }
+        std::map<std::string, std::string> rows;
+        for (const auto& [name, kind] : Rows()) {
+            if (kept.contains(name)) continue;
+            if (!wanted.empty() && !wanted.contains(name)) continue;
+            const auto given = parameters.find(name);
+            rows[name] = given == parameters.end() ? "{}" : given->second;
+        }
+        return rows;
+    }();
+    return rows;
+}
+
+/// Every screen of `EveryScreenRows`, opened over the main menu by its row as the graphs open it, in the order of their
+/// names: the longest frame and the longest gap between frames from the opening until a second and a half after it
+/// showed; then it is closed, with whatever it opened. A screen that does not show within five seconds is named on the
+/// standard error and left out. In milliseconds.
+void OpeningEveryScreen(benchmark::State& state) {
+    state.SetLabel(std::string(Bench::StartGraphics()));
+    const TemporaryFolder profile;
+    MakeReturningProfile(profile.Path());
+    std::map<std::string, Opening> screens;
+    std::set<std::string> unopened;
+    for (auto _ : state) {
+        WindowRun run(profile.Path());
+        std::vector<std::pair<std::string, Task>> tasks{{"the main menu", Settled("Main Menu Screen/[4P Mode]")},
+                                                        {"settling", Sleep(2)}};
+        auto before = std::make_shared<std::vector<const ScreenBase::Kind*>>();
+        tasks.emplace_back("the open screens", [before](const ShownFrame&) {
+            for (const auto& [name, kind] : Rows()) {
+                if (kind->current()) before->push_back(kind);
+            }
+            return true;
+        });
+        for (const auto& [name, parameters] : EveryScreenRows()) {
+            const ScreenBase::Kind* kind = Rows().find(name)->second;
+            auto opening = std::make_shared<std::optional<Drive::RowOpening>>();
+            const auto open = [&unopened, kind, name, parameters, opening, since = 0.0](const ShownFrame&) mutable {
+                if (!*opening) {
+                    opening->emplace(name, parameters);
+                    since = Bench::Seconds();
+                }
+                if (Drive::ShownScreen(*kind)) return true;
+                if (Bench::Seconds() - since < 5) return false;
+                unopened.insert(name);
+                return true;
+            };
+            tasks.emplace_back(name, Measured(screens[name], {open, Sleep(1.5)}));
+            const auto others = [before] {
+                std::vector<Ref<ScreenBase>> open;
+                for (const auto& [row, kind] : Rows()) {
+                    if (const Ref<ScreenBase> screen = kind->current(); screen && !std::ranges::count(*before, kind))
+                        open.push_back(screen);
+                }
+                return open;
+            };
+            tasks.emplace_back("closing " + name, [opening, others, closed = false](const ShownFrame&) mutable {
+                if (!std::exchange(closed, true)) {
+                    opening->reset();
+                    for (const Ref<ScreenBase>& screen : others()) {
+                        if (!screen->Closing()) screen->CloseImmediately();
+                    }
+                }
+                return others().empty();
+            });
+            tasks.emplace_back("settling", Sleep(0.5));
+        }
+        run.Run(std::move(tasks));
+    }
+    for (const std::string& name : unopened) screens.erase(name);
+    Report(state, screens);
+    double longest = 0, widest = 0;
+    int over = 0;
+    std::vector<std::tuple<double, double, std::string>> table;
+    for (const auto& [name, frames] : screens) {
+        const double frame = frames.work.PercentileMs(100), gap = frames.gaps.PercentileMs(100);
+        longest = std::max(longest, frame);
+        widest = std::max(widest, gap);
+        over += std::max(frame, gap) > 1000.0 / 60 ? 1 : 0;
+        table.emplace_back(std::max(frame, gap), frame, name);
+    }
+    state.counters["screens"] = static_cast<double>(screens.size());
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_gap_ms"] = widest;
+    state.counters["screens_over_a_frame"] = over;
+    std::ranges::sort(table, std::greater());
+    for (const auto& [worst, frame, name] : table)
+        fmt::print(stderr, "{:<36} frame {:6.1f} ms  gap {:6.1f} ms\n", name, frame,
+                   screens[name].gaps.PercentileMs(100));
+    for (const std::string& name : unopened) fmt::print(stderr, "{:<36} did not show\n", name);
+}
+BENCHMARK(OpeningEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vantrel::Kestova

@@ -1,10 +1,13 @@
 // `screens`: every screen that a row registers, opened in turn from its layout and looked over.
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "driver.h"
 #include "platform/content/catalog.h"
 #include "platform/graph/flow_graph.h"
 #include "platform/widgets/button.h"
+#include "row_opening.h"
 #include "sight.h"
 #include "ui/framework/screens/screen_actions.h"
 
@@ -119,39 +122,14 @@ private:
     std::vector<const Kind*> before_;
 
     std::vector<std::string> Look(const Row& row) {
-        Ref<FlowGraph> graph;
-        Ref<Node> holder;
-        if (!row.kind->current()) {
-            const FlowDefinition definition(
-                Data::Parse(fmt::format("states: {{ Open: [{{ Open{}: {} }}] }}", row.name, row.parameters), row.name));
-            holder = Node::Create("Screen Row " + row.name);
-            holder->KeepAcrossScenes();
-            graph = FlowGraph::Create(definition, holder);
-            graph->Start();
-        }
-        const auto stop = [&] {
-            if (graph) graph->Stop();
-            if (holder) holder->Destroy();
-        };
-        try {
-            // A screen that closes itself at the end of its entrance is never more than appearing.
-            driver_.Await([&] {
-                const Ref<ScreenBase> screen = row.kind->current();
-                return screen && screen->Showing() && screen->State() != UIToolKit::UIScreenState::Initializing
-                           ? ""
-                           : "its row opens no screen";
-            });
-            // Long enough for its first slow update and a draw list, which finds the texts that do not fit.
-            constexpr double kLooking = 0.5;
-            driver_.Sleep(kLooking);
-            const Ref<ScreenBase> screen = row.kind->current();
-            std::vector<std::string> flaws = screen ? IdleButtons(*screen, bound_) : std::vector<std::string>();
-            stop();
-            return flaws;
-        } catch (...) {
-            stop();
-            throw;
-        }
+        std::optional<RowOpening> opening;
+        if (!row.kind->current()) opening.emplace(row.name, row.parameters);
+        driver_.Await([&] { return ShownScreen(*row.kind) ? "" : "its row opens no screen"; });
+        // Long enough for its first slow update and a draw list, which finds the texts that do not fit.
+        constexpr double kLooking = 0.5;
+        driver_.Sleep(kLooking);
+        const Ref<ScreenBase> screen = row.kind->current();
+        return screen ? IdleButtons(*screen, bound_) : std::vector<std::string>();
     }
 
     /// Closes whatever was not open before the step, and waits until it is gone.

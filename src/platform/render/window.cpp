@@ -93,7 +93,7 @@ private:
         const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
         sinceLastFrame_.start();
         Loop::Step(seconds);
-        ShownFrame shown;
+        ShownFrame shown{.sinceLastSeconds = seconds};
         if (isExposed()) LogIfThrows("painting", [&] { shown.paintedPixels = Present(); });
         if (std::exchange(textWanted_, Input::TextWanted()) != textWanted_) OfferInputMethod();
         shown.workSeconds = sinceLastFrame_.nsecsElapsed() / 1e9;
