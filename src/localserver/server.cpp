@@ -153,12 +153,14 @@ Signal<const std::string&, const std::string&>& Server::RequestReceived() { retu
 bool Server::ListenOnLoopback(int port) {
     if (!state_->network.ListenOnLoopback(port)) return false;
     state_->address = state_->network.Address();
+    state_->site.drawsAside = true;
     PublishNews(state_->world.content, state_->address);
     return true;
 }
 
 void Server::ListenInMemory() {
     state_->address = kMemoryAddress;
+    state_->site.drawsAside = false;
     if (!state_->ListenAgain()) throw std::logic_error("Another local server is listening in memory");
     PublishNews(state_->world.content, state_->address);
 }

@@ -7,6 +7,7 @@
 #include "platform/device/files.h"
 #include "platform/device/profile.h"
 #include "platform/net/url.h"
+#include "platform/render/graphics.h"
 #include "platform/render/svg_to_png.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -43,26 +44,40 @@ HttpResponse Feedback(const std::string& form) {
 
 }  // namespace
 
-HttpResponse WebSite::Answer(const std::string& address, const HttpRequest& request) {
+std::optional<HttpResponse> WebSite::Answer(const std::string& address, const HttpRequest& request) {
     const Url url = Url::Parse(request.url).value_or(Url());
     if (url.path == "/") return Found("Kestova local server");
     if (url.path == "/discover") return Discovery(url, address);
     if (url.path == "/feedback" && request.method == HttpMethod::Post) return Feedback(request.body);
     for (const auto& news : content_.config.announcements) {
         for (const auto& [language, picture] : news->announcementLocBanner) {
-            if (address + url.path == picture) return Found(Picture(*news, language));
+            if (address + url.path != picture) continue;
+            if (const std::string* drawn = Picture(*news, language)) return Found(*drawn);
+            return std::nullopt;
         }
         if (address + url.path == news->announcementTargetUrl) {
             return Found("<!DOCTYPE html><meta charset=\"utf-8\"><title>Kestova</title>" + Banner(*news, "loc_en"));
         }
     }
-    return {.status = 404};
+    return HttpResponse{.status = 404};
 }
 
-const std::string& WebSite::Picture(const model::Announcement& news, const std::string& language) {
-    std::string& picture = pictures_[{news._id, language}];
-    if (picture.empty()) picture = SvgToPng(Banner(news, language));
-    return picture;
+size_t WebSite::PicturesDrawn() const {
+    return std::ranges::count_if(pictures_, [](const auto& entry) { return entry.second.png.has_value(); });
+}
+
+const std::string* WebSite::Picture(const model::Announcement& news, const std::string& language) {
+    Drawing& picture = pictures_[{news._id, language}];
+    if (picture.png) return &*picture.png;
+    if (!drawsAside) return &picture.png.emplace(SvgToPng(Banner(news, language)));
+    if (!picture.drawing.valid()) {
+        // The toolkit starts on this thread; the drawing makes its own painter, fonts and image on its own.
+        Graphics::EnsureStarted();
+        picture.drawing = std::async(std::launch::async, [svg = Banner(news, language)] { return SvgToPng(svg); });
+    }
+    if (picture.drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    picture.png = picture.drawing.get();
+    return &*picture.png;
 }
 
 void PublishNews(ServerContent& content, const std::string& address) {

@@ -352,5 +352,26 @@ TEST_F(LocalAccounts, TheSamePortServesDiscoveryNewsAndFeedback) {
     EXPECT_EQ(server->GetWebSite().PicturesDrawn(), ann->config->announcements.size());
 }
 
+TEST_F(LocalAccounts, OnARealSocketTheNewsPicturesAreDrawnAsideAndServedTheSame) {
+    const std::string address = ann->config->announcements.front()->announcementLocBanner.at("loc_th");
+    std::optional<HttpResponse> inMemory;
+    HttpCall::Send(&scope, {address}, [&](const HttpResponse& response) { inMemory = response; });
+    ASSERT_TRUE(RunUntil([&] { return inMemory.has_value(); }));
+
+    Server real(7);
+    ASSERT_TRUE(real.ListenOnLoopback());
+    const auto& news = real.GetWorld().content.config.announcements;
+    std::vector<std::optional<HttpResponse>> answers(news.size());
+    for (size_t each = 0; each < news.size(); ++each) {
+        HttpCall::Send(&scope, {news[each]->announcementLocBanner.at("loc_th")},
+                       [&answers, each](const HttpResponse& response) { answers[each] = response; });
+    }
+    ASSERT_TRUE(
+        RunLiveUntil([&] { return std::ranges::all_of(answers, [](auto& answer) { return answer.has_value(); }); }));
+    EXPECT_EQ(answers.front()->body, inMemory->body);
+    EXPECT_TRUE(std::ranges::all_of(answers, [](auto& answer) { return answer->body.starts_with("\x89PNG"); }));
+    EXPECT_EQ(real.GetWebSite().PicturesDrawn(), news.size());
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova::LocalServer

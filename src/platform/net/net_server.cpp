@@ -64,6 +64,7 @@ bool NetServer::ListenInMemory(std::string_view url) {
 
 void NetServer::Stop() {
     DropAll();
+    unanswered_.clear();
     port_.reset();
 }
 
@@ -92,10 +93,18 @@ void NetServer::Poll() {
         port_->largestMessage = largestMessage;
         port_->Poll();
         auto newcomers = std::exchange(port_->channels, {});
-        const auto inquiries = std::exchange(port_->inquiries, {});
+        auto inquiries = std::exchange(unanswered_, {});
+        for (auto& inquiry : port_->inquiries) inquiries.push_back(std::move(inquiry));
+        port_->inquiries.clear();
         for (auto& channel : newcomers) Admit(std::move(channel));
-        for (const auto& inquiry : inquiries) {
-            inquiry->Answer(answer ? answer(inquiry->request) : HttpResponse{.status = 404});
+        for (auto& inquiry : inquiries) {
+            const std::optional<HttpResponse> response =
+                answer ? answer(inquiry->request) : HttpResponse{.status = 404};
+            if (response) {
+                inquiry->Answer(*response);
+            } else {
+                unanswered_.push_back(std::move(inquiry));
+            }
         }
         for (const auto& connection : connections_) Read(*connection);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace Vantrel {
 
 namespace Transport {
 class Channel;
+class Inquiry;
 class Port;
 }  // namespace Transport
 
@@ -66,7 +68,9 @@ public:
     Signal<NetConnection&> disconnected;
 
     /// Answers web requests; without it every answer is 404. `Url::Parse(request.url)` gives the path and the query.
-    std::function<HttpResponse(const HttpRequest&)> answer;
+    /// An answer that is not made yet (`std::nullopt`), such as one made on another thread, is asked for again at each
+    /// poll until it is, while the request's own time lasts.
+    std::function<std::optional<HttpResponse>(const HttpRequest&)> answer;
 
     int pingIntervalMs = 25000;
     /// A connection that has sent nothing, not even a ping, for the interval and this long is closed.
@@ -93,6 +97,7 @@ private:
 
     std::unique_ptr<Transport::Port> port_;
     std::vector<std::unique_ptr<NetConnection>> connections_;
+    std::vector<std::unique_ptr<Transport::Inquiry>> unanswered_;
     bool silent_ = false;
     size_t filesForConnections_ = SIZE_MAX;
 };

@@ -10,7 +10,7 @@
 namespace Vantrel {
 
 std::string SvgToPng(std::string_view svg) {
-    constexpr int kLightCompression = 80;  // it is made within a frame
+    constexpr int kLightCompression = 80;  // someone waits for it
     Graphics::EnsureStarted();
     QSvgRenderer drawing(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
     if (!drawing.isValid()) return {};

@@ -286,5 +286,19 @@ TEST_P(Network, WebRequestsTellStatusesFromFailures) {
     EXPECT_TRUE(Fetch({address + "/echo"}).IsConnectionError());
 }
 
+TEST_P(Network, AnAnswerNotMadeYetIsAskedForAgainUntilItIs) {
+    int asked = 0;
+    server->answer = [&asked](const HttpRequest&) -> std::optional<HttpResponse> {
+        if (++asked < 3) return std::nullopt;
+        return HttpResponse{.status = 200, .body = "made"};
+    };
+    EXPECT_EQ(Fetch({address + "/late"}).body, "made");
+    EXPECT_EQ(asked, 3);
+    // One that is never made waits with its request, and goes when the server stops.
+    server->answer = [](const HttpRequest&) { return std::optional<HttpResponse>(); };
+    EXPECT_EQ(Fetch({.url = address + "/never", .timeoutSeconds = 2}, 2).error, "Request timeout");
+    server->Stop();
+}
+
 }  // namespace
 }  // namespace Vantrel
