@@ -11,6 +11,7 @@
 #include "platform/base/format.h"
 #include "ui/events/entry_avatar.h"
 #include "ui/events/event_texts.h"
+#include "ui/framework/localisation/localizable.h"
 #include "ui/framework/screens/rovavivu.h"
 #include "ui/shop/currency_sprite.h"
 #include "ui/shop/item_display.h"
@@ -26,6 +27,14 @@ std::string RankNameOf(const model::LeaderboardPlayer& entry) {
         return LocalizePlayerRanks::GetLocalizedFullPlayerRank(static_cast<int>(rank->Integer()));
     }
     return LocalizePlayerRanks::GetLocalizedFullPlayerRank(EloScore{entry.leaderboardScore});
+}
+
+/// "41st" in English; each other language writes a place its own way, whatever English's suffix.
+std::string PlaceText(int rank) {
+    const std::string ordinal = Rovavivu::OrdinalNumber(rank);
+    const std::string text = Localizable::Localize("leaderboard.place." + ordinal.substr(ordinal.size() - 2),
+                                                   {{"place", std::to_string(rank)}});
+    return text.empty() ? ordinal : text;
 }
 
 }  // namespace
@@ -66,7 +75,7 @@ void LeaderboardCategoryViewController::UpdateData(const model::ResponseLeaderbo
         if (!playerAvatar_) playerAvatar_ = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]");
         if (playerAvatar_) ShowEntryOnAvatar(*playerAvatar_, *own, false);
         WriteRankedPlayer(*this, *own);
-        SetText(Item("[Place Label]"), Rovavivu::OrdinalNumber(own->leaderboardRank));
+        SetText(Item("[Place Label]"), PlaceText(own->leaderboardRank));
     }
     const auto templateName = [&templateOf](const model::LeaderboardPlayer& entry) {
         return templateOf ? templateOf(entry) : std::string_view("[Item Template]");

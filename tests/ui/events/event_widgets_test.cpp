@@ -7,6 +7,8 @@
 #include "ui/events/ranked_list.h"
 #include "ui/events/register.h"
 #include "ui/events/token_screens.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/localisation/register.h"
 #include "ui/shop/register.h"
 
 namespace Vantrel::Kestova::UI {
@@ -123,6 +125,17 @@ children:
     EXPECT_EQ(names, (std::vector<std::string>{"Player a", "Player b", "Player c", "Player d"}));
     EXPECT_EQ(TextOf(rows[3]->Item("[Place Label]")), "5");
     EXPECT_EQ(TextOf(rows[3]->Item("[Wallet Amount]")), "$12,340");
+
+    // The player's own place in the words of each language.
+    RegisterLocalisation(Registry::Current());
+    Localizable::RegisterAllLocalizables();
+    Step();
+    const std::pair<const char*, const char*> places[] = {{"loc_en", "2nd"}, {"loc_th", "ที่ 2"}, {"loc_cn", "第2名"}};
+    for (const auto& [language, place] : places) {
+        Localizable::SetLanguage(language);
+        list->UpdateData(reply);
+        EXPECT_EQ(TextOf(list->Item("[Place Label]")), place) << language;
+    }
 
     model::ResponseLeaderboard shorter;
     for (const int rank : {1, 3}) shorter.responseLeaderboard.push_back(Row("q" + std::to_string(rank), rank, 9));
