@@ -41,7 +41,7 @@ struct Credit {
 
 /// Every request by which the local server credits or charges the player (requests/rewards.cpp, shop.cpp, tokens.cpp,
 /// private_rooms.cpp, and the join whose match pays for its seat), each by the screens through which a player sends
-/// it. A boss's rewards come with the end of the match that beats it, which no request asks for; the header's "+"
+/// it. A boss's rewards come with the end of the match that beats it, whose seat is the request cut; the header's "+"
 /// only open the shop.
 constexpr Credit kCredits[] = {
     {"a gem exchange", "RequestExchangeCurrency", "server set playerGems 200\n",
@@ -139,6 +139,15 @@ constexpr Credit kCredits[] = {
      "server deal 0 \"2C 3C 4C 5C 6C 7C 8C 9C 6D 7D 8D 9D TH JH QH KH 2S 3S 4S 5S\"\n",
      "tap \"[Player Modes]/=@weekday.title.label\"\n", "Weekday Champions Screen/[4P Mode]", "Melds Screen",
      Credit::ByThePlayer, "", true},
+    // A boss's rewards come with the end of the match that beats it.
+    {"a boss beaten", "RequestJoinTable",
+     "server set playerBossSpawnGauge 100\n"
+     "server set playerBossHP 10\n"
+     "server skew 86400\n"
+     "server deal 0 \"2C 3C 4C 5C 6C 7C 8C 9C 6D 7D 8D 9D TH JH QH KH 2S 3S 4S 5S\"\n",
+     "tap \"Main Menu Screen/[4P Mode]\"\n"
+     "tap \"Lobby Screen/Stone\"\n",
+     "Chip Boost Screen/[Start Btn]", "Melds Screen", Credit::ByThePlayer, "", true},
     {"a token attempt", "RequestJoinTable",
      "server set playerChips 150000\n"
      "server set playerBaWangTokens 3\n"
@@ -225,10 +234,10 @@ bool Tappable(std::string_view path) {
 void GoHome(Driver& driver) {
     constexpr std::string_view kCloses[] = {"[Close Btn]", "[CloseBtn]", "[Back Btn]"};
     // What a match's end shows, and what comes over the menu by itself.
-    constexpr std::string_view kOnTheWay[] = {"Confirm Screen/[Ok btn]",      "Match Result Screen/[Btn Exit]",
-                                              "Level Up Popup/Dimmer",        "Rank Up Down Popup/Dimmer",
-                                              "Lobby Up Down Popup/Dimmer",   "Token Popup/[Background]",
-                                              "Daily Punch Card/[Background]"};
+    constexpr std::string_view kOnTheWay[] = {
+        "Confirm Screen/[Ok btn]",   "Match Result Screen/[Btn Exit]", "Level Up Popup/Dimmer",
+        "Rank Up Down Popup/Dimmer", "Lobby Up Down Popup/Dimmer",     "Token Popup/[Background]",
+        "Boss Loses/Background",     "Boss Rank Result/[Background]",  "Daily Punch Card/[Background]"};
     const double end = Time::RealNow() + 120;
     for (int attempt = 0; !Tappable(kMenu); ++attempt) {
         if (Time::RealNow() >= end) {
