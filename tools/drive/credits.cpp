@@ -210,12 +210,12 @@ std::string Describe(const Balances& moved) {
     return parts.empty() ? "nothing" : Strings::Join(parts, ", ");
 }
 
-/// Steps in the script's own words; their files are the script's, so that `include` finds what it names.
-std::vector<Step> Lines(std::string_view text, const std::string& file) {
+/// Steps in the script's own words, one a line.
+std::vector<Step> Lines(std::string_view text) {
     std::vector<Step> steps;
     std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line);) {
-        Step words{file, 0};
+        Step words;
         std::istringstream rest(line);
         for (std::string word; rest >> std::quoted(word);) words.arguments.push_back(word);
         if (!words.arguments.empty()) steps.push_back(words.From(0));
@@ -330,7 +330,7 @@ struct Run {
     int64_t date;
 
     void Do(std::string_view lines) {
-        for (const Step& step : Lines(lines, "")) {
+        for (const Step& step : Lines(lines)) {
             PutOffOffers(driver);
             driver.Do(step);
         }
@@ -377,7 +377,7 @@ struct Run {
                 if (Act(driver, credit, shown, lost)) play();
             } catch (const StepFailure& failure) {
                 fmt::print("  the way there again: {}\n", failure.what());
-                driver.Shot("way.png");
+                driver.Shot("way-there-again.png");
             }
         }
         GoHome(driver);
