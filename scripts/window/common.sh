@@ -108,6 +108,8 @@ my_turn=(0.9008,0.604=113,139,118)
 playable=(0.9008,0.604=250,204,86)
 their_turn=(0.7687,0.604=73,169,225 0.6539,0.604=94,117,187 0.9008,0.604=18,91,60)
 result=(0.5,0.042=222,70,95 0.82,0.91=250,190,60)
+# A private room's round ends on its own result, with the room's results and Exit where Replay would be.
+room_result=(0.5,0.028=231,78,101 0.7008,0.9028=82,176,229 0.8906,0.9028=102,125,193)
 level_up=(0.5,0.264=68,47,41 0.3125,0.417=39,61,130 0.6875,0.417=39,61,130)
 autoplay=(0.677,0.583=249,200,77 0.617,0.618=243,172,35 0.734,0.618=243,172,35 0.238,0.528=42,62,130 0.758,0.528=42,62,130 0.5,0.681=27,41,92)
 out_dialog=(0.33,0.697=65,90,166 0.52,0.697=247,186,52 0.5,0.167=10,35,38)
@@ -151,7 +153,7 @@ play() {
             resize=''
         fi
         look
-        if seen "${result[@]}"; then
+        if seen "${result[@]}" || seen "${room_result[@]}"; then
             say "the result after $moves moves"
             return
         elif seen "${out_dialog[@]}"; then

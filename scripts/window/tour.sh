@@ -79,7 +79,7 @@ lesson_meld() {
 lessons() {
     wait_for lesson_offer 60 "${lesson_offer[@]}"
     click 0.589 0.641
-    lesson_tap welcome hand tiles
+    lesson_tap welcome hand first_move
     lesson_meld lesson_run 0.3516 0.3922 0.4336
     lesson_tap played out trainers watch
     lesson_meld lesson_set 0.2289 0.2695 0.3102
@@ -266,6 +266,9 @@ result_to_menu() {
         if seen "${result[@]}"; then
             shot "${name}_result"
             click 0.7 0.93 2
+        elif seen "${room_result[@]}"; then
+            shot "${name}_result"
+            click 0.89 0.93 2
         elif seen "${level_up[@]}"; then
             click 0.5 0.757 1
         elif [ $((SECONDS - escaped)) -ge 4 ]; then
@@ -316,8 +319,8 @@ room_with_bots() {
     click 0.264 0.6 1
     to_match room
     play
-    await_result room_first_result 60
-    click 0.7 0.93 3
+    wait_for room_first_result 60 "${room_result[@]}"
+    click 0.89 0.93 3
     shot room_between_rounds
     seen "${menu[@]}" && fail "the menu came after the first of the room's two rounds"
     click 0.264 0.6 1
@@ -396,4 +399,6 @@ event_row_tour() {
             look
         done < <(look && cards_in_row)
     done
+    # The menu's colours are those of the row at its start.
+    scroll_row 0
 }
