@@ -323,7 +323,8 @@ room_with_bots() {
     click 0.89 0.93 3
     shot room_between_rounds
     seen "${menu[@]}" && fail "the menu came after the first of the room's two rounds"
-    click 0.264 0.6 1
+    # Between rounds the seats show the totals, and Ready stands lower.
+    click 0.264 0.68 1
     to_match room_second
     play
     result_to_menu room_second
