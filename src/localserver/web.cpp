@@ -1,5 +1,8 @@
 #include "localserver/web.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "core/codec/wire_fields.h"
 #include "localserver/limits.h"
 #include "platform/base/strings.h"
@@ -12,6 +15,8 @@
 
 namespace Vantrel::Kestova::LocalServer {
 namespace {
+
+constexpr int kLowestPriority = 19;
 
 HttpResponse Found(std::string body) { return {.status = 200, .body = std::move(body)}; }
 
@@ -73,7 +78,11 @@ const std::string* WebSite::Picture(const model::Announcement& news, const std::
     if (!picture.drawing.valid()) {
         // The toolkit starts on this thread; the drawing makes its own painter, fonts and image on its own.
         Graphics::EnsureStarted();
-        picture.drawing = std::async(std::launch::async, [svg = Banner(news, language)] { return SvgToPng(svg); });
+        picture.drawing = std::async(std::launch::async, [svg = Banner(news, language)] {
+            // Behind the game's own threads, so that it takes no time from their frames on a machine of one core.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
+            return SvgToPng(svg);
+        });
     }
     if (picture.drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     picture.png = picture.drawing.get();
