@@ -93,6 +93,14 @@ bool Accounts::Save(Account& account, const std::function<StaminaClock(const Sta
     const std::string& id = account.player->_id;
     const auto saved = saved_.find(id);
     const StaminaClock stamina = StaminaClock::Of(*account.player);
+    std::string json = TextOf(account);
+    // The replies' record is written again only once the account's text differs from that of the latest save.
+    Shown& shown = shown_[id];
+    if (shown.text != json) {
+        shown.text = json;
+        shown.player = {};
+    }
+    if (saved != saved_.end() && saved->second.text == json) return true;
     if (saved != saved_.end() && refill && saved->second.stamina != stamina &&
         refill(saved->second.stamina) == stamina) {
         saved->second.stamina.SetOn(*account.player);
@@ -100,13 +108,12 @@ bool Accounts::Save(Account& account, const std::function<StaminaClock(const Sta
         stamina.SetOn(*account.player);
         if (refilledOnly) return true;
     }
-    std::string json = TextOf(account);
-    if (saved != saved_.end() && saved->second.text == json) return true;
     failing_ = !Profile::Save(FileOf(id), json);
     if (!failing_) {
         saved_[id] = {std::move(json), stamina};
         return true;
     }
+    shown_.erase(id);
     if (saved != saved_.end()) {
         const auto before = JsonUtil::FromJson<Account>(saved->second.text);
         const std::shared_ptr<model::Player> player = account.player;
@@ -119,7 +126,17 @@ bool Accounts::Save(Account& account, const std::function<StaminaClock(const Sta
     return false;
 }
 
+const CodecUtil::CompressedPart& Accounts::PlayerAfterSave(const Account& account) {
+    Shown& shown = shown_[account.player->_id];
+    if (shown.player.size == 0 || shown.table != account.player->playerTableID) {
+        shown.player = CodecUtil::CompressPart(JsonUtil::ToJson(*account.player));
+        shown.table = account.player->playerTableID;
+    }
+    return shown.player;
+}
+
 void Accounts::Forget(const std::string& playerID) {
+    shown_.erase(playerID);
     if (!saved_.contains(playerID)) accounts_.erase(playerID);
 }
 

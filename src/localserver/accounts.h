@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "core/codec/codec_util.h"
 #include "core/model/player.h"
 
 namespace Vantrel::Kestova::LocalServer {
@@ -64,6 +65,9 @@ public:
     /// passed makes of a stamina as it was saved: an account that differs from its save by that refill alone is not
     /// written, since opening the save at any later time refills it alike.
     [[nodiscard]] bool Save(Account& account, const std::function<StaminaClock(const StaminaClock&)>& refill = {});
+    /// The player's record as the replies carry it, compressed, for an account that `Save` has just been given:
+    /// written again only when the account or its table differ from what they were when it was last written.
+    [[nodiscard]] const CodecUtil::CompressedPart& PlayerAfterSave(const Account& account);
     /// Since the last save failed, until one succeeds.
     [[nodiscard]] bool Failing() const { return failing_; }
     /// What `Save` writes of an account.
@@ -79,6 +83,13 @@ private:
     };
     /// Each account as it is on the disk.
     std::map<std::string, Saved> saved_;
+    /// Each account's text at the latest save, and the player's record as it was written for the replies then.
+    struct Shown {
+        std::string text;
+        WireString table;
+        CodecUtil::CompressedPart player;
+    };
+    std::map<std::string, Shown> shown_;
     bool complete_ = true;
     bool failing_ = false;
 };

@@ -67,6 +67,8 @@ void SetField(State& server, const Arguments& arguments) {
     const auto set = [&world, path = arguments.Text(0), value = JsonOrText(arguments.Text(1))](Account& account) {
         Ledger(world, account).Commit();
         *account.player = *JsonUtil::FromTree<model::Player>(With(ToWire(*account.player), path, value));
+        // A stamina that is set refills from now.
+        if (path == "playerStamina") account.player->playerLastStaminaRegen = world.Now();
         Ledger(world, account).Commit();
     };
     if (world.accounts.All().empty()) server.sessions.enrolled.Add(&server, set);

@@ -79,6 +79,7 @@ Ledger::Ledger(World& world, Account& account)
     UpdateLevel();
     UpdateStanding();
     Refilled(StaminaClock::Of(player)).SetOn(player);
+    fullStamina_ = player.playerStamina >= player.playerStaminaCapacity;
     RenewQuests();
     RenewPunchCards();
     RenewTournaments();
@@ -182,7 +183,9 @@ StaminaClock Ledger::Refilled(const StaminaClock& stamina) const {
     const int64_t points = std::max<int64_t>((now - stamina.since).Ticks() / period.Ticks(), 0);
     if (stamina.stamina + points < player.playerStaminaCapacity)
         return {stamina.stamina + points, stamina.since + period * points};
-    return {std::max(stamina.stamina, player.playerStaminaCapacity), now};
+    // A full stamina's clock stands still until the stamina falls below its capacity (`Commit`): so a read changes
+    // nothing, and what a save refills to is the same at any later time.
+    return {std::max(stamina.stamina, player.playerStaminaCapacity), stamina.since};
 }
 
 void Ledger::RenewPunchCards() {
@@ -247,6 +250,9 @@ void Ledger::UpdateStanding() {
 
 bool Ledger::Commit() {
     UpdateLevel();
+    // Stamina that was full refills from the moment that it is spent, or that a new level makes room for more.
+    if (fullStamina_ && player.playerStamina < player.playerStaminaCapacity) player.playerLastStaminaRegen = now;
+    fullStamina_ = player.playerStamina >= player.playerStaminaCapacity;
     UpdateStanding();
     Advance(QuestType::OWN_CHIPS, player.playerChips);
     Reach(AchievementType::HIGHEST_PLAYER_LEVEL, player.playerLevel);

@@ -50,6 +50,9 @@ public:
     const DateTime now;
 
 private:
+    /// Whether the stamina was at its capacity when the ledger was opened, or at its last commit.
+    bool fullStamina_ = false;
+
     model::GameCurrency GrantOne(model::GameCurrency reward);
     model::Achievement* AchievementOf(AchievementType type);
     /// A stamina and its refill time moved on to now by the points that have come back since.

@@ -62,6 +62,7 @@ void Server::State::OnEvent(NetConnection& from, const std::string& event, const
     using enum PlannedCut::Moment;
     auto reply = RefusalOn(event, nullptr);
     std::optional<PlannedCut::Moment> cut;
+    replyPlayer = nullptr;
     try {
         Require(text.size() <= kMostPacketBytes, Rummy::ERR_INPUT_TOO_LONG);
         const auto packet = JsonUtil::DecompressJsonAtMost<RequestPacket>(text, kMostPacketBytes);
@@ -91,10 +92,10 @@ void Server::State::OnEvent(NetConnection& from, const std::string& event, const
         reply->responseStatus = NameOf(Common::ERR_PROCESSING_ERROR);
     }
     if (cut == Applied) {
-        sessions.Withhold(from, *reply);
+        sessions.Withhold(from, *reply, replyPlayer);
         return from.Drop();
     }
-    sessions.Send(from, *reply);
+    sessions.Send(from, *reply, replyPlayer);
     if (cut == Answered) from.Drop();
 }
 
@@ -142,7 +143,10 @@ void Server::State::AnswerPlayer(Account& account, const RequestMessage& request
         router.Route(ledger, request, reply);
     const bool changed = !opened || Accounts::TextOf(account) != *opened;
     Require(ledger.Commit() || !changed, Common::ERR_DB_UPDATE_FAILED);
-    if (auto* withPlayer = dynamic_cast<PlayerResponse*>(&reply)) withPlayer->responsePlayer = account.player;
+    if (auto* withPlayer = dynamic_cast<PlayerResponse*>(&reply)) {
+        withPlayer->responsePlayer = account.player;
+        replyPlayer = &world.accounts.PlayerAfterSave(account);
+    }
 }
 
 Server::Server(uint64_t seed) : state_(std::make_unique<State>(seed)) {}

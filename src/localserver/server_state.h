@@ -43,6 +43,9 @@ struct Server::State : Object {
     Signal<const std::string&, const std::string&> requestReceived;
 
 private:
+    /// The record that the reply being made carries, as the accounts wrote it; null for a reply without one.
+    const CodecUtil::CompressedPart* replyPlayer = nullptr;
+
     void OnEvent(NetConnection& from, const std::string& event, const std::string& text);
     void RefuseIfPlanned(const model::RequestMessage& request);
     /// The moment at which the connection of this request is to be cut, if it is.

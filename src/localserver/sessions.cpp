@@ -126,13 +126,40 @@ void Sessions::LogOut(const NetConnection& connection) {
     }
 }
 
-Sessions::Delayed Sessions::Pack(NetConnection& connection, ResponseMessage& message) {
+namespace {
+
+std::string PackedMessage(const ResponseMessage& message, const CodecUtil::CompressedPart* packedPlayer) {
+    auto* withPlayer = dynamic_cast<const PlayerResponse*>(&message);
+    if (!packedPlayer || !withPlayer || !withPlayer->responsePlayer) return ResponsePacket(message).ToData();
+    // The record is the most of the message: the rest is written around a mark where it goes, which no JSON holds
+    // (a control character stands in a text only escaped), and compressed around the record as it was compressed.
+    constexpr char kMark = '\x01';
+    auto& player = const_cast<PlayerResponse*>(withPlayer)->responsePlayer;
+    const std::shared_ptr<Player> held = std::exchange(player, nullptr);
+    WireValue tree = JsonUtil::ToTree(message);
+    player = held;
+    tree.Replace("responsePlayer", WireValue::Written(std::string(1, kMark)));
+    const std::string json = tree.ToJson();
+    const size_t mark = json.find(kMark);
+    ResponsePacket packet;
+    packet.responseMessageData =
+        '"' +
+        CodecUtil::ToBase64(CodecUtil::CompressAround(std::string_view(json).substr(0, mark), *packedPlayer,
+                                                      std::string_view(json).substr(mark + 1))) +
+        '"';
+    return packet.ToData();
+}
+
+}  // namespace
+
+Sessions::Delayed Sessions::Pack(NetConnection& connection, ResponseMessage& message,
+                                 const CodecUtil::CompressedPart* player) {
     if (message.responseID.empty()) message.responseID = Device::NewGuid();
     if (message.responseStatus.empty()) message.responseStatus = NameOf(Common::SUCCESS);
     if (message.responseServerTime == DateTime()) message.responseServerTime = world_.Now();
 
     Delayed packet{Time::RealNow() + faults.delaySeconds, &connection,
-                   message.Is<ResponseLogin>() ? "responseLogin" : "responseMessage", ResponsePacket(message).ToData()};
+                   message.Is<ResponseLogin>() ? "responseLogin" : "responseMessage", PackedMessage(message, player)};
     if (message.requestID.empty()) return packet;
     // A login's request was remembered by the connection, before the player was known.
     for (const std::string& rememberer : {RemembererOf(connection), connection.Id()}) {
@@ -145,15 +172,17 @@ Sessions::Delayed Sessions::Pack(NetConnection& connection, ResponseMessage& mes
     return packet;
 }
 
-void Sessions::Send(NetConnection& connection, ResponseMessage& message) {
+void Sessions::Send(NetConnection& connection, ResponseMessage& message, const CodecUtil::CompressedPart* player) {
     const bool push = message.requestID.empty();
     const auto strikes = [push](int& count) { return push && count > 0 && count-- > 0; };
     if (strikes(faults.pushesToLose)) return;
-    Delayed packet = Pack(connection, message);
+    Delayed packet = Pack(connection, message, player);
     Post(std::move(packet), strikes(faults.pushesToRepeat) ? 2 : 1);
 }
 
-void Sessions::Withhold(NetConnection& connection, ResponseMessage& message) { (void)Pack(connection, message); }
+void Sessions::Withhold(NetConnection& connection, ResponseMessage& message, const CodecUtil::CompressedPart* player) {
+    (void)Pack(connection, message, player);
+}
 
 void Sessions::Post(Delayed packet, int times) {
     outbox_.insert(outbox_.end(), times, std::move(packet));

@@ -28,10 +28,13 @@ public:
     void Unbind(NetConnection& connection, const model::RequestUnbindLogin& request);
     void LogOut(const NetConnection& connection);
 
-    /// Stamps the message with an id, a status and the time, where it has none, and sends it.
-    void Send(NetConnection& connection, model::ResponseMessage& message);
+    /// Stamps the message with an id, a status and the time, where it has none, and sends it. `player`, when given, is
+    /// its player's record written and compressed already, which the message then carries as it stands.
+    void Send(NetConnection& connection, model::ResponseMessage& message,
+              const CodecUtil::CompressedPart* player = nullptr);
     /// As `Send`, but the message is only remembered as its request's answer, as if it were lost on the way.
-    void Withhold(NetConnection& connection, model::ResponseMessage& message);
+    void Withhold(NetConnection& connection, model::ResponseMessage& message,
+                  const CodecUtil::CompressedPart* player = nullptr);
     /// True for a request id that the player logged in there (or else the connection) has used lately, on this
     /// connection or an earlier one: its first answer is sent again, or will come. Otherwise the id is remembered, and
     /// the first answer that carries it.
@@ -61,7 +64,7 @@ private:
     /// Whose memory of requests a request on the connection goes to: the player's, or the connection's own.
     [[nodiscard]] std::string RemembererOf(const NetConnection& connection) const;
     /// Stamps the message, and remembers it as its request's answer.
-    Delayed Pack(NetConnection& connection, model::ResponseMessage& message);
+    Delayed Pack(NetConnection& connection, model::ResponseMessage& message, const CodecUtil::CompressedPart* player);
     void Post(Delayed packet, int times = 1);
     Account& Bind(NetConnection& connection, const model::RequestBindLogin& request);
     void SendDue();

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/codec/wire_value.h"
 #include "platform/base/digest.h"
@@ -30,6 +31,52 @@ Bytes Compress(std::string_view text) {
     const int status = compress(bytes.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
     if (status != Z_OK) Log::Info("Error compressing bytes : {}", zError(status));
     bytes.resize(status == Z_OK ? size : 0);
+    return bytes;
+}
+
+namespace {
+
+/// Raw deflate blocks, with no header or checksum: the last ends the stream; the others end on a byte, with an empty
+/// stored block, so that more blocks may follow.
+void Deflate(std::string_view text, bool last, Bytes& out) {
+    constexpr int kRawWindowBits = -15, kMemoryLevel = 8;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        throw std::runtime_error("Cannot start a deflate stream");
+    const size_t start = out.size();
+    out.resize(start + deflateBound(&stream, text.size()) + 16);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = out.data() + start;
+    stream.avail_out = static_cast<uInt>(out.size() - start);
+    const int status = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+    out.resize(out.size() - stream.avail_out);
+    deflateEnd(&stream);
+    if (status != (last ? Z_STREAM_END : Z_OK)) throw std::runtime_error("Cannot deflate");
+}
+
+uint32_t Adler32(std::string_view text) {
+    return static_cast<uint32_t>(adler32_z(1, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+}
+
+}  // namespace
+
+CompressedPart CompressPart(std::string_view text) {
+    CompressedPart part{{}, Adler32(text), text.size()};
+    Deflate(text, false, part.blocks);
+    return part;
+}
+
+Bytes CompressAround(std::string_view before, const CompressedPart& part, std::string_view after) {
+    constexpr uint8_t kHeader[] = {0x78, 0x9C};  // deflate with a window of 32 KiB, at the default level
+    Bytes bytes(std::begin(kHeader), std::end(kHeader));
+    Deflate(before, false, bytes);
+    bytes.insert(bytes.end(), part.blocks.begin(), part.blocks.end());
+    Deflate(after, true, bytes);
+    uLong adler = adler32_combine(Adler32(before), part.adler, static_cast<z_off_t>(part.size));
+    adler = adler32_combine(adler, Adler32(after), static_cast<z_off_t>(after.size()));
+    for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<uint8_t>(adler >> shift));
     return bytes;
 }
 

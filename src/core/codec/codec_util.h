@@ -21,6 +21,17 @@ inline constexpr size_t kMostInflatedBytes = 64 << 20;
 /// that does not inflate.
 [[nodiscard]] std::string DecompressAtMost(const Bytes& bytes, size_t most);
 
+/// A piece of a text compressed by itself, to be joined to the rest by `CompressAround`: a text that is sent again
+/// and again inside others is compressed once.
+struct CompressedPart {
+    Bytes blocks;
+    uint32_t adler = 1;
+    size_t size = 0;
+};
+[[nodiscard]] CompressedPart CompressPart(std::string_view text);
+/// The zlib stream of `before`, the part's text and `after`, as one; a stream that `Decompress` reads like any other.
+[[nodiscard]] Bytes CompressAround(std::string_view before, const CompressedPart& part, std::string_view after);
+
 /// Digests are lower-case hexadecimal.
 [[nodiscard]] std::string Md5(std::string_view text);
 [[nodiscard]] std::string Sha1(std::string_view text);

@@ -27,10 +27,14 @@ namespace wire {
 WireValue WriteDate(DateTime date) {
     const bool endOfRange = date == DateTime::MinValue() || date == DateTime::MaxValue();
     const int minutes = endOfRange ? 0 : static_cast<int>(TimeZone::UtcOffset(date).TotalMinutes());
-    const std::string reading = date.ToUniversalTime().AddMinutes(minutes).ToString("yyyy-MM-ddTHH:mm:ss.fff");
+    // As "yyyy-MM-ddTHH:mm:ss.fff" on that clock, written at once: records are full of dates.
+    const DateTime shown = date.ToUniversalTime().AddMinutes(minutes);
+    const TimeSpan time = shown.TimeOfDay();
     WireValue object(WireValue::Kind::Object);
-    object.Append("$date", fmt::format("{}{}{:02}{:02}", reading, minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
-                                       std::abs(minutes) % 60));
+    object.Append("$date",
+                  fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}{}{:02}{:02}", shown.Year(), shown.Month(),
+                              shown.Day(), time.Hours(), time.Minutes(), time.Seconds(), time.Milliseconds(),
+                              minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60));
     return object;
 }
 

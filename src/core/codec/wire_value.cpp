@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -88,18 +89,30 @@ std::string WithDoubleQuotes(std::string_view json) {
     return result;
 }
 
+/// Printable ASCII other than the quote and the backslash stands in JSON as it is.
+bool IsPlain(char byte) { return byte >= ' ' && byte < 0x7F && byte != '"' && byte != '\\'; }
+
 void WriteString(std::string& json, std::string_view text) {
     constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t", kEscapes = "\"\\bfnrt";
     json += '"';
-    for (const char32_t character : Utf8::Decode(text)) {
-        const size_t escape = character <= '\\' ? kEscaped.find(static_cast<char>(character)) : kEscaped.npos;
-        if (escape != kEscaped.npos) {
-            json += {'\\', kEscapes[escape]};
-        } else if (character < ' ') {
-            json += fmt::format("\\u{:04x}", static_cast<int>(character));
-        } else {
-            Utf8::Append(json, character);
+    // Runs of plain bytes, the most of any text, are copied whole; what lies between them is decoded, so that a byte
+    // of no valid sequence becomes U+FFFD.
+    while (!text.empty()) {
+        const size_t plain = std::find_if_not(text.begin(), text.end(), IsPlain) - text.begin();
+        json.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        const size_t other = std::find_if(text.begin(), text.end(), IsPlain) - text.begin();
+        for (const char32_t character : Utf8::Decode(text.substr(0, other))) {
+            const size_t escape = character <= '\\' ? kEscaped.find(static_cast<char>(character)) : kEscaped.npos;
+            if (escape != kEscaped.npos) {
+                json += {'\\', kEscapes[escape]};
+            } else if (character < ' ') {
+                json += fmt::format("\\u{:04x}", static_cast<int>(character));
+            } else {
+                Utf8::Append(json, character);
+            }
         }
+        text.remove_prefix(other);
     }
     json += '"';
 }
@@ -111,6 +124,12 @@ void WriteReal(std::string& json, double value) {
 }
 
 }  // namespace
+
+WireValue WireValue::Written(std::string json) {
+    WireValue value(Kind::Written);
+    value.text_ = std::move(json);
+    return value;
+}
 
 WireValue WireValue::Parse(std::string_view json) {
     const std::string standard = json.find('\'') == json.npos ? std::string(json) : WithDoubleQuotes(json);
@@ -126,6 +145,7 @@ void WireValue::Write(std::string& json) const {
         case Kind::Integer: json += std::to_string(integer_); return;
         case Kind::Real: return WriteReal(json, real_);
         case Kind::String: return WriteString(json, text_);
+        case Kind::Written: json += text_; return;
         case Kind::Array:
             json += '[';
             for (const WireValue& item : items_) {
@@ -194,6 +214,16 @@ const WireValue* WireValue::Find(std::string_view name) const {
         if (member.first.size() == name.size() && member.first == name) return &member.second;
     }
     return nullptr;
+}
+
+bool WireValue::Replace(std::string_view name, WireValue value) {
+    for (Member& member : members_) {
+        if (member.first == name) {
+            member.second = std::move(value);
+            return true;
+        }
+    }
+    return false;
 }
 
 WireValue& WireValue::Append(WireValue item) { return items_.emplace_back(std::move(item)); }

@@ -26,7 +26,8 @@ public:
 /// Asking a value for what it is not throws a `WireError`.
 class WireValue {
 public:
-    enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
+    /// `Written` is JSON written before, which a writer copies as it stands; a reader never makes one.
+    enum class Kind { Null, Bool, Integer, Real, String, Array, Object, Written };
     using Member = std::pair<std::string, WireValue>;
 
     WireValue() = default;
@@ -36,6 +37,9 @@ public:
     WireValue(double value) : kind_(Kind::Real), real_(value) {}
     WireValue(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
     WireValue(const char* value) : WireValue(std::string(value)) {}
+
+    /// JSON that was written already, such as a large record that has not changed since: `ToJson` copies it.
+    [[nodiscard]] static WireValue Written(std::string json);
 
     /// Also takes names and strings in single quotes. Refuses documents that are unreasonably deep or wide.
     static WireValue Parse(std::string_view json);
@@ -62,6 +66,8 @@ public:
     WireValue& Append(std::string name, WireValue value);
     /// Makes this the first member, in place of any of that name.
     void PutFirst(std::string_view name, WireValue value);
+    /// Gives the member of that name another value, where it stands; false when there is none.
+    bool Replace(std::string_view name, WireValue value);
 
 private:
     void Expect(bool fits, const char* wanted) const;

@@ -108,6 +108,34 @@ TEST_F(Codec, ABadOrEndlessStreamGivesNothing) {
     EXPECT_EQ(Logged("Error decompressing bytes : "), 4);
 }
 
+TEST_F(Codec, TextsAreEscapedAndBrokenSequencesReplacedWhereverTheyStand) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", R"("plain")"},
+        {"a\xE2\x82"
+         "b\xFF",
+         "\"a\uFFFD\uFFFDb\uFFFD\""},
+        {"\xE0\xB9\x84\"\\\x7F\t", "\"\u0E44\\\"\\\\\x7F\\t\""},
+        {std::string("\0x", 2), R"("\u0000x")"},
+    };
+    for (const auto& [text, json] : cases) EXPECT_EQ(WireValue(text).ToJson(), json) << json;
+}
+
+TEST_F(Codec, APartCompressedOnceJoinsAnyTextAroundIt) {
+    const std::string large(100'000, 'r');
+    WireValue tree(WireValue::Kind::Object);
+    tree.Append("record", 1);
+    tree.Append("id", "x");
+    ASSERT_TRUE(tree.Replace("record", WireValue::Written(R"({"level":2})")));
+    EXPECT_EQ(tree.ToJson(), R"({"record":{"level":2},"id":"x"})");
+    for (const std::string& middle : {std::string(), std::string("{\"level\":2}"), large}) {
+        const CodecUtil::CompressedPart part = CodecUtil::CompressPart(middle);
+        EXPECT_EQ(CodecUtil::Decompress(CodecUtil::CompressAround("{\"a\":", part, ",\"b\":1}")),
+                  "{\"a\":" + middle + ",\"b\":1}");
+        EXPECT_EQ(CodecUtil::Decompress(CodecUtil::CompressAround("", part, "")), middle);
+    }
+    EXPECT_EQ(Logged("Error decompressing bytes : "), 0);
+}
+
 TEST_F(Codec, DigestsAreThePublishedOnes) {
     EXPECT_EQ(CodecUtil::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(CodecUtil::Sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
