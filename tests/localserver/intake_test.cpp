@@ -1,6 +1,7 @@
 // What the server takes from a connection: packets that swell, texts beyond their bounds, repeated requests.
 #include "core/codec/json_util.h"
 #include "localserver/limits.h"
+#include "localserver/lounge.h"
 #include "localserver/world.h"
 #include "server_test.h"
 
@@ -26,6 +27,18 @@ protected:
         return (*found())->responseStatus;
     }
     RequestPacket Signed(const RequestMessage& request) { return {ann->socket.Id(), request}; }
+    /// A signed packet around a request's JSON as it stands.
+    RequestPacket SignedJson(const std::string& json) {
+        RequestPacket packet = Signed(RequestPlayerGameData());
+        packet.requestMessageData = JsonUtil::Pack(json);
+        packet.requestSignature = packet.GenerateSignature(ann->socket.Id());
+        return packet;
+    }
+    /// What the server keeps of a player, as it would save it, with the seat.
+    std::string StateOf(const std::string& playerID) {
+        Account& account = *server->GetWorld().accounts.Find(playerID);
+        return Accounts::TextOf(account) + std::string(account.player->playerTableID);
+    }
 };
 
 /// A text of zeros packs into about a thousandth of its size.
@@ -131,6 +144,150 @@ TEST_F(Intake, ARequestCutAtAnyMomentAndSentAgainOnTheNextConnectionIsCarriedOut
         EXPECT_EQ(held(), reply->responsePlayer->playerGems);
     }
     EXPECT_THROW(server->Control({"cut", "RequestClaimMail", "later"}), std::invalid_argument);
+}
+
+TEST_F(Intake, GarbledOrMistypedRequestsGetAStatusAndChangeNothing) {
+    const std::string rummy = "com.zdn.rummy.game.model.request.";
+    const std::string before = StateOf(ann->player->_id);
+    const std::pair<std::string, std::string> requests[] = {
+        {"{not json", "ERR_INVALID_PARAMS"},
+        {"[1,2,3]", "ERR_INVALID_PARAMS"},
+        {"\"text\"", "ERR_INVALID_PARAMS"},
+        {R"({"_class":")" + rummy + R"(RequestClaimMail","requestMailID":{"a":1}})", "ERR_INVALID_PARAMS"},
+        {R"({"_class":")" + rummy + R"(RequestJoinTable","requestLobbyNum":"one"})", "ERR_INVALID_PARAMS"},
+        {R"({"_class":")" + rummy + R"(RequestJoinTable","requestLobbyNum":1e30})", "ERR_INVALID_PARAMS"},
+        {R"({"_class":")" + rummy + R"(RequestJoinTable","requestLobbyType":12345,"requestLobbyNum":1})",
+         "ERR_INVALID_PARAMS"},
+        {R"({"_class":")" + rummy + R"(RequestExchangeCurrency","requestExchangeID":["GEMS_FOR_CHIPS_1"]})",
+         "ERR_INVALID_PARAMS"},
+        {R"({"_class":")" + rummy + R"(RequestClaimMail","requestMailID":7})", "ERR_MAIL_NOT_FOUND"},
+        {R"({"_class":")" + rummy + R"(RequestNoSuchThing"})", "ERR_NO_PERMISSION"},
+        {R"({"_class":")" + rummy + R"(RequestMatchAction","requestMatchID":"none","requestActionCards":[5]})",
+         "ERR_INVALID_PARAMS"},
+    };
+    for (const auto& [json, status] : requests)
+        EXPECT_EQ(StatusOfText(SignedJson(json).ToData(), "requestMessage"), status) << json;
+
+    // Packets that are no packets: answered on the event that they came by, with no request id to carry back.
+    const std::pair<std::string, std::string> packets[] = {
+        {"garbage", "ERR_INVALID_PARAMS"},
+        {"\"%%%\"", "ERR_INVALID_PARAMS"},
+        {"\"\"", "ERR_INVALID_PARAMS"},
+        {std::string(3000, '['), "ERR_INVALID_PARAMS"},
+        {JsonUtil::Pack(std::string("\xFF\xFE{\0", 4)), "ERR_INVALID_PARAMS"},
+        {JsonUtil::Pack(R"({"requestID":5})"), "ERR_AUTHENTICATION_FAILED"},
+    };
+    for (const auto& [text, status] : packets) {
+        for (const char* event : {"requestMessage", "requestLogin"})
+            EXPECT_EQ(StatusOfText(text, event), status) << event << " " << text.substr(0, 20);
+    }
+    EXPECT_EQ(StatusOfPacket(Signed(RequestPlayerGameData()), "requestLogin"), "ERR_INVALID_PARAMS");
+    EXPECT_EQ(StateOf(ann->player->_id), before);
+    EXPECT_EQ(StatusOf(RequestSetCardDisplay("TILES")), "SUCCESS") << "the connection still serves";
+}
+
+// A request names its table, room or match, which may be somebody else's: it is refused, and theirs is left alone.
+TEST_F(Intake, RequestsOutOfTurnOrForAnotherPlayersThingsAreRefusedAndLeaveThemAlone) {
+    server->Control({"fill", "1000"});
+    TestClient bob(server->Address());
+    bob.LogIn("bob");
+    const auto room = bob.Ask<ResponseCreatePrivateRoom>(
+        RequestCreatePrivateRoom({.lobbyNum = 1, .rounds = 2, .countdownTime = 20000, .jokers = 6, .baseBet = 5}));
+    ASSERT_EQ(room->responseStatus, "SUCCESS");
+    const auto table = bob.Ask<ResponseJoinTable>(RequestJoinTable(Lobby::LobbyType::NORMAL_4P, 1, 0, false, false));
+    ASSERT_EQ(table->responseStatus, "SUCCESS");
+    const std::string roomID = room->responseTable->_id, tableID = table->responseTable->_id;
+    const auto tableText = [&] { return JsonUtil::ToJson(server->GetLounge().TableOf(bob.player->_id)->Record()); };
+    const std::string bobBefore = StateOf(bob.player->_id), bobsTable = tableText();
+    const std::string annBefore = StateOf(ann->player->_id);
+
+    const std::pair<std::shared_ptr<RequestMessage>, std::string> refused[] = {
+        {std::make_shared<RequestSetTablePlayerReady>(tableID, 0, false, false), "ERR_PLAYER_NOT_IN_TABLE"},
+        {std::make_shared<RequestCancelPrivateRoom>(roomID), "ERR_NOT_PRIVATE_ROOM_CREATOR"},
+        {std::make_shared<RequestListenPrivateRoom>(roomID, true), "ERR_NOT_PRIVATE_ROOM_CREATOR"},
+        {std::make_shared<RequestSetPrivateRoomReady>(roomID, true), "ERR_PLAYER_NOT_IN_TABLE"},
+        {std::make_shared<RequestSetPrivateRoomAbandon>(roomID, true), "ERR_PLAYER_NOT_IN_TABLE"},
+        {std::make_shared<RequestLeavePrivateRoom>(roomID), "ERR_PLAYER_NOT_IN_TABLE"},
+        {std::make_shared<RequestSetPrivateRoomReady>("no such room", true), "ERR_TABLE_NOT_FOUND"},
+        {std::make_shared<RequestMatchAction>(tableID, "", Match::Action{}, std::nullopt, 0, CardList{}),
+         "ERR_MATCH_NOT_FOUND"},
+        {std::make_shared<RequestMatchActionHistory>(tableID, 0), "ERR_MATCH_NOT_FOUND"},
+        {std::make_shared<RequestMatchEmote>(tableID, "basic_smile"), "ERR_MATCH_NOT_FOUND"},
+    };
+    for (const auto& [request, status] : refused) EXPECT_EQ(StatusOf(*request), status) << request->_class;
+    EXPECT_EQ(StatusOf(RequestLeaveTable(tableID)), "SUCCESS") << "leaving no table of one's own";
+    EXPECT_EQ(StateOf(bob.player->_id), bobBefore);
+    EXPECT_EQ(tableText(), bobsTable);
+    EXPECT_EQ(StateOf(ann->player->_id), annBefore);
+    EXPECT_TRUE(bob.Heard<ResponseTableUpdate>().empty() && bob.Heard<ResponseLeaveTable>().empty());
+
+    // At one table, a move out of turn, or one of another's match, is refused; a claim is paid once.
+    EXPECT_EQ(bob.Ask(RequestLeaveTable(tableID))->responseStatus, "SUCCESS");
+    server->Control({"fill", "1"});
+    EXPECT_EQ(bob.Ask(RequestJoinTable(Lobby::LobbyType::NORMAL_3P, 1, 0, false, false))->responseStatus, "SUCCESS");
+    EXPECT_EQ(StatusOf(RequestJoinTable(Lobby::LobbyType::NORMAL_3P, 1, 0, false, false)), "SUCCESS");
+    ASSERT_TRUE(RunUntil([&] { return ann->match && bob.match; }, 10));
+    const auto move = [](const TestClient& client) {
+        return RequestMatchAction(client.match->_id, "stale", Match::Action{}, std::nullopt, 0, CardList{});
+    };
+    const std::string statuses[] = {ann->Ask(move(*ann))->responseStatus, bob.Ask(move(bob))->responseStatus};
+    EXPECT_EQ(std::ranges::count(statuses, "ERR_NOT_YOUR_TURN"),
+              std::ranges::count(statuses, "ERR_INVALID_PROMPT") ? 1 : 2)
+        << statuses[0] << " " << statuses[1];
+    const std::string mail = ann->player->playerMails.begin()->first;
+    EXPECT_EQ(StatusOf(RequestClaimMail(mail)), "SUCCESS");
+    const int64_t gems = Refreshed().playerGems;
+    EXPECT_EQ(StatusOf(RequestClaimMail(mail)), "ERR_MAIL_NOT_FOUND");
+    EXPECT_EQ(Refreshed().playerGems, gems);
+}
+
+// Requests of several connections come in any order; each account is changed by its own requests alone, as often as
+// they were answered with success, and saved so. A second connection of a player takes the account over.
+TEST_F(Intake, ManyRequestsOfSeveralClientsAtOnceKeepEachAccountWhole) {
+    constexpr int kGems = 1000, kPrice = 20, kTimes = 5;
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (const char* guest : {"bob", "cy", "dee"}) {
+        clients.push_back(std::make_unique<TestClient>(server->Address()));
+        clients.back()->LogIn(guest);
+    }
+    server->Control({"set", "playerGems", std::to_string(kGems)});
+    // The second of bob's connections logs in while the first still has requests on their way.
+    for (int time = 0; time < kTimes; ++time) (void)clients[0]->Send(RequestExchangeCurrency("GEMS_FOR_CHIPS_1", {}));
+    clients.push_back(std::make_unique<TestClient>(server->Address()));
+    clients.back()->LogIn("bob");
+    for (int time = 0; time < kTimes; ++time) {
+        for (const auto& client : clients) {
+            (void)client->Send(RequestExchangeCurrency("GEMS_FOR_CHIPS_1", {}));
+            (void)client->Send(RequestPlayerGameData());
+        }
+    }
+    RunFor(2, 0.05);
+
+    const auto bought = [](const TestClient& client) {
+        return std::ranges::count_if(client.Heard<ResponseExchangeCurrency>(),
+                                     [](const auto& reply) { return reply->isResponseSuccess(); });
+    };
+    const std::pair<int, int64_t> expected[] = {
+        {3, kGems - kPrice * (bought(*clients[0]) + bought(*clients[3]))},
+        {1, kGems - kPrice * kTimes},
+        {2, kGems - kPrice * kTimes},
+    };
+    for (const auto& [client, gems] : expected) {
+        const auto record = clients[client]->Ask<PlayerResponse>(RequestPlayerGameData())->responsePlayer;
+        EXPECT_EQ(record->playerGems, gems) << record->playerName;
+    }
+    EXPECT_GE(bought(*clients[3]), kTimes) << "the second connection of bob is served";
+    EXPECT_EQ(StatusOf(RequestPlayerGameData()), "SUCCESS");
+    EXPECT_EQ(ann->player->playerGems, kGems) << "nobody else's requests reached ann";
+
+    const auto saved = [this](const std::string& guest) {
+        return server->GetWorld().accounts.FindByLogin("GUEST", guest)->player->playerGems;
+    };
+    const int64_t bobs = clients[3]->player->playerGems;
+    clients.clear();
+    Restart();
+    EXPECT_EQ(saved("bob"), bobs);
+    EXPECT_EQ(saved("cy"), kGems - kPrice * kTimes);
 }
 
 }  // namespace
