@@ -1,12 +1,13 @@
 // Real matches on kestova-server while it is attacked: game clients (kestova-drive, with the steps of
 // table_for_two.steps) each play a match through to the main menu, while stock socket.io clients and bare sockets send
 // packets that swell, messages beyond the largest, bursts of connections, idle sockets that never finish their
-// request, bursts of picture requests without a login, and the same packet again and again. Every match must end with
+// request, bursts of picture requests without a login, the same packet again and again, and garbled, mistyped or
+// misdirected requests. Every match must end with
 // the balance that the server saved, no logged-in player may be dropped, and each attack must get what
 // docs/local-server.md says. It prints what each attack got, and the figures: the largest burst that opened whole,
 // the requests a second of one player during the attack with their p50 and p99, and the server's memory.
 //
-//     [ATTACKS=none|NAME,…] [BURST=300] [BYSTANDERS=20] node attack.js path/to/kestova-server path/to/kestova-drive
+//     [ATTACKS=none|NAME,…] [BURST=300] [BYSTANDERS=20] [PACE=0] node attack.js path/to/kestova-server path/to/kestova-drive
 //         [MATCHES] [AT_ONCE]
 //
 // With MATCHES 0 the attacks go on for 30 s with no match.
@@ -28,6 +29,8 @@ const AT_ONCE = Number(atOnceText);
 const steps = path.join(__dirname, 'table_for_two.steps');
 const BYSTANDERS = Number(process.env.BYSTANDERS ?? 20);
 const BURST = Number(process.env.BURST ?? 300);
+// Milliseconds that each bystander waits between its requests, as a player who plays does; 0 asks again at once.
+const PACE = Number(process.env.PACE ?? 0);
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const guest = () => 'attack-' + crypto.randomBytes(6).toString('hex');
@@ -132,6 +135,44 @@ const attacks = {
     }
   },
 
+  // Garbled, mistyped and misdirected requests from a player who is logged in: each is answered with a failure, and
+  // the connection goes on.
+  async garbage(address, running) {
+    const { socket } = await loggedIn(address);
+    const other = await loggedIn(address);
+    const { responseTable } = await ask(other.socket, 'requestMessage', { _class: RUMMY + 'RequestCreatePrivateRoom',
+      requestLobbyNum: 1, requestRounds: 2, requestCountdownTime: 20000, requestJokers: 6, requestBaseBet: 5 });
+    const requests = [
+      { _class: RUMMY + 'RequestClaimMail', requestMailID: { a: 1 } },
+      { _class: RUMMY + 'RequestJoinTable', requestLobbyNum: 'one' },
+      { _class: RUMMY + 'RequestNoSuchThing' },
+      { _class: RUMMY + 'RequestMatchAction', requestMatchID: 'none', requestActionCards: [5] },
+      { _class: RUMMY + 'RequestCancelPrivateRoom', requestTableID: responseTable._id },
+      { _class: RUMMY + 'RequestSetPrivateRoomReady', requestTableID: responseTable._id, requestReady: true },
+    ];
+    const garbled = (text) => ({ requestID: crypto.randomUUID(), requestMessageData: packText(text) });
+    while (!running.done) {
+      for (const request of requests) {
+        const reply = await ask(socket, 'requestMessage', request);
+        assert.ok(reply.responseStatus.startsWith('ERR_'), `${request._class} got ${reply.responseStatus}`);
+        count('misdirected or mistyped requests refused');
+      }
+      const packet = garbled('{not json ' + crypto.randomBytes(64).toString('latin1'));
+      packet.requestSignature = sign(socket.io.engine.id, packet.requestMessageData);
+      const reply = await send(socket, 'requestMessage', packet).catch(() => ({ responseStatus: 'no reply' }));
+      assert.strictEqual(reply.responseStatus, 'ERR_INVALID_PARAMS', 'garbled JSON in a signed packet');
+      count('garbled requests refused');
+      const raw = new Promise((resolve) => socket.once('responseMessage', resolve));
+      socket.emit('requestMessage', crypto.randomBytes(256).toString('base64'));
+      assert.strictEqual(unpack(unpack(await raw).responseMessageData).responseStatus, 'ERR_INVALID_PARAMS');
+      count('garbled packets refused');
+    }
+    const { responsePlayer } = await ask(other.socket, 'requestMessage', { _class: RUMMY + 'RequestGetPrivateRooms' });
+    assert.strictEqual(responsePlayer.playerPrivateRoomKeys, 0, "the other player's room was left alone");
+    socket.close();
+    other.socket.close();
+  },
+
   async replays(address, running) {
     const { socket, player } = await loggedIn(address);
     const exchange = { _class: RUMMY + 'RequestExchangeCurrency', requestExchangeID: 'GEMS_FOR_CHIPS_1' };
@@ -165,6 +206,7 @@ async function bystanders(address, running) {
         const reply = await ask(socket, 'requestMessage', { _class: RUMMY + 'RequestPlayerGameData' });
         assert.strictEqual(reply.responseStatus, 'SUCCESS', "a bystander's request");
         times.push(Number(process.hrtime.bigint() - start) / 1e6);
+        if (PACE) await sleep(PACE * (0.5 + Math.random()));
       }
     }),
   );
