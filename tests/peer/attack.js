@@ -201,6 +201,8 @@ async function bystanders(address, running) {
   const started = Date.now();
   await Promise.all(
     players.map(async ({ socket }) => {
+      // Players at their own pace do not all ask at the same moment.
+      if (PACE) await sleep(PACE * Math.random());
       while (!running.done) {
         const start = process.hrtime.bigint();
         const reply = await ask(socket, 'requestMessage', { _class: RUMMY + 'RequestPlayerGameData' });
