@@ -33,6 +33,25 @@ std::string Receipt(const std::string& product, const std::string& transaction, 
                    {"Payload", object({{"json", purchase}, {"signature", signature}})}});
 }
 
+// Records are written to text with no tree between: each as its tree is written, the tag of a tagged one first.
+TEST_F(LocalAccounts, RecordsAreWrittenAsTheirTreesAre) {
+    ASSERT_EQ(StatusOf(RequestJoinTable(Lobby::LobbyType::NORMAL_4P, 1, 0, false, false)), "SUCCESS");
+    ASSERT_TRUE(RunUntil([this] { return ann->match != nullptr; }, 5));
+    Account& account = *server->GetWorld().accounts.Find(ann->player->_id);
+    const auto reply = ann->Ask<ResponsePlayerGameData>(RequestPlayerGameData());
+    const auto same = [](const auto& value) { EXPECT_EQ(JsonUtil::ToJson(value), JsonUtil::ToTree(value).ToJson()); };
+    same(server->GetWorld().config);
+    same(account);
+    same(*reply);
+    same(static_cast<const ResponseMessage&>(*reply));
+    same(reply->responseTable);
+    same(ann->player->playerMails);
+    same(ann->match->matchPlayers);
+    same(std::optional<DateTime>());
+    EXPECT_TRUE(JsonUtil::ToJson(static_cast<const ResponseMessage&>(*reply))
+                    .starts_with(R"({"_class":"com.zdn.rummy.game.model.response.ResponsePlayerGameData",)"));
+}
+
 TEST_F(LocalAccounts, ANewPlayerCanPlayAndSeesEveryEvent) {
     const auto stone = ann->config->configLobby->GetLobby(Lobby::LobbyType::NORMAL_4P, 1);
     EXPECT_EQ(stone->lobbyDisplayID, "Stone");

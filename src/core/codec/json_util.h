@@ -31,6 +31,44 @@ template <class T>
     }
 }
 
+/// Adds the JSON of `ToTree(value)` to the text, with no tree between.
+template <class T>
+void AppendTree(const T& value, std::string& json) {
+    if constexpr (std::derived_from<T, model::TaggedModel>) {
+        json += '{';
+        WireValue::AppendText(json, T::kTag);
+        json += ':';
+        WireValue::AppendText(json, T::Classes().NameOf(typeid(value)));
+        WireFields writer(json, false, T::kTag);
+        const_cast<T&>(value).Describe(writer);  // writing changes no field
+        json += '}';
+    } else if constexpr (wire::Pointer<T>) {
+        if (value) {
+            AppendTree(*value, json);
+        } else {
+            json += "null";
+        }
+    } else if constexpr (requires { requires wire::Pointer<typename T::mapped_type>; }) {
+        json += '{';
+        for (const auto& [key, record] : value) {
+            if (json.back() != '{') json += ',';
+            WireValue::AppendText(json, ToWire(key).Text());
+            json += ':';
+            AppendTree(record, json);
+        }
+        json += '}';
+    } else if constexpr (requires { requires wire::Pointer<typename T::value_type>; }) {
+        json += '[';
+        for (const auto& record : value) {
+            if (json.back() != '[') json += ',';
+            AppendTree(record, json);
+        }
+        json += ']';
+    } else {
+        AppendWire(value, json);
+    }
+}
+
 template <class T>
 [[nodiscard]] std::shared_ptr<T> FromTree(const WireValue& tree) {
     if (tree.IsNull()) return nullptr;
@@ -69,7 +107,9 @@ template <class T>
 
 template <class T>
 [[nodiscard]] std::string ToJson(const T& value) {
-    return ToTree(value).ToJson();
+    std::string json;
+    AppendTree(value, json);
+    return json;
 }
 template <class T>
 [[nodiscard]] std::shared_ptr<T> FromJson(std::string_view json) {

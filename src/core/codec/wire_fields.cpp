@@ -9,7 +9,13 @@ WireFields::WireFields(const WireValue& source, bool zeroOmitted) : source_(&sou
 }
 
 void WireFields::Visit(const char* name, void* field, const Access& access) {
-    if (!source_) {
+    if (json_) {
+        if (!skipped_.empty() && name == skipped_) return;
+        if (!std::exchange(first_, false)) *json_ += ',';
+        WireValue::AppendText(*json_, name);
+        *json_ += ':';
+        access.append(field, *json_);
+    } else if (!source_) {
         written_.Append(name, access.write(field));
     } else if (const WireValue* member = source_->Find(name)) {
         try {

@@ -14,6 +14,9 @@ template <class T>
 [[nodiscard]] WireValue ToWire(const T& value);
 template <class T>
 void FromWire(const WireValue& wire, T& value);
+/// Adds the JSON of `ToWire(value)` to the text, with no tree between.
+template <class T>
+void AppendWire(const T& value, std::string& json);
 
 /// What a record's `Describe` is given: `f("cardID", cardID)` reads that field, or writes it.
 class WireFields {
@@ -23,9 +26,16 @@ public:
         Visit(name, &field, kAccess<T>);
     }
 
+    /// Adds the members of a record that `Describe` gives it to the text, after `{` and any that came before; a
+    /// member named `skipped` is left out.
+    WireFields(std::string& json, bool first, std::string_view skipped = {})
+        : json_(&json), first_(first), skipped_(skipped) {}
+
 private:
     template <class T>
     friend WireValue ToWire(const T&);
+    template <class T>
+    friend void AppendWire(const T&, std::string&);
     template <class T>
     friend void FromWire(const WireValue&, T&);
 
@@ -34,12 +44,14 @@ private:
         WireValue (*write)(const void* field);
         void (*read)(const WireValue& wire, void* field);
         void (*zero)(void* field);
+        void (*append)(const void* field, std::string& json);
     };
     template <class T>
     static constexpr Access kAccess = {
         [](const void* field) { return ToWire(*static_cast<const T*>(field)); },
         [](const WireValue& wire, void* field) { FromWire(wire, *static_cast<T*>(field)); },
-        [](void* field) { *static_cast<T*>(field) = T(); }};
+        [](void* field) { *static_cast<T*>(field) = T(); },
+        [](const void* field, std::string& json) { AppendWire(*static_cast<const T*>(field), json); }};
 
     WireFields() = default;
     WireFields(const WireValue& source, bool zeroOmitted);
@@ -48,6 +60,9 @@ private:
     const WireValue* source_ = nullptr;
     bool zeroOmitted_ = false;
     WireValue written_{WireValue::Kind::Object};
+    std::string* json_ = nullptr;
+    bool first_ = true;
+    std::string_view skipped_;
 };
 
 namespace wire {
@@ -149,6 +164,53 @@ WireValue ToWire(const T& value) {
         WireValue array(WireValue::Kind::Array);
         for (const typename T::value_type& item : value) array.Append(ToWire(item));
         return array;
+    }
+}
+
+template <class T>
+void AppendWire(const T& value, std::string& json) {
+    if constexpr (wire::MayBeAbsent<T>) {
+        if (value.IsNull()) {
+            json += "null";
+            return;
+        }
+    }
+    if constexpr (wire::Record<T>) {
+        json += '{';
+        WireFields writer(json, true);
+        const_cast<T&>(value).Describe(writer);  // writing changes no field
+        json += '}';
+    } else if constexpr (std::is_same_v<T, float> || NamedEnum<T> || std::is_same_v<T, DateTime> ||
+                         (std::is_convertible_v<T, WireValue> && !std::derived_from<T, std::string>)) {
+        ToWire(value).AppendJson(json);
+    } else if constexpr (std::derived_from<T, std::string>) {
+        WireValue::AppendText(json, value);
+    } else if constexpr (wire::Pointer<T> || wire::Optional<T>) {
+        if (value) {
+            AppendWire(*value, json);
+        } else {
+            json += "null";
+        }
+    } else if constexpr (wire::Map<T>) {
+        json += '{';
+        for (const auto& [key, member] : value) {
+            if (json.back() != '{') json += ',';
+            if constexpr (std::derived_from<typename T::key_type, std::string>) {
+                WireValue::AppendText(json, key);
+            } else {
+                WireValue::AppendText(json, ToWire(key).Text());
+            }
+            json += ':';
+            AppendWire(member, json);
+        }
+        json += '}';
+    } else {
+        json += '[';
+        for (const typename T::value_type& item : value) {
+            if (json.back() != '[') json += ',';
+            AppendWire(item, json);
+        }
+        json += ']';
     }
 }
 

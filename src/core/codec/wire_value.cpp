@@ -125,6 +125,8 @@ void WriteReal(std::string& json, double value) {
 
 }  // namespace
 
+void WireValue::AppendText(std::string& json, std::string_view text) { WriteString(json, text); }
+
 WireValue WireValue::Written(std::string json) {
     WireValue value(Kind::Written);
     value.text_ = std::move(json);

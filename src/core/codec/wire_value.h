@@ -44,6 +44,10 @@ public:
     /// Also takes names and strings in single quotes. Refuses documents that are unreasonably deep or wide.
     static WireValue Parse(std::string_view json);
     [[nodiscard]] std::string ToJson() const;
+    /// Adds this value's JSON to the text.
+    void AppendJson(std::string& json) const { Write(json); }
+    /// Adds a text as a JSON string, quoted and escaped.
+    static void AppendText(std::string& json, std::string_view text);
     /// A string as it stands, nothing for null, and any other value as JSON.
     [[nodiscard]] std::string ToString() const;
 
