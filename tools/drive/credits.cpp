@@ -135,6 +135,8 @@ constexpr Credit kCredits[] = {
     {"a weekday attempt", "RequestJoinTable",
      "server set playerLevel 5\n"
      "server set playerGems 100\n"
+     // The day's free attempt is played: this one costs gems.
+     "server set playerWeekdayChampionDays \"{'1': {'dayLobbies': {'NORMAL_4P': {'attempts': 1}}}}\"\n"
      "server fill 2\n"
      "server deal 0 \"2C 3C 4C 5C 6C 7C 8C 9C 6D 7D 8D 9D TH JH QH KH 2S 3S 4S 5S\"\n",
      "tap \"[Player Modes]/=@weekday.title.label\"\n", "Weekday Champions Screen/[4P Mode]", "Melds Screen",
