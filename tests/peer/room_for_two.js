@@ -5,11 +5,10 @@
 //     node room_for_two.js path/to/kestova-server path/to/kestova-drive
 'use strict';
 const assert = require('assert');
-const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer, joinRoomSteps } = require('./server_program');
+const { startServer, runDrive, runTest, joinRoomSteps } = require('./server_program');
 
 const [program, drive] = process.argv.slice(2);
 const guestSteps = (code) => `# The friend: joins the room of code ${code}, gets ready, plays the round and prints the lobby.
@@ -30,21 +29,8 @@ tree "Private Room Lobby/[Player Container]"
 `;
 
 // Runs one client to the end of its script; `watch` sees what it prints as it comes.
-function play(address, profile, seed, steps, watch = () => {}) {
-  return new Promise((resolve, reject) => {
-    const args = ['--server', address, '--profile', profile, '--seed', String(seed), '--out', profile, steps];
-    const client = spawn(drive, args, { stdio: ['ignore', 'pipe', 'inherit'] });
-    let printed = '';
-    client.stdout.on('data', (chunk) => {
-      printed += chunk;
-      watch(printed);
-    });
-    client.on('error', reject);
-    client.on('exit', (code) => {
-      if (code === 0) return resolve(printed);
-      reject(new Error(`the client with seed ${seed} ended with status ${code}:\n${printed.slice(-3000)}`));
-    });
-  });
+function play(address, profile, seed, steps, watch) {
+  return runDrive(drive, ['--server', address, '--profile', profile, '--seed', String(seed), '--out', profile, steps], watch);
 }
 
 // A printed tree's quoted texts, by node name, for the nodes below the last line that names `root`.
@@ -102,10 +88,4 @@ async function main() {
   }
 }
 
-main().then(
-  () => process.exit(0),
-  (error) => {
-    console.error(error);
-    process.exit(1);
-  },
-);
+runTest(main);
