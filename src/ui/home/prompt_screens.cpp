@@ -56,8 +56,3 @@ std::string PromptFeedbackScreenController::Typed() const {
 }
 
 }  // namespace Vantrel::Kestova::UI
-
-void AccountDeletionScreenController::Bind() {
-    BindClick("[Logout btn]", [this] { option_.onLogout(); });
-    BindClick("[Close Btn]", [this] { Close(); });
-}

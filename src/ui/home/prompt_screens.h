@@ -1,4 +1,4 @@
-// The prompts that ask for a rating, then feedback or thanks; and the account deletion and rules pages.
+// The prompts that ask for a rating, then feedback or thanks.
 #pragma once
 
 #include "ui/framework/screens/screen.h"
@@ -76,33 +76,4 @@ private:
     void OnScreenClosing() override { option_.onClose(); }
 };
 
-/// The game's rules, which are the layout's content.
-class RulesPageScreenController final : public Screen<RulesPageScreenController> {
-public:
-    /// A whole page: it covers the screen below at once and slides its content in, so no two titles show together.
-    static constexpr ScreenSpec kSpec{"Rules Page Screen", ScreenTransition::SlideUp, Reopen::OptionOnly};
-
-private:
-    void Bind() override {
-        BindClick("[Return Btn]", [this] { Close(); });
-    }
-};
-
 }  // namespace Vantrel::Kestova::UI
-
-struct AccountDeletionScreenOption {
-    Vantrel::Callback<> onClose, onLogout;
-
-    void Describe(Vantrel::Fields& f) { f("onClose", onClose)("onLogout", onLogout); }
-};
-
-/// How to have the account deleted, with a logout button. Logging out does not close it.
-class AccountDeletionScreenController final
-    : public Vantrel::Screen<AccountDeletionScreenController, AccountDeletionScreenOption> {
-public:
-    static constexpr Vantrel::ScreenSpec kSpec{"Account Deletion Screen"};
-
-private:
-    void Bind() override;
-    void OnScreenClosing() override { option_.onClose(); }
-};

@@ -22,6 +22,7 @@
 #include "ui/home/prompt_screens.h"
 #include "ui/home/queue_widgets.h"
 #include "ui/home/resource_label.h"
+#include "ui/home/settings_pages.h"
 #include "ui/home/settings_screen.h"
 #include "ui/home/start_screens.h"
 #include "ui/home/toast_screen.h"
