@@ -12,10 +12,6 @@
 #include "ui/social/rooms/rooms_controller.h"
 
 namespace Vantrel::Kestova::UI {
-Ref<PrivateRoomController> Rooms() {
-    const Ref<GameClient> client = GameClient::Current;
-    return client ? client->PrivateRoom : nullptr;
-}
 
 // A row
 

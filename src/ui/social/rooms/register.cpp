@@ -2,9 +2,11 @@
 
 #include "ui/framework/screens/screen_actions.h"
 #include "ui/social/rooms/create_private_room_screen.h"
+#include "ui/social/rooms/private_room_info_screen.h"
 #include "ui/social/rooms/private_room_lobby_screen.h"
 #include "ui/social/rooms/private_room_main_screen.h"
 #include "ui/social/rooms/room_code_screens.h"
+#include "ui/social/rooms/room_result_popup.h"
 #include "ui/social/rooms/room_vote_screens.h"
 
 namespace Vantrel::Kestova::UI {

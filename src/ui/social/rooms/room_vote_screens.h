@@ -1,4 +1,4 @@
-// The abandon vote of a private room, its score sheet, and the feature's help pages.
+// The abandon vote of a private room: the proposer's confirmation, every seat's vote and the countdown after it.
 #pragma once
 
 #include "core/model/table.h"
@@ -61,67 +61,6 @@ private:
 
     std::shared_ptr<model::Table> tableData_;
     float duration_ = -1;
-};
-
-struct PrivateRoomResultPopupScreenOption {
-    /// The room's code, under which the controller keeps its table.
-    std::string tableId;
-    Callback<> onClose;
-
-    void Describe(Fields& f) { f("tableId", tableId)("onClose", onClose); }
-};
-
-/// One round of the score sheet.
-class PrivateroomResultEntryViewController final : public UIToolKit::ViewController {
-public:
-    [[nodiscard]] int Index() const { return index_; }
-    void Index(int index);
-    [[nodiscard]] int PlayerCount() const { return playerCount_; }
-    void PlayerCount(int count);
-    void PopulateColumn(int seat, const model::Table::PrivateRoomPlayerResult& result);
-
-private:
-    /// The round's number, on the background of odd or even rounds.
-    void UpdateIndex();
-
-    int index_ = 0;
-    int playerCount_ = 0;
-};
-
-class PrivateRoomResultPopupScreenController final
-    : public Screen<PrivateRoomResultPopupScreenController, PrivateRoomResultPopupScreenOption> {
-public:
-    static constexpr ScreenSpec kSpec{"Results Popup"};
-
-    [[nodiscard]] std::string_view TemplateVersion() const override { return "v0.2"; }
-    /// By seat: the place of each total, equal totals sharing the better place.
-    [[nodiscard]] static std::map<int, int> Ranks(const std::map<int, int64_t>& totals);
-
-private:
-    void Bind() override;
-    void Redraw() override { Populate(); }
-    void OnScreenClosing() override { option_.onClose(); }
-    void Populate();
-};
-
-struct PrivateRoomInfoScreenOption {};
-
-/// The pages of the help, one at a time; the last tap closes it.
-class PrivateRoomInfoScreenController final
-    : public Screen<PrivateRoomInfoScreenController, PrivateRoomInfoScreenOption> {
-public:
-    static constexpr ScreenSpec kSpec{"Private Room Info Screen"};
-
-    [[nodiscard]] int CurrentPage() const { return currentPage_; }
-    void Next();
-    [[nodiscard]] std::string_view TemplateVersion() const override { return "v0.2"; }
-
-private:
-    void Bind() override;
-    void Redraw() override;
-    void ShowPage();
-
-    int currentPage_ = 0;
 };
 
 }  // namespace Vantrel::Kestova::UI

@@ -4,9 +4,11 @@
 #include "ui/framework/effects/register.h"
 #include "ui/home/screens_test.h"
 #include "ui/social/avatar/register.h"
+#include "ui/social/rooms/private_room_info_screen.h"
 #include "ui/social/rooms/private_room_main_screen.h"
 #include "ui/social/rooms/register.h"
 #include "ui/social/rooms/room_code_screens.h"
+#include "ui/social/rooms/room_result_popup.h"
 #include "ui/social/rooms/room_vote_screens.h"
 
 namespace Vantrel::Kestova::UI {
