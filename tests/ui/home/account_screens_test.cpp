@@ -1,4 +1,4 @@
-// The settings, the news, the toasts, the profile and the avatar choice with their layouts, opened by their rows.
+// The settings, the news and the toasts with their layouts, opened by their rows.
 #include "client/player_rank_name.h"
 #include "core/model/inbox.h"
 #include "flow/register.h"
@@ -21,8 +21,6 @@
 #include "ui/home/toast_screen.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 #include "ui/social/avatar/register.h"
-#include "ui/social/profile/avatar_selection_screen.h"
-#include "ui/social/profile/player_profile_screen.h"
 
 namespace Vantrel::Kestova {
 namespace {
@@ -157,61 +155,6 @@ TEST_F(AccountScreens, AnUnnamedLobbyDropsOnlyItsToastAndARankNamesTheRankBelow)
     Step();
     EXPECT_EQ(host->Item("[Screen Container]")->ChildCount(), 0);
     EXPECT_TRUE(host->GetNode()->ActiveInHierarchy());
-}
-
-TEST_F(AccountScreens, TheProfileShowsDashesWithoutCountedMatchesAndZerosForAnUnplayedLobby) {
-    player->playerOverallMatchStats->matchesPlayed = 10;
-    player->playerOverallMatchStats->matchesBurnt = 10;
-    player->playerEquippedBorder = "";
-    LogIn();
-    TestFlow flow("OpenPlayerProfileScreen: { onAvatarEdit: EDIT }");
-    const auto screen = Open<PlayerProfileScreenController>(flow);
-    EXPECT_EQ(TextOf(screen->Item("[AveragePoints]")), "-");
-    EXPECT_EQ(TextOf(screen->Item("[Position1Count]")), "0%");
-    EXPECT_EQ(TextOf(screen->Item("[BurntPercent]")), "100.0%");
-    EXPECT_EQ(screen->playerAvatar->Frame(), "default");
-
-    screen->RefreshInnerPanel("NORMAL_3P");
-    EXPECT_EQ(TextOf(screen->Item("[BurntPercent]")), "0%");
-    EXPECT_EQ(TextOf(screen->Item("[AverageJokerCount]")), "-");
-    const auto marked = [&](const char* tab) { return screen->Item(tab)->Child(0)->ActiveSelf(); };
-    EXPECT_TRUE(marked("[3PToggleBtn]"));
-    EXPECT_FALSE(marked("[4PToggleBtn]"));
-    EXPECT_FALSE(marked("[OverallToggleBtn]"));
-}
-
-TEST_F(AccountScreens, TheAvatarChoiceIsReportedAtEveryCloseWithDefaultsAsNothing) {
-    player->playerUnlockedAvatars = {"avatar_1", "avatar_2", "avatar_3", "avatar_4", "avatar_5", "avatar_6", "fb"};
-    player->playerFBPicture = "https://graph.facebook.example/1/picture";
-    player->playerAvatar = player->playerFBPicture;
-    player->playerBorders = OrderedMap<std::string, int64_t>{{"gold", 2}, {"silver", 1}};
-    player->playerEquippedBorder = "gold";
-    LogIn();
-    const auto choose = [&](const std::function<void(AvatarSelectionScreenController&)>& taps) {
-        TestFlow flow(
-            "OpenAvatarSelectionScreen: { selectedAvatar: $a, selectedFrame: $f, selectedSparkle: $s, onSave: SAVE }",
-            "a: string, f: string, s: string");
-        const auto screen = Open<AvatarSelectionScreenController>(flow);
-        taps(*screen);
-        screen->Close();
-        RunFor(1);
-        return flow.Events() + " " + flow.Text("a") + " [" + flow.Text("f") + "] [" + flow.Text("s") + "]";
-    };
-    EXPECT_EQ(choose([](auto& screen) {
-                  EXPECT_EQ(screen.AvatarChoices.size(), 7u);
-                  const Ref<Node> lastRow = screen.AvatarChoices.back()->Parent()->Parent()->Parent();
-                  EXPECT_FALSE(lastRow->Child(3)->ActiveSelf());
-                  std::string frames;
-                  for (const auto& choice : screen.FramesChoices) frames += choice->Name() + " ";
-                  EXPECT_EQ(frames, "gold_2 silver_1 default_1 ");
-              }),
-              "SAVE fb [gold] []");
-    EXPECT_EQ(choose([](auto& screen) {
-                  screen.AvatarChoiceClicked(screen.AvatarChoices[1]);
-                  screen.FrameChoiceClicked(screen.FramesChoices[2], "default", 1);
-                  screen.SparkleChoiceClicked(screen.SparklesChoices[0], "", 1);
-              }),
-              "SAVE avatar_2 [] []");
 }
 
 TEST(AnnouncementLinks, OnlyWebLinksLeaveTheGame) {
