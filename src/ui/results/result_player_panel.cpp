@@ -9,6 +9,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/framework/effects/procedural_animation.h"
+#include "ui/framework/screens/place_colours.h"
 #include "ui/framework/sound/sound_manager.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
 
@@ -19,15 +20,6 @@ namespace {
 using SoundDesigner::SoundManager;
 
 }  // namespace
-
-PlaceColours ColoursForPlace(int place) {
-    switch (place) {
-        case 1: return {Color::Bytes(255, 223, 96), Color::Bytes(255, 186, 0)};
-        case 2: return {Color::Bytes(185, 220, 255), Color::Bytes(175, 200, 255)};
-        case 3: return {Color::Bytes(255, 140, 16), Color::Bytes(191, 80, 31)};
-        default: return {Color::Bytes(180, 180, 180), Color::Bytes(120, 120, 120)};
-    }
-}
 
 std::string ChangeText(int64_t change) { return (change > 0 ? "+" : "") + FormatNumber(change, "N0"); }
 

@@ -33,11 +33,6 @@ public:
     [[nodiscard]] Ref<Node> Child(std::string_view name) { return Item(name); }
 };
 
-/// The text and image colours of a finishing place's stamp.
-struct PlaceColours {
-    Color text, image;
-};
-[[nodiscard]] PlaceColours ColoursForPlace(int place);
 /// "+1,250" for a gain, "-300" for a loss.
 [[nodiscard]] std::string ChangeText(int64_t change);
 

@@ -4,24 +4,10 @@
 
 #include "platform/base/format.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/place_colours.h"
 #include "ui/social/rooms/rooms_controller.h"
 
 namespace Vantrel::Kestova::UI {
-namespace {
-
-struct RankColours {
-    Color badge, label;
-};
-RankColours ColoursOf(int rank) {
-    switch (rank) {
-        case 1: return {Color::Bytes(255, 186, 0), Color::Bytes(255, 223, 96)};
-        case 2: return {Color::Bytes(175, 200, 255), Color::Bytes(185, 220, 255)};
-        case 3: return {Color::Bytes(191, 80, 31), Color::Bytes(255, 140, 16)};
-        default: return {Color::Bytes(120, 120, 120), Color::Bytes(180, 180, 180)};
-    }
-}
-
-}  // namespace
 
 void PrivateroomResultEntryViewController::Index(int index) {
     if (index == index_) return;
@@ -101,10 +87,10 @@ void PrivateRoomResultPopupScreenController::Populate() {
     const std::map<int, int> ranks = Ranks(totals);
     for (const auto& [seat, seated] : table->tablePlayers) {
         const int rank = ranks.contains(seat) ? ranks.at(seat) : static_cast<int>(ranks.size());
-        const RankColours colours = ColoursOf(rank);
+        const PlaceColours colours = ColoursForPlace(rank);
         SetText(Item(fmt::format("[Player {} Total Score]", seat + 1)), FormatNumber(totals[seat], "N0"));
-        SetColor(Item(fmt::format("[Player {} Rank]", seat + 1)), colours.badge);
-        SetText(SetColor(Item(fmt::format("[Player {} Rank Label]", seat + 1)), colours.label), std::to_string(rank));
+        SetColor(Item(fmt::format("[Player {} Rank]", seat + 1)), colours.image);
+        SetText(SetColor(Item(fmt::format("[Player {} Rank Label]", seat + 1)), colours.text), std::to_string(rank));
     }
 }
 
