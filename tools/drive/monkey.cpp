@@ -14,9 +14,10 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/event_trigger.h"
 #include "platform/widgets/pointer.h"
-#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/selectable.h"
+#include "road.h"
 #include "sight.h"
+#include "ui/framework/screens/screen_actions.h"
 
 namespace Vantrel::Drive {
 namespace {
@@ -25,8 +26,6 @@ using Type = InputEvent::Type;
 
 /// The main menu with nothing over it: its mode buttons take taps.
 constexpr std::string_view kHome = "Main Menu Screen/[*P Mode]";
-/// On the menu, and only when nothing covers it.
-constexpr std::string_view kMenuButton = "Main Menu Header Screen/[Settings Btn]";
 constexpr std::string_view kHint = "Match Overlay Screen/[Btn Hint]";
 constexpr std::string_view kPlay = "Match Overlay Screen/[Btn Play]";
 
@@ -64,6 +63,41 @@ constexpr std::string_view kLeaveMatch[] = {
     "Player Out Screen/[Leave Btn]",
     "Leave Game Screen/[Btn Leave]",
     "Private Room Lobby/[Abandon Btn]",
+};
+
+/// Ways into the features from the main menu by their buttons, tapped in turn as far as they go: random input seldom
+/// finds the way past a screen or two by itself, and goes on from where the walk stops.
+struct Walk {
+    std::string_view name;
+    std::vector<std::string_view> taps;
+};
+const Walk kWalks[] = {
+    {"the shop", {"Main Menu Footer Screen/[Shop Btn]", "Shop Screen/Shop Tab Chips"}},
+    {"the shop's code",
+     {"Main Menu Footer Screen/[Shop Btn]", "Shop Screen/Shop Tab Limited", "Shop Screen/Redemption",
+      "Redeem Code Screen/[Redemption Code Input]"}},
+    {"the mail", {"Main Menu Header Screen/[Mail Btn]"}},
+    {"the quests", {"Main Menu Screen/[Event 2]", "Daily Quest Screen/[Achievements Btn]"}},
+    {"the login gifts", {"Main Menu Screen/[Event 1]"}},
+    {"a private room",
+     {"Main Menu Screen/[Private Room]", "Private Room Main Screen/[Create Room Btn]", "Create Room Popup/[Create Btn]",
+      "Private Room Lobby/[Player 1]/[Sit Btn]", "Private Room Lobby/[Player 1]/[Ready Btn]"}},
+    {"a tournament's table",
+     {"[Player Modes]/=@tournament.TOURNAMENT_BOMB.title", "Tournament Lobby/[Btn Maingame]",
+      "Chip Boost Screen/[Start Btn]"}},
+    {"a tournament's board",
+     {"[Player Modes]/=@tournament.TOURNAMENT_BOMB.title", "Tournament Lobby/[Btn Leaderboard]"}},
+    {"the boss", {"[Player Modes]/=@boss.tagline", "Boss Page Screen/[View Ranking]"}},
+    {"the boss challenge's table",
+     {"[Player Modes]/=@bosschallenge.tagline", "Boss Challenge Page Screen/[Play Btn]",
+      "Chip Boost Screen/[Start Btn]"}},
+    {"the boss challenge's board",
+     {"[Player Modes]/=@bosschallenge.tagline", "Boss Challenge Page Screen/[Leaderboard Btn]"}},
+    {"the weekday championship's table",
+     {"[Player Modes]/=@weekday.title.label", "Weekday Champions Screen/[4P Mode]"}},
+    {"the token mode's table",
+     {"[Player Modes]/=@bawang.title.label", "Confirm Screen/[Ok btn]", "Bawang Screen/[4P Btn]"}},
+    {"the token mode's board", {"[Player Modes]/=@bawang.title.label", "Bawang Screen/[Leaderboard Btn]"}},
 };
 
 /// Game time that a way home may take: leaving a match is quick, but a refusal may mean playing it to its end.
@@ -145,6 +179,13 @@ void CollectScreens(std::set<std::string>& seen) {
     }
 }
 
+/// The registered screens that are showing now, by their rows' names.
+void CollectRows(std::set<std::string>& opened) {
+    for (const auto& [name, kind] : Rows()) {
+        if (const Ref<ScreenBase> screen = kind->current(); screen && screen->Showing()) opened.insert(name);
+    }
+}
+
 class Monkey {
 public:
     Monkey(Driver& driver, uint64_t seed) : driver_(driver), random_(seed), seed_(seed) {}
@@ -157,8 +198,18 @@ public:
                 Closable([this] { Act(); });
                 if (action_ == actions || action_ == nextHome) {
                     GoHome();
-                    // Random taps seldom find the way to a table by themselves: now and then they start at one.
-                    if (action_ < actions && random_.Value() < 0.4f) Closable([this] { WalkToATable(); });
+                    // The events of other days of the week: the player comes back another day.
+                    if (action_ < actions && random_.Value() < 0.1f) {
+                        ComeBackAnotherDay();
+                        GoHome();
+                    }
+                    // Random taps seldom find the way to a table or into a feature by themselves: now and then
+                    // they start there.
+                    if (const float walk = random_.Value(); action_ < actions && walk < 0.3f) {
+                        Closable([this] { WalkToATable(); });
+                    } else if (action_ < actions && walk < 0.7f) {
+                        Closable([this] { WalkIn(kWalks[random_.Range(0, static_cast<int>(std::size(kWalks)))]); });
+                    }
                     // Not always at the same moments of what follows the menu.
                     nextHome = action_ + homeEvery / 2 + random_.Range(0, homeEvery + 1);
                 }
@@ -170,12 +221,19 @@ public:
                                           failure.what(), action_, seed_, recent));
         }
         CollectScreens(screens_);
-        std::string screens;
+        CollectRows(rows_);
+        std::string screens, never;
         for (const std::string& name : screens_) screens += (screens.empty() ? "" : ", ") + name;
+        for (const auto& [name, kind] : Rows()) {
+            if (!rows_.contains(name)) never += (never.empty() ? "" : ", ") + name;
+        }
         fmt::print(
             "monkey: {} actions ({} taps on controls, {} hinted moves, {} blind taps, {} drags, {} Escapes), {} "
-            "ways home, {} walks to a table, {} restarts after the game closed itself; screens seen: {}\n",
-            actions, taps_, moves_, blindTaps_, drags_, escapes_, waysHome_, tables_, closes_, screens);
+            "ways home, {} walks to a table, {} walks into a feature, {} returns on a later day, {} restarts after the "
+            "game closed itself; screens seen: {}\n"
+            "monkey: {} of the {} registered screens opened; never: {}\n",
+            actions, taps_, moves_, blindTaps_, drags_, escapes_, waysHome_, tables_, walks_, days_, closes_, screens,
+            rows_.size(), Rows().size(), never.empty() ? "none" : never);
     }
 
 private:
@@ -191,6 +249,7 @@ private:
 
     void Act() {
         CollectScreens(screens_);
+        CollectRows(rows_);
         // On the player's turn a share of the actions follows the hint, so that matches also end under random input.
         if (random_.Value() < 0.25f && Reachable(kHint)) {
             PlayAMove();
@@ -258,7 +317,16 @@ private:
 
     void TypeSomething() {
         static constexpr std::string_view kTexts[] = {
-            "a", "Player 7", "  ", "ผู้เล่น", "玩家", "🙂🙂", "x\ny", "0123456789012345678901234567890123456789",
+            "a",
+            "Player 7",
+            "  ",
+            "ผู้เล่น",
+            "玩家",
+            "🙂🙂",
+            "x\ny",
+            "0123456789012345678901234567890123456789",
+            // A code that a player may have been given.
+            "KESTOVA",
         };
         const std::string_view text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];
         Note(fmt::format("type \"{}\"", text));
@@ -301,6 +369,34 @@ private:
         if (seated()) ++tables_;
     }
 
+    /// Closes the game, and starts it again one to three days later.
+    void ComeBackAnotherDay() {
+        const int days = random_.Range(1, 4);
+        Note(fmt::format("come back {} days later", days));
+        Time::SetUnixMilliseconds(Time::UnixMilliseconds() + int64_t{days} * 86'400'000);
+        driver_.Restart();
+        driver_.Frame();
+        ++days_;
+    }
+
+    /// Taps the walk's buttons in turn, scrolling to each if need be, until one is not there.
+    void WalkIn(const Walk& walk) {
+        Note(fmt::format("walk into {}", walk.name));
+        ++walks_;
+        for (const std::string_view path : walk.taps) {
+            try {
+                driver_.Tap(std::string(path));
+            } catch (const GameClosed&) {
+                throw;
+            } catch (const StepFailure&) {
+                Note(fmt::format("{} is not there", path));
+                return;
+            }
+            Note(fmt::format("tap {}", path));
+            Pause(0.5);
+        }
+    }
+
     /// Taps, presses and waits as a player who wants the main menu would, and fails if it cannot be reached. A
     /// running match is left, or, half of the times, played to its end.
     void GoHome() {
@@ -335,15 +431,9 @@ private:
 
     void WayHomeStep(int attempt) {
         // The menu may be there with its mode buttons scrolled away: the player swipes them back.
-        if (const auto menu = FindVisible("Main Menu Screen/[4P Mode]"); !menu.empty() && attempt % 3 == 2) {
-            const Ref<ScrollView> modes = menu.front()->GetComponentInParent<ScrollView>();
-            if (modes && !AimAt(*menu.front()).obstacle.empty() && Reachable(kMenuButton)) {
-                const Vec2 from = Pointer::ScreenPointOf(*modes->GetNode());
-                Note("way home: swipe the modes back");
-                driver_.Drag(from, from + Vec2{Display::Size().x * 0.6f, 0});
-                Pause(0.5);
-                return;
-            }
+        if (attempt % 3 == 2 && SwipeModesBack(driver_)) {
+            Note("way home: swipe the modes back");
+            return;
         }
         // Every other try presses back, and one in six only waits, in case a tap leads round in a circle.
         const int turn = attempt % 6;
@@ -386,9 +476,10 @@ private:
     uint64_t seed_;
     int action_ = 0;
     std::deque<std::string> recent_;
-    std::set<std::string> screens_;
+    std::set<std::string> screens_, rows_;
     bool playOut_ = false;
-    int tables_ = 0, taps_ = 0, moves_ = 0, blindTaps_ = 0, drags_ = 0, escapes_ = 0, waysHome_ = 0, closes_ = 0;
+    int tables_ = 0, taps_ = 0, moves_ = 0, blindTaps_ = 0, drags_ = 0, escapes_ = 0, waysHome_ = 0, closes_ = 0,
+        walks_ = 0, days_ = 0;
 };
 
 /// `monkey ACTIONS [EVERY]`: so many random actions, with a way home after about every EVERY of them and at the end.

@@ -3,6 +3,9 @@
 #include "localserver/world.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
+#include "platform/render/display.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
 #include "sight.h"
 
 namespace Vantrel::Drive {
@@ -64,7 +67,101 @@ std::string Title(std::string_view screen) {
     return title;
 }
 
+/// What a player taps to get back from wherever a lost connection has left the game: the way out of a result, the
+/// notices' answers, whatever closes, goes back or says no, and the panels that close on a tap. Nothing that buys,
+/// claims or leaves.
+constexpr std::string_view kWaysBack[] = {
+    "Match Result Screen/[Btn Exit]",
+    "Confirm Screen/[Ok btn]",
+    "Shop Purchase Summary/[Confirm Btn]",
+    "[Close Btn]",
+    "[CloseBtn]",
+    "[Close Button]",
+    "[Back Btn]",
+    "[Return Btn]",
+    "[Cancel Btn]",
+    "[Cancel btn]",
+    "[No Btn]",
+    "[Ok btn]",
+    "[Ok Btn]",
+    "[Ok Other btn]",
+    "[Next Btn]",
+    "[Cancel Autoplay Btn]",
+    "Info Panel Screen",
+    "*Popup/Dimmer",
+    "*Popup/[Background]",
+    "*Result/[Background]",
+    "Boss Loses/Background",
+    "Daily Punch Card/[Background]",
+};
+
+/// The menu, or the room on a room's road, if a tap would reach it now.
+std::string Landed(Landing landing) {
+    if (Tappable("Main Menu Screen/[*P Mode]")) return "the menu";
+    if (landing == Landing::Room &&
+        (Tappable("Private Room Main Screen/[Create Room Btn]") || Tappable("Private Room Lobby/[Room Settings Btn]")))
+        return "the room";
+    return {};
+}
+
 }  // namespace
+
+bool SwipeModesBack(Driver& driver) {
+    const auto menu = FindVisible(kMenu);
+    if (menu.empty() || AimAt(*menu.front()).obstacle.empty() || !Tappable("Main Menu Header Screen/[Settings Btn]"))
+        return false;
+    const Ref<ScrollView> modes = menu.front()->GetComponentInParent<ScrollView>();
+    if (!modes) return false;
+    const Vec2 from = Pointer::ScreenPointOf(*modes->GetNode());
+    driver.Drag(from, from + Vec2{Display::Size().x * 0.6f, 0});
+    driver.Sleep(0.5);
+    return true;
+}
+
+std::string FollowRoad(Driver& driver, const std::vector<Step>& steps, const std::function<bool()>& cut,
+                       const Landing& landing) {
+    for (const Step& step : steps) {
+        try {
+            driver.Do(step);
+        } catch (const GameClosed&) {
+            throw;
+        } catch (const StepFailure& failure) {
+            if (!cut()) throw;
+            fmt::print("After the cut the road broke off at {}:{}: {}\n", step.file, step.line, failure.what());
+            break;
+        }
+    }
+    constexpr double kPatience = 300;
+    const double end = Time::RealNow() + kPatience;
+    bool played = false;
+    std::string tapped;
+    for (int attempt = 0;; ++attempt) {
+        if (std::string landed = Landed(landing); !landed.empty())
+            return played ? fmt::format("{}, after the running match", landed) : landed;
+        if (Time::RealNow() >= end)
+            throw StepFailure(fmt::format(
+                "neither the menu{} nor a running match came back within {} s; the last "
+                "tap on the way was on {}",
+                landing == Landing::Room ? ", the room" : "", kPatience, tapped.empty() ? "nothing" : tapped));
+        if (!FindVisible("Melds Screen").empty() && !TableEnded()) {
+            driver.Do(Step{.name = "play", .arguments = {"900"}});
+            played = true;
+            continue;
+        }
+        const auto way = std::ranges::find_if(kWaysBack, [&](std::string_view path) { return driver.TryTap(path); });
+        if (way != std::end(kWaysBack)) {
+            tapped = *way;
+            driver.Sleep(0.5);
+        } else if (SwipeModesBack(driver)) {
+            tapped = "the menu's modes, by a swipe";
+        } else if (attempt % 3 == 2) {
+            driver.Press(Key::Escape);
+            driver.Sleep(0.5);
+        } else {
+            driver.Sleep(1);
+        }
+    }
+}
 
 void CheckBalance(Driver& driver) {
     constexpr double kPatience = 120;

@@ -2,6 +2,7 @@
 // back to the main menu; and the check that holds the table on screen against the server's meanwhile.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "driver.h"
@@ -42,5 +43,19 @@ void TakeRoad(Driver& driver, double limit, uint64_t seed);
 /// The balance that the main menu shows, once it has stopped counting and the game has found the server again, against
 /// the server's account. A notice that comes meanwhile, such as a failed reconnection's, is accepted.
 void CheckBalance(Driver& driver);
+
+/// The main menu with its mode buttons scrolled away and nothing over it: a swipe brings them back, as a player's does.
+/// Answers whether it swiped.
+bool SwipeModesBack(Driver& driver);
+
+/// Where a road's player may rightly be left: the main menu or a running match, and on a room's road the room too.
+enum class Landing { Menu, Room };
+
+/// A road through one feature: a script from an empty profile by its screens, which ends at the main menu. Once `cut`
+/// answers true, a step that fails ends the script, and the player finds the way back as a player would, by closing,
+/// going back and saying yes to notices. A running match found on the way is played to its end. Answers where the
+/// player landed; fails when nowhere that `landing` allows comes within 300 s of game time.
+std::string FollowRoad(Driver& driver, const std::vector<Step>& steps, const std::function<bool()>& cut,
+                       const Landing& landing);
 
 }  // namespace Vantrel::Drive

@@ -1,11 +1,13 @@
 // The steps that make the server in memory fail on the road through the game: at random moments, or once as a flow
 // graph enters a state; and the run that cuts the connection in every state of the road in turn.
 #include <filesystem>
+#include <set>
 
 #include "localserver/server.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/base/time.h"
+#include "platform/content/catalog.h"
 #include "platform/graph/flow_graph.h"
 #include "road.h"
 
@@ -88,12 +90,15 @@ private:
 struct StatePlace {
     std::string graph, state;
     int entry = 1;
-    /// The first road is a new player's; the second, after a restart, a returning player's.
+    /// The first road is a new player's; the second, after a restart, a returning player's; those from the third on
+    /// are the feature roads of the `cuts` step's files, in their order.
     int road = 1;
 
     auto operator<=>(const StatePlace&) const = default;
     [[nodiscard]] std::string Words() const { return fmt::format("{} {} {}", graph, state, entry); }
 };
+
+constexpr int kFirstFeatureRoad = 3;
 
 /// Drops every connection of the server in memory when a graph enters a state for the `entry`th time; with an outage,
 /// the server also stops listening for so many seconds.
@@ -155,9 +160,28 @@ struct Soak {
     std::unique_ptr<TableAgreement> agreement;
     std::unique_ptr<Faults> faults;
     std::unique_ptr<Cut> cut;
+    /// Where the feature road being followed may leave the player; its `landing` step says.
+    Landing landing = Landing::Menu;
 };
 
+/// `road FILE`: follows a feature road; after a cut, to wherever the player lands. At the menu the balance must come
+/// to the server's.
+std::string FeatureRoad(Soak& soak, Driver& driver, const std::string& path) {
+    soak.landing = Landing::Menu;
+    if (!soak.agreement) soak.agreement = std::make_unique<TableAgreement>(driver);
+    const std::string landed = FollowRoad(
+        driver, ReadScript(path), [&] { return soak.cut && soak.cut->done; }, soak.landing);
+    if (landed.starts_with("the menu")) CheckBalance(driver);
+    return landed;
+}
+
 void Road(Soak& soak, Driver& driver, const Step& step) {
+    if (!step.arguments.empty() && !std::isdigit(static_cast<unsigned char>(step.Text(0).front()))) {
+        const std::string landed = FeatureRoad(soak, driver, step.File(0));
+        if (soak.cut && !soak.cut->done) throw StepFailure("the road never entered the state of the cut");
+        fmt::print("The road led to {}.\n", landed);
+        return;
+    }
     // A restart has ended what the last road listened to.
     soak.agreement = std::make_unique<TableAgreement>(driver);
     const double start = Time::RealNow();
@@ -191,6 +215,12 @@ void SetFaults(Soak& soak, Driver& driver, const Step& step) {
     soak.faults = std::make_unique<Faults>(driver, driver.options.seed, step.NumberOr(0, 20));
 }
 
+void SetLanding(Soak& soak, Driver&, const Step& step) {
+    if (step.Text(0) != "menu" && step.Text(0) != "room")
+        throw StepFailure(fmt::format("a road lands at the menu or in the room, not '{}'", step.Text(0)));
+    soak.landing = step.Text(0) == "room" ? Landing::Room : Landing::Menu;
+}
+
 void ArmCut(Soak& soak, Driver& driver, const Step& step) {
     StatePlace place{step.Text(0), step.Text(1), static_cast<int>(step.NumberOr(2, 1))};
     soak.cut = std::make_unique<Cut>(driver, std::move(place), step.NumberOr(3, 0));
@@ -217,19 +247,48 @@ std::vector<StatePlace> Choose(std::vector<StatePlace> places, const Step& step,
 }
 
 /// A script that repeats the cut alone.
-std::string Again(const StatePlace& place, double outage, uint64_t seed) {
-    return fmt::format("printf '{}cut {} {}\\nroad\\n' | kestova-drive --seed {} -",
-                       place.road == 2 ? "road\\nrestart\\n" : "", place.Words(), outage, seed);
+std::string Again(const StatePlace& place, double outage, uint64_t seed, const std::vector<std::string>& files) {
+    std::string road = place.road == 2 ? "road\\nrestart\\nroad" : "road";
+    if (place.road >= kFirstFeatureRoad)
+        road = "road " + std::filesystem::absolute(files[place.road - kFirstFeatureRoad]).string();
+    return fmt::format("printf 'cut {} {}\\n{}\\n' | kestova-drive --seed {} -", place.Words(), outage, road, seed);
 }
 
-/// `cuts [all|N|K/M] [SECONDS]`: a new player's road without faults, and then a returning player's, which record every
-/// state that the graphs enter; then, for the first entry of each state, the same roads again from a fresh profile with
-/// the connection cut as that state is entered.
+std::string RoadName(int road, const std::vector<std::string>& files) {
+    if (road < kFirstFeatureRoad) return road == 1 ? "the new player's road" : "the returning player's road";
+    return fmt::format("the road of {}", std::filesystem::path(files[road - kFirstFeatureRoad]).filename().string());
+}
+
+/// The states of every graph of the content that no road entered, by graph.
+void ListStatesNotEntered(const std::set<std::pair<std::string, std::string>>& entered) {
+    size_t total = 0, left = 0;
+    std::string lines;
+    for (const std::string& key : Catalog::Keys("flows/")) {
+        const Ref<FlowDefinition> definition = Catalog::Get<FlowDefinition>(key);
+        const Data* states = definition ? definition->Source().Find("states") : nullptr;
+        if (!states || !states->IsMap()) continue;
+        std::vector<std::string> names;
+        for (const Data::Entry& entry : states->Entries()) {
+            ++total;
+            if (!entered.contains({key, entry.key})) names.push_back(entry.key);
+        }
+        left += names.size();
+        if (!names.empty()) lines += fmt::format("  {}: {}\n", key, Strings::Join(names, ", "));
+    }
+    fmt::print("No road enters {} of the {} states of the graphs:\n{}", left, total, lines);
+}
+
+/// `cuts [all|N|K/M] [SECONDS] [FILE]...`: a new player's road without faults, and then a returning player's, and
+/// each feature road of the files from an empty profile, which record every state that the graphs enter; then, for
+/// the first entry of each state, the road that first entered it again from a fresh profile with the connection cut
+/// as that state is entered.
 void Cuts(Soak& soak, Driver& driver, const Step& step) {
     const uint64_t seed = driver.options.seed - 1;
     const int64_t date = Time::UnixMilliseconds();
     const std::string profile = driver.options.game.profile;
     const double outage = step.NumberOr(1, 0);
+    std::vector<std::string> files;
+    for (size_t i = 2; i < step.arguments.size(); ++i) files.push_back(step.File(i));
     if (outage > 0) AllowServerFaults(driver);
     const auto road = [&] {
         TakeRoad(driver, kLongestRoad, driver.options.seed);
@@ -240,43 +299,68 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
         driver.Restart();
         soak.agreement = std::make_unique<TableAgreement>(driver);
     };
+    // The same start as the first road's: seed, date and an empty profile.
+    const auto fresh = [&] {
+        driver.options.seed = seed;
+        Time::SetUnixMilliseconds(date);
+        restart();
+        for (const auto& entry : std::filesystem::directory_iterator(profile)) std::filesystem::remove_all(entry);
+    };
 
     std::vector<StatePlace> places;
+    std::set<std::pair<std::string, std::string>> entered;
+    const auto keep = [&](const StateRecord& record, int which) {
+        for (const StatePlace& place : record.places) {
+            if (entered.insert({place.graph, place.state}).second)
+                places.push_back({place.graph, place.state, 1, which});
+        }
+    };
     for (int pass = 1; pass <= 2; ++pass) {
         if (pass == 2) restart();
         if (!soak.agreement) soak.agreement = std::make_unique<TableAgreement>(driver);
         StateRecord record;
         road();
-        for (StatePlace& place : record.places) {
-            const auto same = [&](const StatePlace& other) {
-                return other.graph == place.graph && other.state == place.state;
-            };
-            if (std::ranges::none_of(places, same)) places.push_back({place.graph, place.state, 1, pass});
-        }
+        keep(record, pass);
     }
+    for (size_t i = 0; i < files.size(); ++i) {
+        const int which = kFirstFeatureRoad + static_cast<int>(i);
+        fresh();
+        StateRecord record;
+        const size_t before = places.size();
+        const std::string landed = FeatureRoad(soak, driver, files[i]);
+        keep(record, which);
+        fmt::print("{} enters {} states, {} of them new, and leads to {}.\n", RoadName(which, files),
+                   record.places.size(), places.size() - before, landed);
+    }
+    ListStatesNotEntered(entered);
     const std::vector<StatePlace> chosen = Choose(places, step, seed);
     fmt::print("The roads enter {} states; the connection is cut in {} of them.\n", places.size(), chosen.size());
 
     std::vector<std::string> failures;
+    std::map<std::string, int> landings;
     for (const StatePlace& place : chosen) {
+        const std::string name = RoadName(place.road, files);
         try {
-            driver.options.seed = seed;
-            Time::SetUnixMilliseconds(date);
-            restart();
-            for (const auto& entry : std::filesystem::directory_iterator(profile)) std::filesystem::remove_all(entry);
+            fresh();
             if (place.road == 2) {
                 road();
                 restart();
             }
             soak.cut = std::make_unique<Cut>(driver, place, outage);
-            road();
+            std::string landed = "the menu";
+            if (place.road >= kFirstFeatureRoad) {
+                landed = FeatureRoad(soak, driver, files[place.road - kFirstFeatureRoad]);
+            } else {
+                road();
+            }
             if (!soak.cut->done) throw StepFailure("the road never entered the state");
-            fmt::print("cut in {} on road {}: back to the menu\n", place.Words(), place.road);
+            ++landings[landed];
+            fmt::print("cut in {} on {}: back to {}\n", place.Words(), name, landed);
         } catch (const std::exception& failure) {
             std::fflush(stdout);
-            fmt::print(stderr, "cut in {} on road {}: FAILED: {}\n{}", place.Words(), place.road, failure.what(),
+            fmt::print(stderr, "cut in {} on {}: FAILED: {}\n{}", place.Words(), name, failure.what(),
                        FlowGraph::Report());
-            fmt::print(stderr, "  again: {}\n", Again(place, outage, seed));
+            fmt::print(stderr, "  again: {}\n", Again(place, outage, seed, files));
             failures.push_back(place.Words());
             // Errors that the failed run left are reported by the restart, which then has to be done again.
             try {
@@ -286,6 +370,7 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
             }
         }
     }
+    for (const auto& [landed, count] : landings) fmt::print("{} cuts led back to {}.\n", count, landed);
     if (!failures.empty())
         throw StepFailure(
             fmt::format("{} of {} cuts failed: {}", failures.size(), chosen.size(), Strings::Join(failures, "; ")));
@@ -301,6 +386,7 @@ void AddSoakSteps(StepTable& steps) {
     steps["road"] = with(Road);
     steps["faults"] = with(SetFaults);
     steps["cut"] = with(ArmCut);
+    steps["landing"] = with(SetLanding);
     steps["cuts"] = with(Cuts);
 }
 
