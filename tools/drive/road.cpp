@@ -143,7 +143,8 @@ std::string FollowRoad(Driver& driver, const std::vector<Step>& steps, const std
                 "neither the menu{} nor a running match came back within {} s; the last "
                 "tap on the way was on {}",
                 landing == Landing::Room ? ", the room" : "", kPatience, tapped.empty() ? "nothing" : tapped));
-        if (!FindVisible("Melds Screen").empty() && !TableEnded()) {
+        // The table stays under the result until the way out of it.
+        if (!FindVisible("Melds Screen").empty() && !TableEnded() && FindVisible("Match Result Screen").empty()) {
             driver.Do(Step{.name = "play", .arguments = {"900"}});
             played = true;
             continue;
