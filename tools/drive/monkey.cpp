@@ -232,8 +232,8 @@ public:
             "ways home, {} walks to a table, {} walks into a feature, {} returns on a later day, {} restarts after the "
             "game closed itself; screens seen: {}\n"
             "monkey: {} of the {} registered screens opened; never: {}\n",
-            actions, taps_, moves_, blindTaps_, drags_, escapes_, waysHome_, tables_, walks_, days_, closes_, screens,
-            rows_.size(), Rows().size(), never.empty() ? "none" : never);
+            actions, taps_, moves_, blindTaps_, drags_, escapes_, waysHome_, tables_, walks_, eventMatches_, days_,
+            closes_, screens, rows_.size(), Rows().size(), never.empty() ? "none" : never);
     }
 
 private:
@@ -395,6 +395,15 @@ private:
             Note(fmt::format("tap {}", path));
             Pause(0.5);
         }
+        // A player who came for an event's table mostly plays its match out, to its outro and its place.
+        if (!walk.name.ends_with("table") || random_.Value() >= 0.6f) return;
+        constexpr int kLongestWait = 60;
+        const auto seated = [] { return !FindVisible("Melds Screen").empty(); };
+        for (int wait = 0; wait < kLongestWait && !seated(); ++wait) Pause(0.5);
+        if (!seated()) return;
+        Note("play the event's match out");
+        driver_.Do(Step{.name = "play", .arguments = {"300"}});
+        ++eventMatches_;
     }
 
     /// Taps, presses and waits as a player who wants the main menu would, and fails if it cannot be reached. A
@@ -479,7 +488,7 @@ private:
     std::set<std::string> screens_, rows_;
     bool playOut_ = false;
     int tables_ = 0, taps_ = 0, moves_ = 0, blindTaps_ = 0, drags_ = 0, escapes_ = 0, waysHome_ = 0, closes_ = 0,
-        walks_ = 0, days_ = 0;
+        walks_ = 0, days_ = 0, eventMatches_ = 0;
 };
 
 /// `monkey ACTIONS [EVERY]`: so many random actions, with a way home after about every EVERY of them and at the end.
