@@ -229,8 +229,8 @@ public:
         }
         fmt::print(
             "monkey: {} actions ({} taps on controls, {} hinted moves, {} blind taps, {} drags, {} Escapes), {} "
-            "ways home, {} walks to a table, {} walks into a feature, {} returns on a later day, {} restarts after the "
-            "game closed itself; screens seen: {}\n"
+            "ways home, {} walks to a table, {} walks into a feature ({} event matches played out), {} returns on a "
+            "later day, {} restarts after the game closed itself; screens seen: {}\n"
             "monkey: {} of the {} registered screens opened; never: {}\n",
             actions, taps_, moves_, blindTaps_, drags_, escapes_, waysHome_, tables_, walks_, eventMatches_, days_,
             closes_, screens, rows_.size(), Rows().size(), never.empty() ? "none" : never);
