@@ -13,14 +13,24 @@ constexpr int64_t kMinute = 60'000;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
 
+// One number and its unit in the player's language ("3d", "3 วัน"); the English where the language has no such text.
+std::string UnitText(std::string_view key, std::string_view english, const char* name, int64_t value) {
+    const Localizable::ParameterList parameters{{name, std::to_string(value)}};
+    std::string text = Localizable::Localize(key, parameters);
+    return text.empty() ? Localizable::ReplaceParameters(std::string(english), parameters) : text;
+}
+
 }  // namespace
 
 std::string EventTimerText(int64_t millisecondsLeft) {
     if (millisecondsLeft > kDay) {
-        return fmt::format("{}d", std::llround(static_cast<double>(millisecondsLeft) / static_cast<double>(kDay)));
+        return UnitText("common.time.days", "{days}d", "days",
+                        std::llround(static_cast<double>(millisecondsLeft) / static_cast<double>(kDay)));
     }
-    if (millisecondsLeft > kHour) return fmt::format("{}h", millisecondsLeft / kHour % 24);
-    return fmt::format("{}m", std::max<int64_t>(millisecondsLeft, 0) / kMinute % 60);
+    if (millisecondsLeft > kHour)
+        return UnitText("common.time.hours", "{hours}h", "hours", millisecondsLeft / kHour % 24);
+    return UnitText("common.time.minutes", "{minutes}m", "minutes",
+                    std::max<int64_t>(millisecondsLeft, 0) / kMinute % 60);
 }
 
 std::string PlacingText(int lower, int upper) {

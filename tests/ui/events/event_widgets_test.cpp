@@ -152,6 +152,22 @@ children:
     EXPECT_FALSE(all[3]->GetNode()->ActiveSelf());
 }
 
+TEST_F(EventWidgets, ATournamentsCountdownIsWrittenInTheUnitsOfThePlayersLanguage) {
+    RegisterLocalisation(Registry::Current());
+    Localizable::RegisterAllLocalizables();
+    Step();
+    constexpr int64_t kHour = 3'600'000;
+    const std::tuple<const char*, int64_t, std::string> cases[] = {
+        {"loc_en", 40 * kHour, "2d"},   {"loc_en", 5 * kHour + 1, "5h"},    {"loc_en", 90'000, "1m"},
+        {"loc_th", 40 * kHour, "2 วัน"}, {"loc_th", 5 * kHour + 1, "5 ชม."}, {"loc_th", 90'000, "1 นาที"},
+        {"loc_cn", 40 * kHour, "2天"},  {"loc_cn", 5 * kHour + 1, "5小时"}, {"loc_cn", 90'000, "1分"},
+    };
+    for (const auto& [language, left, shown] : cases) {
+        Localizable::SetLanguage(language);
+        EXPECT_EQ(EventTimerText(left), shown) << language << " " << left;
+    }
+}
+
 TEST_F(EventWidgets, RowsComeFromTheTemplateOfTheirEntryAndStandInTheListsOrder) {
     const auto list = Build(R"(
 LeaderboardCategoryViewController: {}

@@ -1,5 +1,7 @@
 #include "ui/social/rooms/private_room_main_screen.h"
 
+#include <fmt/format.h>
+
 #include "client/game_client.h"
 #include "core/net/game_socket.h"
 #include "events/private_room_controller.h"
@@ -21,11 +23,20 @@ void PrivateRoomTableEntryViewController::tableData(const std::shared_ptr<model:
     Draw();
 }
 
+// One unit of the time left, in the player's language ("3D", "3 วัน", "05h"); the English where it has no such text.
 std::string PrivateRoomTableEntryViewController::TimeLeft(TimeSpan left) {
-    if (left > TimeSpan::FromDays(1)) return left.ToString("d\\D");
-    if (left > TimeSpan::FromHours(1)) return left.ToString("hh\\h");
-    if (left > TimeSpan::FromMinutes(1)) return left.ToString("mm\\m");
-    return left.ToString("ss\\s");
+    const auto unit = [](std::string_view key, std::string_view english, const char* name, std::string value) {
+        const Localizable::ParameterList parameters{{name, std::move(value)}};
+        std::string text = Localizable::Localize(key, parameters);
+        return text.empty() ? Localizable::ReplaceParameters(std::string(english), parameters) : text;
+    };
+    if (left > TimeSpan::FromDays(1))
+        return unit("privateroom.timeleft.days", "{days}D", "days", std::to_string(left.Days()));
+    if (left > TimeSpan::FromHours(1))
+        return unit("common.time.hours", "{hours}h", "hours", fmt::format("{:02}", left.Hours()));
+    if (left > TimeSpan::FromMinutes(1))
+        return unit("common.time.minutes", "{minutes}m", "minutes", fmt::format("{:02}", left.Minutes()));
+    return unit("common.time.seconds", "{seconds}s", "seconds", fmt::format("{:02}", left.Seconds()));
 }
 
 void PrivateRoomTableEntryViewController::Draw() {

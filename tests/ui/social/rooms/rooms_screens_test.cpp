@@ -2,6 +2,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text_input.h"
 #include "ui/framework/effects/register.h"
+#include "ui/framework/localisation/localizable.h"
+#include "ui/framework/localisation/register.h"
 #include "ui/home/screens_test.h"
 #include "ui/social/avatar/register.h"
 #include "ui/social/rooms/private_room_info_screen.h"
@@ -31,6 +33,25 @@ TEST(RoomFigures, TimeLeftShowsOneUnitAndPlacesShareTheBetterRank) {
     // The last frame of the countdown may overshoot.
     EXPECT_EQ(AbandonPrivateRoomScreenController::TimerText(-1.5f), "0:00");
     EXPECT_EQ(AbandonPrivateRoomScreenController::TimerText(59.9f), "0:59");
+}
+
+TEST_F(RoomScreens, TimeLeftIsWrittenInTheUnitsOfThePlayersLanguage) {
+    RegisterLocalisation(Registry::Current());
+    Localizable::RegisterAllLocalizables();
+    Step();
+    const std::tuple<const char*, TimeSpan, std::string> cases[] = {
+        {"loc_en", TimeSpan::FromHours(29), "1D"},
+        {"loc_en", TimeSpan::FromMinutes(330), "05h"},
+        {"loc_th", TimeSpan::FromHours(29), "1 วัน"},
+        {"loc_th", TimeSpan::FromMinutes(330), "05 ชม."},
+        {"loc_th", TimeSpan::FromSeconds(59), "59 วิ"},
+        {"loc_cn", TimeSpan::FromHours(29), "1天"},
+        {"loc_cn", TimeSpan::FromSeconds(45 * 60 + 30), "45分"},
+    };
+    for (const auto& [language, left, shown] : cases) {
+        Localizable::SetLanguage(language);
+        EXPECT_EQ(PrivateRoomTableEntryViewController::TimeLeft(left), shown) << language;
+    }
 }
 
 TEST_F(RoomScreens, ACodeIsCheckedWhileTypedAndSentAsItStands) {
