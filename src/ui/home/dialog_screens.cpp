@@ -27,8 +27,10 @@ void DrawConfirmDialog(const ViewController& view, const ReconnectingScreenOptio
     SetText(view.Item("[Message]"), option.message);
     kAccept.Show(view, option.showAcceptBtn, option.acceptBtnLabel);
     kCancel.Show(view, option.showCancelBtn, option.cancelBtnLabel);
-    // A dialog without buttons, such as the reconnecting one, ends under its message.
-    SetActive(view.Item("[Buttons]"), option.showAcceptBtn || option.showCancelBtn || otherShown);
+    // A dialog without buttons, such as the reconnecting one, waits: a spinner stands in their place.
+    const bool buttons = option.showAcceptBtn || option.showCancelBtn || otherShown;
+    SetActive(view.Item("[Buttons]"), buttons);
+    if (const Ref<Node> waiting = view.Item("[Waiting]")) waiting->SetActive(!buttons);
 }
 
 }  // namespace
