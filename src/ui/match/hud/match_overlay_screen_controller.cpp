@@ -167,6 +167,13 @@ void MatchOverlayScreenController::Bind() {
         const Vec3 at = group->LocalPosition();
         group->SetLocalPosition({at.x, at.y, tiles ? 50.f : 2.f});
         group->SetLocalScale(tiles ? 1.1f : 1.f);
+        // The group grows from its centre over tiles, which would lift the seat across out of the top edge: it comes
+        // down by as much, and stands where it stands over cards.
+        const Ref<Node> across = Item("[Player Badge P3]");
+        if (tiles && across && across->Parent() == group) {
+            const Vec3 seat = across->LocalPosition();
+            across->SetLocalPosition({seat.x, seat.y - seat.y * 0.1f / 1.1f, seat.z});
+        }
     }
     if (CurrentParticleHighlight && CurrentParticleHighlight->ChildCount() > 0) {
         CurrentParticleHighlight->Child(0)->SetLocalScale(tiles ? 1.5f : 1.f);
