@@ -98,6 +98,17 @@ void Catalog::AddResolver(std::function<std::optional<CatalogEntry>(std::string_
 
 bool Catalog::Contains(std::string_view key) { return FindSlot(key) != nullptr; }
 
+bool Catalog::ReadAhead(std::string_view key) {
+    Slot* slot = FindSlot(key);
+    if (!slot || slot->asset || slot->dormant || slot->reading) return false;
+    try {
+        Peek(*slot);
+    } catch (const std::exception&) {
+        // Read again, and reported, when it is held.
+    }
+    return true;
+}
+
 std::vector<std::string> Catalog::Keys(std::string_view prefix) {
     std::vector<std::string> keys;
     const auto& slots = Slots();

@@ -48,6 +48,9 @@ public:
     }
 
     [[nodiscard]] static bool Contains(std::string_view key);
+    /// Reads an asset that is not read yet, so that holding it later only enables it. False when it is unknown or read
+    /// already; a mistake in its file is left for that holding to report.
+    static bool ReadAhead(std::string_view key);
     /// Both in alphabetical order.
     [[nodiscard]] static std::vector<std::string> Keys(std::string_view prefix = {});
     [[nodiscard]] static std::vector<std::string> KeysWithLabel(std::string_view label);

@@ -18,10 +18,13 @@
 #include "services/ads/ad_inventory.h"
 #include "services/ads/admob_manager.h"
 #include "services/analytics/firebase_service.h"
+#include "ui/framework/screens/screen_actions.h"
 #include "ui/framework/screens/screen_stack.h"
 #include "ui/home/animator_flags.h"
 #include "ui/home/event_button.h"
 #include "ui/home/lobby_button.h"
+#include "ui/home/main_screen_footer.h"
+#include "ui/home/main_screen_header.h"
 #include "ui/home/notify_counter.h"
 
 namespace Vantrel::Kestova::UI {
@@ -29,6 +32,8 @@ namespace Vantrel::Kestova::UI {
 namespace {
 
 constexpr std::string_view kPlayerModes = "[Player Modes]";
+/// Half a second at sixty frames a second: the menu's own entrance is over.
+constexpr int kFramesBeforeReadingAhead = 30;
 
 int MatchesPlayed() {
     const Ref<PlayerController> player = GameClient::CurrentPlayer();
@@ -213,6 +218,13 @@ void MainScreenController::OnUpdate() {
                       UIToolKit::UIScreenStack::Top() == this && Input::KeyDown(Key::Escape);
     Screen::OnUpdate();
     if (back) option_.onBackButtonClicked();
+    // Once the menu has stood alone for a moment, each of its frames, which leave time to spare, reads one screen's
+    // layout, so that the screens that it leads to open without reading theirs.
+    const auto top = UIToolKit::UIScreenStack::Top();
+    const bool alone = top && (top == this || top == MainScreenHeaderController::ScreenKind().current() ||
+                               top == MainScreenFooterController::ScreenKind().current());
+    framesOnTop_ = alone && !back ? framesOnTop_ + 1 : 0;
+    if (framesOnTop_ > kFramesBeforeReadingAhead) ReadLayoutAhead();
 }
 
 bool MainScreenController::PlayerCurrencyConfigHasMysteryGift() const {

@@ -77,6 +77,8 @@ private:
     OrderedMap<std::string, Ref<Node>> spawnedByMode_;
     Scope spawning_;
     int64_t playerLevel_ = 0;
+    /// How many frames in a row no screen but its header and footer has stood over the menu.
+    int framesOnTop_ = 0;
 };
 
 }  // namespace Vantrel::Kestova::UI

@@ -14,6 +14,8 @@ using Kind = ScreenBase::Kind;
 
 /// The name of each row, and the screen that it opens.
 EngineLocal<std::map<std::string, const Kind*, std::less<>>> rows;
+/// The last row whose layout `ReadLayoutAhead` came to.
+EngineLocal<std::optional<std::string>> readAhead;
 
 /// A field of one of these types takes a graph variable, and is read anew on each entering.
 template <class... T>
@@ -231,6 +233,15 @@ void CheckRows() {
                                    TypeName(kind->type), kind->spec.key);
     }
     if (!missing.empty()) throw ContentError("screens without a layout:" + missing);
+}
+
+bool ReadLayoutAhead() {
+    std::optional<std::string>& last = *readAhead;
+    for (auto row = last ? rows->upper_bound(*last) : rows->begin(); row != rows->end(); ++row) {
+        last = row->first;
+        if (Catalog::ReadAhead(row->second->spec.key)) return true;
+    }
+    return false;
 }
 
 std::string RowName(const std::type_info& screen) {

@@ -119,6 +119,9 @@ void AddScreenActions(Registry& registry, const std::string& name, const ScreenB
 /// Refuses the rows whose screen's `kSpec.key` names no layout in the content, all at once. Run once the content and
 /// the rows are known.
 void CheckRows();
+/// Reads the layout of the next row's screen that is not read yet, so that opening it reads none; false once every
+/// row's is read. One layout takes a few milliseconds: a frame with time to spare can afford one.
+bool ReadLayoutAhead();
 /// Every row's name, with the class of its screen: what a test walks to open every screen.
 [[nodiscard]] const std::map<std::string, const ScreenBase::Kind*, std::less<>>& Rows();
 
