@@ -10,9 +10,11 @@ fail() {
     exit 1
 }
 
+# The game runs on the clock that `clock` sets, as a list of VAR=VALUE, or on the real one when it is empty.
+clock=()
 start() {
     runs=$((runs + 1))
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work "$program" --profile "$profile" "${arguments[@]}" \
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work env "${clock[@]}" "$program" --profile "$profile" "${arguments[@]}" \
         >"$out/game-$runs.stdout" 2>"$out/game-$runs.stderr" &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^Kestova$' | head -1) ||
@@ -108,6 +110,18 @@ my_turn=(0.9008,0.604=113,139,118)
 playable=(0.9008,0.604=250,204,86)
 their_turn=(0.7687,0.604=73,169,225 0.6539,0.604=94,117,187 0.9008,0.604=18,91,60)
 result=(0.5,0.042=222,70,95 0.82,0.91=250,190,60)
+# A match that cannot be played again at once (a weekday attempt's) ends on a result with Exit alone, where Replay
+# would be.
+exit_result=(0.5,0.028=231,78,101 0.8906,0.9028=102,125,193 0.82,0.91=93,116,187)
+# After a match with a boss, its hit points come over the result, and then the player's place on the boss's board.
+# The hit points' bar, red from its left end as far as the boss has points left, stands higher when the card shows
+# the seat's chip boost below it.
+boss_outro=(0.25,0.5=35,56,121 0.75,0.5=35,56,121)
+boss_place=(0.22,0.4=38,56,120 0.3,0.56=20,31,72 0.7,0.56=20,31,72)
+boss_hit_points() {
+    seen "${boss_outro[@]}" &&
+        { seen 0.36,0.61=224,36,58 0.45,0.61=224,36,58 || seen 0.36,0.65=224,36,58 0.45,0.65=224,36,58; }
+}
 # A private room's round ends on its own result, with the room's results and Exit where Replay would be.
 room_result=(0.5,0.028=231,78,101 0.7008,0.9028=82,176,229 0.8906,0.9028=102,125,193)
 level_up=(0.5,0.264=68,47,41 0.3125,0.417=39,61,130 0.6875,0.417=39,61,130)
@@ -153,7 +167,8 @@ play() {
             resize=''
         fi
         look
-        if seen "${result[@]}" || seen "${room_result[@]}"; then
+        if seen "${result[@]}" || seen "${room_result[@]}" || seen "${exit_result[@]}" ||
+            boss_hit_points; then
             say "the result after $moves moves"
             return
         elif seen "${out_dialog[@]}"; then

@@ -262,11 +262,12 @@ to_match() {
 # From a match's result to the main menu, past what comes over it on the way.
 result_to_menu() {
     local name=$1 until=$((SECONDS + 90)) escaped=$SECONDS
-    while look && ! seen "${menu[@]}"; do
+    # The menu's frame, for a player whose row puts another mode first.
+    while look && ! seen "${menu[@]}" && ! seen "${menu_frame[@]}"; do
         if seen "${result[@]}"; then
             shot "${name}_result"
             click 0.7 0.93 2
-        elif seen "${room_result[@]}"; then
+        elif seen "${room_result[@]}" || seen "${exit_result[@]}"; then
             shot "${name}_result"
             click 0.89 0.93 2
         elif seen "${level_up[@]}"; then
@@ -402,4 +403,179 @@ event_row_tour() {
     done
     # The menu's colours are those of the row at its start.
     scroll_row 0
+}
+
+# The menu as a returning player meets it, whichever of its modes the row puts first, past the offers that come by
+# themselves over it, which Escape puts off.
+returning_menu() {
+    local name=$1 until=$((SECONDS + 60))
+    while look && ! seen "${menu_frame[@]}"; do
+        [ "$SECONDS" -lt "$until" ] || fail "no menu for $name after 60 s"
+        key Escape 1.5
+    done
+    sleep 1
+    shot "$name"
+}
+
+# The four-seat lobbies from the menu: the green card of the row, first or second.
+open_lobbies_4p() {
+    look
+    if probe 0.135,0.66=23,127,89; then click 0.219 0.5 1.5; else click 0.419 0.5 1.5; fi
+}
+
+# events_server: kestova-server on the clock of the stage, on its data folder, at $url.
+events_server() {
+    env "${clock[@]}" "$server_program" --port 0 --data "$data" >"$out/events-server.stdout" \
+        2>>"$out/events-server.stderr" &
+    server=$!
+    url=''
+    for _ in $(seq 100); do
+        url=$(sed -n 's/^listening on //p' "$out/events-server.stdout")
+        [ -n "$url" ] && break
+        sleep 0.1
+    done
+    [ -n "$url" ] || fail "kestova-server did not listen"
+}
+stop_server() {
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+    server=''
+    if [ -s "$out/events-server.stderr" ]; then
+        cat "$out/events-server.stderr" >&2
+        fail "kestova-server reported errors"
+    fi
+}
+
+# The boss battle, the token event and the weekday championship, as a returning player meets them. They run on days of
+# the week, and all three on a Thursday, so the game and kestova-server run on a clock moved on to the next Thursday
+# at noon (libfaketime, which leaves the monotonic clock alone). The player is made by a first run against the
+# server; then, with the server stopped, its saved account is given what a returning player has earned: level 5 for
+# the weekday championship, the chips that the token event asks, and a full boss gauge, which brings the boss to the
+# next table of an ordinary lobby.
+returning_events() {
+    local library target account
+    library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -1)
+    [ -n "$library" ] || fail "there is no libfaketime (scripts/setup window installs it)"
+    target=$(date -u -d "next thursday 12:00" +%s)
+    clock=(LD_PRELOAD="$library" FAKETIME="+$((target - $(date -u +%s)))" FAKETIME_DONT_FAKE_MONOTONIC=1
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    say "a returning player on $(env "${clock[@]}" date -u '+%A %F %R'): the boss, the weekday championship, the tokens"
+    data=$work/events-server
+    profile=$work/returning
+    mkdir -p "$data"
+    events_server
+    local plain=("${arguments[@]}")
+    arguments=(--server "$url" "${plain[@]}")
+    start
+    first_run
+    close
+    stop_server
+    account=$(ls "$data"/accounts/*.json)
+    [ "$(echo "$account" | wc -l)" = 1 ] || fail "the first run made no one account: $account"
+    jq '.player.playerLevel = 5 | .player.playerChips = 200000 | .player.playerHighestChips = 200000 |
+        .player.playerBossSpawnGauge = 100' "$account" >"$account.edited"
+    mv "$account.edited" "$account"
+
+    events_server
+    arguments=(--server "$url" "${plain[@]}")
+    start
+    returning_menu returning_menu
+    boss_match
+    weekday_attempt
+    token_match
+    close
+    stop_server
+    clock=()
+    arguments=("${plain[@]}")
+}
+
+# An ordinary four-seat match with the boss in a seat, played out: its hit points and, if it lost chips, the player's
+# place on its board come over the result, each put off by a tap.
+boss_match() {
+    open_lobbies_4p
+    to_table
+    look
+    # The boss takes the first seat after the player's, and shows its hit points in red under its name.
+    seen 0.06,0.451=237,115,125 0.13,0.451=237,115,125 || fail "no boss at the table of a full gauge"
+    shot boss_table
+    play
+    local until=$((SECONDS + 30))
+    until look && boss_hit_points; do
+        [ "$SECONDS" -lt "$until" ] || fail "no boss's hit points after its match"
+        sleep 0.3
+    done
+    sleep 0.5
+    shot boss_hit_points
+    click 0.5 0.81 2
+    # The place comes when the match did the boss some damage.
+    until=$((SECONDS + 30))
+    until look && seen "${result[@]}"; do
+        if seen "${boss_place[@]}"; then
+            sleep 0.5
+            shot boss_place
+            click 0.5 0.81 2
+        fi
+        [ "$SECONDS" -lt "$until" ] || fail "neither the boss's board nor the result after the boss's hit points"
+        sleep 0.3
+    done
+    result_to_menu boss
+    returning_menu boss_menu
+}
+
+# A weekday attempt of four seats, free the first time in a day: played out, its score shows on the event's page.
+weekday_attempt() {
+    click 0.75 0.5 2
+    look
+    seen "${menu_frame[@]}" && fail "the weekday championship's card opened nothing"
+    shot weekday_page
+    local best
+    best=$(region 0.26 0.55 0.42 0.62)
+    click 0.339 0.706 2
+    to_match weekday
+    play
+    result_to_menu weekday
+    returning_menu weekday_menu
+    click 0.75 0.5 2
+    look
+    [ "$(region 0.26 0.55 0.42 0.62)" != "$best" ] || fail "the weekday attempt's score is not on its page"
+    shot weekday_scored
+    key Escape 1
+    returning_menu weekday_closed
+}
+
+# The token event's page: its lobbies' yellow buttons below its podium.
+token_page=(0.13,0.82=249,200,76 0.302,0.82=249,200,76 0.5,0.06=13,22,54 0.77,0.5=35,52,111)
+
+# The token event's card, ten notches along the row: its page, or for a player without a token the offer of some.
+open_token_event() {
+    scroll_row 10
+    click 0.29 0.5 2
+    look
+    seen "${menu_frame[@]}" && fail "the token event's card opened nothing"
+    return 0
+}
+
+# The token event: three tokens bought for chips from the offer that its card makes, an attempt of four seats played
+# out, and on the event's page the token it spent, or the win it counted.
+token_match() {
+    open_token_event
+    shot token_offer
+    click 0.589 0.639 1
+    wait_for token_page 20 "${token_page[@]}"
+    # Three tokens, where none were.
+    seen 0.342,0.265=235,202,92 || fail "the tokens bought are not on the event's page"
+    local tokens
+    tokens="$(region 0.2 0.22 0.37 0.31) $(region 0.6 0.36 0.94 0.47)"
+    click 0.302 0.835 2
+    to_match token
+    play
+    result_to_menu token
+    returning_menu token_menu
+    open_token_event
+    wait_for token_after 20 "${token_page[@]}"
+    # A loss spends the token; a win gives it back, or more, and counts on the board.
+    [ "$(region 0.2 0.22 0.37 0.31) $(region 0.6 0.36 0.94 0.47)" != "$tokens" ] ||
+        fail "the token attempt changed neither the tokens nor the wins on the event's page"
+    key Escape 1
+    returning_menu token_closed
 }
