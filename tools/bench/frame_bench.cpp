@@ -32,6 +32,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kMelds = 28;
+constexpr int kWholeBareFrames = 300;
 constexpr std::string_view kHand = "2C 7C TC QC 4D 5D AD 2H 8H 9H QH 2S 4S 5S AS * 3D 9C KS 6H";
 
 /// Runs of three to five in turn of the four suits, as many as the grid holds.
@@ -212,8 +213,8 @@ private:
 };
 
 /// Each iteration is one frame at 60 frames a second: the loop's step, the draw list and the painting, timed apart;
-/// then the bare painter draws the same list, once over the whole frame and once over only the region that the
-/// renderer painted. The figures are in milliseconds.
+/// then the bare painter draws the same list over only the region that the renderer painted. Frames after those time
+/// the bare painter over the whole frame. The figures are in milliseconds.
 void TableFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     state.SetLabel(fmt::format("{}x{}", width, height));
@@ -240,13 +241,21 @@ void TableFrame(benchmark::State& state) {
         items += static_cast<double>(built.Items().size());
 
         bare.Prepare(built.Items());
-        const double bareStart = Bench::Seconds();
-        bare.Paint();
-        bareFrame.Add(Bench::Seconds() - bareStart);
         const QRegion changed = Renderer::TakePaintedRegion();
         const double changedStart = Bench::Seconds();
         bare.PaintOnly(changed);
         changedBare.Add(Bench::Seconds() - changedStart);
+    }
+    // The bare painter of the whole frame runs in frames of its own: it sends several megabytes through the caches,
+    // which would leave the renderer's next frame to start from memory and the changed region's bare painter, run
+    // after it, with its pictures freshly loaded.
+    for (int i = 0; i < kWholeBareFrames; ++i) {
+        scene.KeepAMoveInFlight();
+        FullTableScene::Frame();
+        bare.Prepare(Renderer::BuildFrame().Items());
+        const double bareStart = Bench::Seconds();
+        bare.Paint();
+        bareFrame.Add(Bench::Seconds() - bareStart);
     }
     state.counters["frame_mean_ms"] = frame.MeanMs();
     state.counters["frame_p99_ms"] = frame.PercentileMs(99);
