@@ -8,9 +8,11 @@
 #include "events/private_room_controller.h"
 #include "platform/base/log.h"
 #include "platform/device/preferences.h"
+#include "platform/scene/input.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/toggle.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/screen_stack.h"
 #include "ui/social/avatar/player_avatar_frame_view_controller.h"
 #include "ui/social/rooms/rooms_controller.h"
 
@@ -134,6 +136,19 @@ void PrivateRoomLobbyScreenController::Bind() {
     if (voice && micToggle_) micToggle_->SetIsOnWithoutNotify(Preferences::GetInt("voiceChat.mute") == 1);
     if (voice && speakerToggle_) speakerToggle_->SetIsOnWithoutNotify(Preferences::GetInt("voiceChat.deafen") == 1);
     Subscribe();
+}
+
+/// The back key does what the screen's own way out does: it shuts the open settings panel first, and then taps the
+/// close button, which leaves the room or its lobby; where the screen shows no way out, it does nothing.
+void PrivateRoomLobbyScreenController::OnUpdate() {
+    Screen::OnUpdate();
+    if (!Input::KeyDown(Key::Escape) || UIToolKit::UIScreenStack::Top() != this) return;
+    if (const Ref<Node> panel = Item("[Room Settings]"); panel && panel->ActiveInHierarchy()) {
+        SetActive(panel, false);
+        return;
+    }
+    const Ref<Button> close = Item<Button>("[Close Btn]");
+    if (close && close->GetNode()->ActiveInHierarchy() && close->IsUsable()) close->Click();
 }
 
 void PrivateRoomLobbyScreenController::Subscribe() {

@@ -67,6 +67,7 @@ public:
 private:
     void Bind() override;
     void Redraw() override;
+    void OnUpdate() override;
     void OnDestroy() override;
     void Subscribe();
     void OnPaused();
