@@ -78,12 +78,15 @@ class GetBossChallengeConfig final : public InstantAction {
     }
 };
 
+/// `boardUnanswered`, when set, comes instead of the skip when the board cannot be asked or does not answer (the
+/// connection lost), so that the graph can ask again once it is back.
 class UpdatePostBossChanges final : public FlowAction {
-    FlowEvent skipBossLeaderboardAnimation, showBossLeaderboardAnimation;
+    FlowEvent skipBossLeaderboardAnimation, showBossLeaderboardAnimation, boardUnanswered;
 
     void Describe(Fields& f) override {
         f("skipBossLeaderboardAnimation", skipBossLeaderboardAnimation);
         f("showBossLeaderboardAnimation", showBossLeaderboardAnimation);
+        f("boardUnanswered", boardUnanswered);
     }
     void OnEnter() override {
         const auto match = ClientMatch();
@@ -98,7 +101,11 @@ class UpdatePostBossChanges final : public FlowAction {
                                                                   : skipBossLeaderboardAnimation);
                                                      }),
                                                // Without the board there is nothing to animate, and the flow goes on.
-                                               Guard(WhileInState(), [this] { Skip(); }));
+                                               Guard(WhileInState(), [this] {
+                                                   if (!boardUnanswered) return Skip();
+                                                   Finish();
+                                                   Send(boardUnanswered);
+                                               }));
     }
     void Skip() {
         Finish();
