@@ -92,6 +92,12 @@ void BannerNotificationScreenController::SetBannerNotificationUpdate(bool isUpda
     }
 }
 
+void BannerNotificationScreenController::DismissBanners() {
+    const Ref<Node> container = Item("[Screen Container]");
+    if (!container) return;
+    for (const Ref<Node>& shown : container->Children()) shown->Destroy();
+}
+
 Ref<Node> BannerNotificationScreenController::ShowBanner(const std::string& title, const std::string& message,
                                                          const std::string& counter) {
     const Ref<Node> container = Item("[Screen Container]");

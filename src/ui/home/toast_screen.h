@@ -39,6 +39,8 @@ public:
     /// Drops what is held back.
     void Initialize(const BannerNotificationScreenOption& option) override;
     void SetBannerNotificationUpdate(bool isUpdating);
+    /// Takes away the banners on show, for a screen that shows what they tell of.
+    void DismissBanners();
     void OnQuestProgressUpdate(const QuestPtr& quest);
     void OnAchievementProgressUpdate(const AchievementPtr& achievement);
 

@@ -153,6 +153,8 @@ void AchievementItemViewController::ClaimAchievementItem_Success() {
 
 void DailyQuestScreenController::Bind() {
     ShowLoading();
+    // The toasts of finished quests and achievements make way for the list that shows them.
+    if (const auto toasts = BannerNotificationScreenController::Current) toasts->DismissBanners();
     BindClick("[Back Btn]", &DailyQuestScreenController::CloseBtnClicked);
     if (const Ref<Node> magnet = Item("[FlyingReward]")) flyingReward_ = magnet->GetComponent<FlyingRewardMagnet>();
     QuestGroupNodePool = UINodePool(Item("[QuestGroupList]"), GetTemplate("[Quest Group]"));
