@@ -28,13 +28,13 @@ public:
     /// Under another name than the class's.
     template <class T>
     Registry& Add(std::string name) {
-        return AddFactory(typeid(typename T::Family), std::move(name), &Make<T>);
+        return AddFactory(typeid(typename T::Family), typeid(T), std::move(name), &Make<T>);
     }
     /// For classes that a table makes: `Add<FlowAction>("Close" + name, [row] { return std::make_unique<Close>(row);
     /// })`.
     template <class T>
     Registry& Add(std::string name, Factory factory) {
-        return AddFactory(typeid(typename T::Family), std::move(name), std::move(factory));
+        return AddFactory(typeid(typename T::Family), typeid(T), std::move(name), std::move(factory));
     }
 
     /// Null for a name that the family does not have.
@@ -51,9 +51,15 @@ public:
     }
 
 private:
-    Registry& AddFactory(std::type_index family, std::string name, Factory factory);
+    struct Entry {
+        const std::type_info* type;
+        Factory factory;
+    };
+    /// A name taken by another class of the family throws `std::logic_error`: content that names it would get one of
+    /// the two by the order of registration.
+    Registry& AddFactory(std::type_index family, const std::type_info& type, std::string name, Factory factory);
 
-    std::map<std::type_index, std::map<std::string, Factory, std::less<>>> families_;
+    std::map<std::type_index, std::map<std::string, Entry, std::less<>>> families_;
 };
 
 }  // namespace Vantrel
