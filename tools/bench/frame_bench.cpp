@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <map>
+#include <set>
 
 #include "app/registration.h"
 #include "frames.h"
@@ -114,9 +115,19 @@ private:
 /// The pictures of a draw list, rasterised beforehand, and a painter that draws nothing but them.
 class BarePainter {
 public:
+    /// How a picture whose size changes from frame to frame is drawn.
+    enum class Zooming {
+        /// From a raster of the exact size of each frame, made beforehand.
+        Exact,
+        /// From one raster made once at the picture's own size at the display's scale, scaled and filtered into
+        /// place, as a program that has no raster of every size to come draws it.
+        Scaled,
+    };
+
     /// Makes the images for every item that it has not seen yet.
     void Prepare(const std::vector<DrawItem>& items) {
         places_.clear();
+        std::set<std::tuple<const Picture*, int, int>> sizes;
         for (const DrawItem& item : items) {
             const QPolygonF quad{
                 {ToQt(item.corners[0]), ToQt(item.corners[1]), ToQt(item.corners[2]), ToQt(item.corners[3])}};
@@ -135,9 +146,26 @@ public:
                     QTransform::fromScale(1.0 / place.pixels.width(), 1.0 / place.pixels.height()) * square;
             }
             place.bounds = ToQt(item.bounds).toAlignedRect();
-            if (item.picture) place.image = &ImageOf(item, place.pixels);
+            if (item.picture) {
+                place.image = &ImageOf(item, place.pixels);
+                const auto size = std::tuple(item.picture.get(), place.pixels.width(), place.pixels.height());
+                sizes.insert(size);
+                sizes.insert({item.picture.get(), 0, 0});
+                // A picture that was not at this size in the list before is being zoomed.
+                if (lastSizes_.contains({item.picture.get(), 0, 0}) && !lastSizes_.contains(size)) {
+                    const Vec2 own = item.size * Display::Scale();
+                    const QSize natural = QSizeF(own.x, own.y).toSize().expandedTo({1, 1});
+                    QTransform square;
+                    if (QTransform::squareToQuad(quad, square)) {
+                        place.scaledImage = &ImageOf(item, natural);
+                        place.scaledTransform =
+                            QTransform::fromScale(1.0 / natural.width(), 1.0 / natural.height()) * square;
+                    }
+                }
+            }
             places_.push_back(place);
         }
+        lastSizes_ = std::move(sizes);
     }
 
     /// Draws the prepared pictures onto the whole frame, back to front.
@@ -149,18 +177,30 @@ public:
     }
 
     /// Draws only the prepared pictures that touch the region, clipped to it, back to front.
-    void PaintOnly(const QRegion& region) {
+    void PaintOnly(const QRegion& region, Zooming zooming) {
         if (region.isEmpty()) return;
         QPainter painter(&Frame());
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.setClipRegion(region);
         painter.fillRect(region.boundingRect(), Qt::black);
         for (const Place& place : places_) {
-            if (region.intersects(place.bounds)) Draw(painter, place);
+            if (!region.intersects(place.bounds)) continue;
+            if (zooming == Zooming::Scaled && place.scaledImage) {
+                painter.setTransform(place.scaledTransform);
+                painter.setOpacity(place.opacity);
+                painter.drawImage(QPoint(0, 0), *place.scaledImage);
+            } else {
+                Draw(painter, place);
+            }
         }
     }
 
     [[nodiscard]] size_t Pictures() const { return places_.size(); }
+    /// How many of the prepared pictures have changed their size since the list before.
+    [[nodiscard]] size_t Zoomed() const {
+        return static_cast<size_t>(
+            std::count_if(places_.begin(), places_.end(), [](const Place& place) { return place.scaledImage; }));
+    }
 
 private:
     struct Place {
@@ -168,6 +208,9 @@ private:
         QSize pixels;
         QRect bounds;
         const QImage* image = nullptr;
+        /// For a picture whose size has changed: its raster at its own size, and the transform onto its place.
+        const QImage* scaledImage = nullptr;
+        QTransform scaledTransform;
         float opacity = 1;
         QColor color;
     };
@@ -209,6 +252,8 @@ private:
     };
     QImage frame_;
     std::vector<Place> places_;
+    /// The sizes in pixels of each picture in the list before, and each picture at size 0 by 0.
+    std::set<std::tuple<const Picture*, int, int>> lastSizes_;
     std::map<std::tuple<const Picture*, int, int, float, float, float, float, float>, Held> images_;
 };
 
@@ -222,8 +267,9 @@ void TableFrame(benchmark::State& state) {
     const Engine engine;
     FullTableScene scene(width, height);
     BarePainter bare;
-    Bench::Samples frame, update, list, paint, bareFrame, changedBare;
-    double items = 0, changedPixels = 0;
+    Bench::Samples frame, update, list, paint, bareFrame, changedBare, scaledBare;
+    double items = 0, changedPixels = 0, zoomed = 0;
+    size_t frames = 0;
     (void)Renderer::TakePaintedRegion();
     for (auto _ : state) {
         scene.KeepAMoveInFlight();
@@ -240,11 +286,15 @@ void TableFrame(benchmark::State& state) {
         frame.Add(painted - start);
         items += static_cast<double>(built.Items().size());
 
+        // The two bare painters of the changed region take turns, so that each follows the renderer's frame and
+        // the renderer always follows one of them.
         bare.Prepare(built.Items());
+        zoomed += static_cast<double>(bare.Zoomed());
         const QRegion changed = Renderer::TakePaintedRegion();
+        const bool scaled = frames++ % 2 == 1;
         const double changedStart = Bench::Seconds();
-        bare.PaintOnly(changed);
-        changedBare.Add(Bench::Seconds() - changedStart);
+        bare.PaintOnly(changed, scaled ? BarePainter::Zooming::Scaled : BarePainter::Zooming::Exact);
+        (scaled ? scaledBare : changedBare).Add(Bench::Seconds() - changedStart);
     }
     // The bare painter of the whole frame runs in frames of its own: it sends several megabytes through the caches,
     // which would leave the renderer's next frame to start from memory and the changed region's bare painter, run
@@ -275,6 +325,11 @@ void TableFrame(benchmark::State& state) {
     state.counters["changed_bare_p99_ms"] = changedBare.PercentileMs(99);
     state.counters["frame_to_changed_bare"] = frame.MeanMs() / changedBare.MeanMs();
     state.counters["paint_to_changed_bare"] = paint.MeanMs() / changedBare.MeanMs();
+    state.counters["scaled_bare_mean_ms"] = scaledBare.MeanMs();
+    state.counters["scaled_bare_p99_ms"] = scaledBare.PercentileMs(99);
+    state.counters["frame_to_scaled_bare"] = frame.MeanMs() / scaledBare.MeanMs();
+    state.counters["paint_to_scaled_bare"] = paint.MeanMs() / scaledBare.MeanMs();
+    state.counters["zooming"] = zoomed / static_cast<double>(state.iterations());
     state.counters["changed_kpixels"] = changedPixels / 1000 / static_cast<double>(state.iterations());
     state.counters["items"] = items / static_cast<double>(state.iterations());
 }
