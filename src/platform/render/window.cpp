@@ -117,11 +117,16 @@ private:
         if (region.isEmpty()) return painted;
 
         store_.beginPaint(region);
+        // Rectangle by rectangle, each a copy of rows: under a clip of many rectangles the toolkit's painter would take
+        // its general path, and share the rows among the threads of its pool.
         QPainter painter(store_.paintDevice());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setClipRegion(region);
         painter.scale(1 / ratio, 1 / ratio);
-        painter.drawImage(0, 0, frame);
+        for (const QRect& rect : region) {
+            const QRect pixels =
+                QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect() & frame.rect();
+            painter.drawImage(pixels.topLeft(), frame, pixels);
+        }
         painter.end();
         store_.endPaint();
         store_.flush(region);
