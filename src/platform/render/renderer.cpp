@@ -82,7 +82,7 @@ int64_t Paint(bool sharp) {
     const QRegion region =
         state->painter.Paint(std::span(state->list.Items()).subspan(cover.value_or(0)), frameSize, sharp);
     state->painted += region;
-    state->settled = region.isEmpty();
+    state->settled = region.isEmpty() && !state->painter.Sharpening();
     int64_t pixels = 0;
     for (const QRect& rect : region) pixels += rect.width() * rect.height();
     return pixels;

@@ -220,6 +220,38 @@ TEST_F(Render, ALargeChangeThatReachesBeyondTheFrameIsPaintedInBandsAsAWholeFram
     }
 }
 
+TEST_F(Render, ATurnedPictureThatSlidesIsPaintedUprightOnWholePixelsAndMadeSharpOnceItRests) {
+    (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
+    const Ref<Node> bar = Square("color: gold");
+    bar->SetEulerAngles({0, 0, 18});
+    EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+    // A new pose in every other frame, as a loop shows them: the frames between paint nothing.
+    for (int step = 1; step <= 6; ++step) {
+        bar->SetPosition({step * 13.3f, step * 2.7f, 0});
+        EXPECT_GT(Renderer::PaintFrame(), 0) << step;
+        EXPECT_EQ(Renderer::PaintFrame(), 0) << step;
+    }
+    const Screenshot moving(Renderer::Frame());
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    EXPECT_GT(Renderer::PaintFrame(), 0);
+    EXPECT_EQ(Renderer::PaintFrame(), 0);
+    const Screenshot rested(Renderer::Frame()), whole = Renderer::Capture();
+    float worstRested = 0, worstMoving = 0;
+    int differing = 0;
+    for (float y = 0; y < 270; ++y) {
+        for (float x = 0; x < 480; ++x) {
+            worstRested = std::max(worstRested, std::abs(rested.At({x, y}).r - whole.At({x, y}).r));
+            const float off = std::abs(moving.At({x, y}).r - whole.At({x, y}).r);
+            worstMoving = std::max(worstMoving, off);
+            differing += off > 0.01f ? 1 : 0;
+        }
+    }
+    EXPECT_LT(worstRested, 0.02);
+    // Put off by less than half a pixel, an edge's pixels change by less than half the contrast across it.
+    EXPECT_GT(differing, 0);
+    EXPECT_LT(worstMoving, 0.6);
+}
+
 TEST_F(Render, SlicedArtKeepsItsBorders) {
     Draw([art = Drawn("a: { slice: 40, layers: [{ rect: 0, fill: '#f00' }, { rect: 0, inset: 32, fill: '#00f' }] }")](
              DrawList& list) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <functional>
 
 #include "platform/render/paint/pixels.h"
@@ -23,6 +24,8 @@ constexpr int kBandedShare = 4;
 /// The raster cache holds eight screens' worth of pixels, and no less than this in a small window. Over whole matches
 /// a larger budget kept rasters that were not asked for again: it cost memory and saved no time.
 constexpr qsizetype kLeastCacheBytes = 24 << 20, kCachedScreens = 8;
+/// A turn that has not been painted for this many frames is forgotten, with its upright image.
+constexpr int64_t kFramesTurnsAreKept = 120;
 
 QRect PixelBounds(const DrawItem& item) { return ToQt(item.bounds).toAlignedRect(); }
 
@@ -151,13 +154,26 @@ QRegion FramePainter::Compare(std::span<const DrawItem> items) {
     return dirty;
 }
 
+bool FramePainter::Sharpening() const {
+    return std::any_of(blurred_.begin(), blurred_.end(), [](const QRegion& area) { return !area.isEmpty(); });
+}
+
 QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sharp) {
-    QRegion dirty = Compare(items) + std::exchange(blurred_, {});
+    ++frames_;
+    QRegion due = blurred_.back();
+    for (size_t age = blurred_.size() - 1; age > 0; --age) blurred_[age] = std::move(blurred_[age - 1]);
+    blurred_.front() = {};
+    if (sharp) {
+        for (QRegion& area : blurred_) due += std::exchange(area, {});
+    }
+    QRegion dirty = Compare(items) + due;
     if (frame_.size() != size) {
         frame_ = QImage(size, QImage::Format_RGB32);
         dirty = frame_.rect();
     }
+    std::erase_if(turns_, [&](const auto& turn) { return turn.second.lastUsed + kFramesTurnsAreKept < frames_; });
     if (dirty.isEmpty()) return dirty;
+    for (QRegion& area : blurred_) area -= dirty;
 
     const auto exact = [&](size_t i) { return sharp || !changed_[i]; };
     size_t hiding = items.size();
@@ -173,11 +189,13 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
     const std::vector<Raster> rasters = cache_.GetAll(wanted, threads_);
 
     std::vector<Raster> used;
+    std::vector<const Upright*> uprights;
     auto raster = rasters.begin();
     for (const size_t i : shown) {
         const DrawItem& item = items[i];
         used.push_back(item.picture ? *raster++ : Raster{{}, RasterSize(item), {0, 0}});
-        if (used.back().pixels != RasterSize(item)) blurred_ += PixelBounds(item);
+        uprights.push_back(exact(i) || !item.picture ? nullptr : Turned(item, used.back()));
+        if (used.back().pixels != RasterSize(item) || uprights.back()) blurred_.front() += PixelBounds(item);
     }
 
     // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels;
@@ -207,7 +225,7 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         if (hiding == 0) painter.fillRect(rows, kBackdrop);
         for (size_t k = 0; k < shown.size(); ++k) {
             const DrawItem& item = items[shown[k]];
-            if (visible.intersects(PixelBounds(item))) PaintItem(painter, item, used[k], visible, shift);
+            if (visible.intersects(PixelBounds(item))) PaintItem(painter, item, used[k], uprights[k], visible, shift);
         }
     };
     // The toolkit's painter would wake its threads for the rows of every image of a change as tall as a few rows; on
@@ -233,8 +251,36 @@ bool FramePainter::Hides(const DrawItem& item, const QRect& area, bool exact) {
     return raster.pixels == Snapped(item).size() && !raster.image.hasAlphaChannel();
 }
 
-void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible,
-                             const QTransform& shift) const {
+const FramePainter::Upright* FramePainter::Turned(const DrawItem& item, const Raster& raster) {
+    if (IsUpright(item) || item.fill.method != FillMethod::None) return nullptr;
+    const std::optional<QTransform> placement = Placement(item, raster.pixels);
+    if (!placement || placement->type() == QTransform::TxProject) return nullptr;
+    const auto thousandths = [](qreal value) { return static_cast<int>(std::lround(value * 1000)); };
+    const auto [turn, fresh] =
+        turns_.try_emplace({raster.image.cacheKey(), thousandths(placement->m11()), thousandths(placement->m12()),
+                            thousandths(placement->m21()), thousandths(placement->m22())});
+    if (fresh) turn->second.firstSeen = frames_;
+    const bool seenBefore = turn->second.firstSeen < frames_;
+    turn->second.lastUsed = frames_;
+    if (!seenBefore || !turn->second.upright.image.isNull()) return seenBefore ? &turn->second.upright : nullptr;
+
+    // The raster turned as the placement turns it, about its own top left, into an image that holds it whole.
+    const QTransform turning = QTransform::fromTranslate(-raster.margin.width(), -raster.margin.height()) *
+                               QTransform(placement->m11(), placement->m12(), placement->m21(), placement->m22(), 0, 0);
+    const QRect box = turning.mapRect(QRectF(raster.image.rect())).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(turning * QTransform::fromTranslate(-box.left(), -box.top()));
+    painter.drawImage(0, 0, raster.image);
+    painter.end();
+    turn->second.upright = {std::move(image), box.topLeft()};
+    return &turn->second.upright;
+}
+
+void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
+                             const QRegion& visible, const QTransform& shift) const {
     const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
     const QPoint corner = Snapped(item).topLeft();
     const auto placement = snaps ? QTransform::fromTranslate(corner.x(), corner.y()) : Placement(item, raster.pixels);
@@ -249,9 +295,16 @@ void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Rast
         painter.setClipRegion(area);
         ClipToShapes(painter, item.clip, area.boundingRect());
     }
+    painter.setOpacity(Clamp01(item.look.color.a));
+    if (upright) {
+        // Only the place is rounded, to whole pixels: the turn and the resampling are those of the image.
+        painter.setTransform(shift);
+        painter.drawImage(QPoint(qRound(placement->dx()), qRound(placement->dy())) + upright->offset, upright->image);
+        if (clips) painter.restore();
+        return;
+    }
     painter.setTransform(*placement * shift);
     if (item.fill.method != FillMethod::None) ClipToFill(painter, item.fill, raster.pixels);
-    painter.setOpacity(Clamp01(item.look.color.a));
     if (item.picture) {
         painter.drawImage(QPoint(-raster.margin.width(), -raster.margin.height()), raster.image);
     } else {

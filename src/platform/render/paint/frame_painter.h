@@ -3,8 +3,11 @@
 
 #include <QImage>
 #include <QRegion>
+#include <array>
+#include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "platform/render/paint/raster_cache.h"
 
@@ -13,9 +16,16 @@ namespace Vantrel {
 class FramePainter {
 public:
     /// Paints the items that can be seen. Answers the region that it painted, which is empty when nothing changed. What
-    /// moves may be drawn from a raster of a nearby size, and is made sharp in the first frame that it rests; with
-    /// `sharp`, at once.
+    /// moves may be drawn from a raster of a nearby size, or, turned, from one made upright and put onto whole pixels;
+    /// it is made sharp once it has rested for `kRestingFrames` frames; with `sharp`, at once.
     QRegion Paint(std::span<const DrawItem> items, QSize size, bool sharp);
+
+    /// Something drawn from a stand-in has yet to be made sharp: the next frames must be painted even if nothing moves.
+    [[nodiscard]] bool Sharpening() const;
+
+    /// A loop shows a new pose every other frame, sometimes every third: what it moves rests no longer than that in
+    /// between, and a stand-in that it wears is not made sharp only to be painted over again.
+    static constexpr size_t kRestingFrames = 3;
 
     /// The last item that hides the whole frame, below which nothing can be seen.
     [[nodiscard]] std::optional<size_t> Cover(std::span<const DrawItem> items, QSize size, bool sharp);
@@ -26,17 +36,33 @@ private:
     /// Marks in `changed_` the items that are new, and answers where the two frames differ.
     [[nodiscard]] QRegion Compare(std::span<const DrawItem> items);
     [[nodiscard]] bool Hides(const DrawItem& item, const QRect& area, bool exact);
-    /// `shift` takes the frame's pixels to the painter's.
-    void PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const QRegion& visible,
-                   const QTransform& shift) const;
+    /// A picture turned the same way as in the frame before, made upright: what slides while it stays turned (a sheen
+    /// across a button) is then blended row by row rather than resampled in every frame. The first time that a turn is
+    /// seen, none: what turns as it moves would make a new one in every frame.
+    struct Upright {
+        QImage image;
+        /// Where the image's top left lies from the picture's placement, in whole pixels.
+        QPoint offset;
+    };
+    [[nodiscard]] const Upright* Turned(const DrawItem& item, const Raster& raster);
+    /// `shift` takes the frame's pixels to the painter's. With `upright`, the item is painted from it.
+    void PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
+                   const QRegion& visible, const QTransform& shift) const;
 
     QImage frame_;
     RasterCache cache_;
     PaintingThreads threads_;
     std::vector<DrawItem> previous_;
     std::vector<bool> changed_;
-    /// Where stand-in rasters were used.
-    QRegion blurred_;
+    /// Where stand-ins were painted, by the frames since: the last has rested long enough to be made sharp.
+    std::array<QRegion, kRestingFrames> blurred_;
+    struct Turn {
+        Upright upright;
+        int64_t firstSeen = 0, lastUsed = 0;
+    };
+    /// By the raster and the turn, in thousandths.
+    std::map<std::tuple<qint64, int, int, int, int>, Turn> turns_;
+    int64_t frames_ = 0;
 };
 
 }  // namespace Vantrel
