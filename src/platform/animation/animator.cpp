@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include <limits>
+
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
@@ -10,6 +12,28 @@ namespace {
 
 /// A loop's poses are this far apart at least: two frames at sixty a second, with room for a timer that runs early.
 constexpr float kLoopPoseSeconds = 0.03f;
+/// A loop shows a new pose once it would move something by half a pixel of the screen, or change a colour by half a
+/// level: a slow pulse needs fewer poses than a sweep, and a loop that holds still, none.
+constexpr float kLeastPoseChange = 0.5f;
+
+/// The frames in which loops may show a pose: the same for all of them, so that several loops paint the screen no more
+/// often than one.
+struct PoseFrames {
+    int64_t frame = -1;
+    double lastAt = -1;
+    bool now = false;
+};
+EngineLocal<PoseFrames> poseFrames;
+
+bool IsPoseFrame() {
+    PoseFrames& poses = *poseFrames;
+    if (poses.frame != Time::Frame()) {
+        poses.frame = Time::Frame();
+        poses.now = poses.lastAt < 0 || Time::RealNow() - poses.lastAt >= kLoopPoseSeconds;
+        if (poses.now) poses.lastAt = Time::RealNow();
+    }
+    return poses.now;
+}
 
 bool Answers(const AnimationState& state, const std::string& trigger) {
     return state.name == trigger || std::count(state.on.begin(), state.on.end(), trigger) > 0;
@@ -95,13 +119,9 @@ void Animator::Update(float seconds) {
     time_ += seconds * speed * (parameters_.contains(state_->speed) ? GetFloat(state_->speed) : 1);
 
     // A state that has ended holds its last pose without insisting on it. A loop, which is idle motion that may run
-    // for as long as a screen stays open, shows its pose in every other frame: a sheen or a pulse looks the same, and
-    // the screen below it is painted half as often.
-    sinceShown_ += seconds;
-    if (state_->loop ? sinceShown_ >= kLoopPoseSeconds : before < state_->length) {
-        Show();
-        sinceShown_ = 0;
-    }
+    // for as long as a screen stays open, shows its pose in every other frame at most, and only once the pose has
+    // moved far enough to be seen: a sheen or a pulse looks the same, and the screen below it is painted less often.
+    if (state_->loop ? IsPoseFrame() && PoseChanges() : before < state_->length) Show();
     if (entry == entries_) RaiseEvents(first ? -1 : before, time_);
     if (entry != entries_ || state_->loop || time_ < state_->length || state_->next.empty()) return;
     const AnimationState* next = States().Find(state_->next);
@@ -137,7 +157,6 @@ void Animator::Enter(const AnimationState* state) {
     ++entries_;
     state_ = state;
     time_ = 0;
-    sinceShown_ = 0;
     fresh_ = true;
     for (const AnimationTrack& track : state->tracks) {
         if (const Ref<Node> node = Below(GetNode(), track.path)) {
@@ -161,8 +180,18 @@ void Animator::Leave() {
     }
 }
 
+float Animator::PoseTime() const {
+    return state_->loop && state_->length > 0 ? std::fmod(time_, state_->length) : time_;
+}
+
+bool Animator::PoseChanges() const {
+    const float time = PoseTime();
+    return std::any_of(bindings_.begin(), bindings_.end(),
+                       [&](const Binding& binding) { return binding.Reach(time) >= kLeastPoseChange; });
+}
+
 void Animator::Show() {
-    const float time = state_->loop && state_->length > 0 ? std::fmod(time_, state_->length) : time_;
+    const float time = PoseTime();
     // By index: a track that deactivates a node runs hooks, which may change the state.
     for (size_t i = 0; i < bindings_.size(); ++i) bindings_[i].Show(time);
 }
@@ -188,6 +217,15 @@ void Animator::Binding::Show(float time) {
     const AnimatedProperty& property = *track->property;
     const Color value = track->curve.Evaluate(time, property.stepped);
     property.set(*node, property.additive ? property.get(*node) + value - std::exchange(base, value) : value);
+}
+
+float Animator::Binding::Reach(float time) const {
+    if (!node) return 0;
+    const AnimatedProperty& property = *track->property;
+    const Color value = track->curve.Evaluate(time, property.stepped);
+    const Color shown = property.additive ? base : property.get(*node);
+    const Color change{value.r - shown.r, value.g - shown.g, value.b - shown.b, value.a - shown.a};
+    return property.reach ? property.reach(*node, change) : std::numeric_limits<float>::infinity();
 }
 
 void Animator::Binding::Undo() {

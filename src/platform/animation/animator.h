@@ -66,6 +66,8 @@ private:
 
         void Show(float time);
         void Undo();
+        /// How far showing the pose at that time would move or recolour what the track drives (`AnimatedProperty`).
+        [[nodiscard]] float Reach(float time) const;
     };
 
     void OnEnable() override;
@@ -79,6 +81,10 @@ private:
     void TakeTransitions();
     void Enter(const AnimationState* state);
     void Leave();
+    /// Within the state, where a loop has come round.
+    [[nodiscard]] float PoseTime() const;
+    /// Whether the pose now differs enough from the one shown to be seen.
+    [[nodiscard]] bool PoseChanges() const;
     void Show();
     void RaiseEvents(float from, float to);
 
@@ -91,8 +97,6 @@ private:
     const AnimationState* resting_ = nullptr;
     std::vector<Binding> bindings_;
     float time_ = 0;
-    /// The seconds since a looping state last showed its pose.
-    float sinceShown_ = 0;
     /// Whether the state has yet to take its first step, which raises the events at time 0.
     bool fresh_ = true;
     /// Rises with each change of state, which is how a step notices that its own event has overtaken it.

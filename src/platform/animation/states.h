@@ -17,6 +17,9 @@ struct AnimatedProperty {
     bool additive = false;
     /// It jumps from key to key.
     bool stepped = false;
+    /// How far a change of the value by `change` would move what the node shows, in pixels of the screen, or change
+    /// its colour, in levels of 255. None answers that it would show, whatever it is.
+    float (*reach)(const Node&, Color change) = nullptr;
 
     /// Refuses an unknown name.
     static const AnimatedProperty& Named(const Data& name);

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/particle_emitter.h"
 #include "platform/animation/register.h"
+#include "platform/render/display.h"
 #include "platform/render/drawable.h"
 #include "platform/render/register.h"
 #include "platform/widgets/register.h"
@@ -59,6 +60,36 @@ TEST_F(AnimationTest, ALoopRunsWhileItsFlagHoldsAndLeavesNoTrace) {
     Step();
     EXPECT_NEAR(node->AnchoredPosition().y, 5, 1e-3);
     EXPECT_EQ(node->GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(AnimationTest, LoopsShowTheirPosesInTheSameFramesAtMostEveryOtherAndOnlyOnceTheyShow) {
+    const auto loop = [](std::string_view dx) {
+        return Build(
+            fmt::format("{{ size: 100, animator: {{ states: {{ Go: {{ loop: true, length: 1, dx: {} }} }} }} }}", dx));
+    };
+    const Ref<Node> sweep = loop("{ 0: 0, 1: 300 }"), still = loop("{ 0: 4, 1: 4 }");
+    Step();
+    const Ref<Node> late = loop("{ 0: 0, 1: 300 }"), slow = loop("{ 0: 0, 1: 6 }");
+    const float pixelsPerUnit = (Camera::Main().WorldToScreen({1, 0, 0}) - Camera::Main().WorldToScreen({})).Length();
+    std::map<const Node*, std::pair<float, std::vector<int>>> moves;
+    for (const Ref<Node>& node : {sweep, still, late, slow}) moves[&*node].first = node->AnchoredPosition().x;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        for (auto& [node, seen] : moves) {
+            if (node->AnchoredPosition().x != std::exchange(seen.first, node->AnchoredPosition().x))
+                seen.second.push_back(frame);
+        }
+    }
+    const std::vector<int>& swept = moves[&*sweep].second;
+    EXPECT_EQ(swept.size(), 30u);
+    for (size_t i = 1; i < swept.size(); ++i) EXPECT_GE(swept[i] - swept[i - 1], 2);
+    // One that started a frame later shows in the same frames; one that holds still shows nothing.
+    EXPECT_EQ(moves[&*late].second, swept);
+    EXPECT_TRUE(moves[&*still].second.empty());
+    // Six units a second are so many half pixels, each a pose.
+    const std::vector<int>& crept = moves[&*slow].second;
+    EXPECT_NEAR(static_cast<float>(crept.size()), 6 * pixelsPerUnit / 0.5f, 2);
+    for (const int frame : crept) EXPECT_TRUE(std::ranges::find(swept, frame) != swept.end()) << frame;
 }
 
 TEST_F(AnimationTest, ConditionsChooseAmongStatesAndDisablingStartsOver) {
