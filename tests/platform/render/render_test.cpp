@@ -2,6 +2,7 @@
 #include "platform/render/art/pictures.h"
 #include "platform/render/art/sheet.h"
 #include "platform/render/display.h"
+#include "platform/render/paint/frame_painter.h"
 #include "platform/render/register.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_renderers.h"
@@ -250,6 +251,31 @@ TEST_F(Render, ATurnedPictureThatSlidesIsPaintedUprightOnWholePixelsAndMadeSharp
     // Put off by less than half a pixel, an edge's pixels change by less than half the contrast across it.
     EXPECT_GT(differing, 0);
     EXPECT_LT(worstMoving, 0.6);
+}
+
+TEST_F(Render, WhereATallTurnedPictureWasAndIsIsPaintedAgainAsItSlides) {
+    (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
+    const Ref<Node> band = Build("{ sprite: { sprite: kit/square, size: [60, 700], color: gold } }");
+    band->SetEulerAngles({0, 0, 18});
+    EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+    for (int step = 1; step <= 8; ++step) {
+        band->SetPosition({step * 23.f - 90, 0, 0});
+        const int64_t painted = Renderer::PaintFrame();
+        EXPECT_GT(painted, 0) << step;
+        // The rows that the band crosses, not its bounds, which hold twice as much.
+        EXPECT_LT(painted, 10'000) << step;
+    }
+    for (size_t frame = 0; frame < FramePainter::kRestingFrames; ++frame) Renderer::PaintFrame();
+    const Screenshot gradual(Renderer::Frame());
+    Display::SetSize(64, 36);
+    Renderer::PaintFrame();
+    Display::SetSize(480, 270);
+    const Screenshot whole = Renderer::Capture();
+    float worst = 0;
+    for (float y = 0; y < 270; ++y) {
+        for (float x = 0; x < 480; ++x) worst = std::max(worst, std::abs(gradual.At({x, y}).r - whole.At({x, y}).r));
+    }
+    EXPECT_LT(worst, 0.02);
 }
 
 TEST_F(Render, SlicedArtKeepsItsBorders) {

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/render/paint/pixels.h"
 #include "platform/render/paint/qt_convert.h"
@@ -24,6 +25,10 @@ constexpr int kBandedShare = 4;
 /// The raster cache holds eight screens' worth of pixels, and no less than this in a small window. Over whole matches
 /// a larger budget kept rasters that were not asked for again: it cost memory and saved no time.
 constexpr qsizetype kLeastCacheBytes = 24 << 20, kCachedScreens = 8;
+/// A turned item's footprint follows its slant in bands of so many rows, each widened by the soft edges that painting
+/// may add.
+constexpr int kFootprintRows = 48;
+constexpr float kEdgePixels = 2;
 /// A turn that has not been painted for this many frames is forgotten, with its upright image.
 constexpr int64_t kFramesTurnsAreKept = 120;
 
@@ -107,6 +112,36 @@ bool HasShapedClip(const DrawItem& item) {
     return item.clip.rounded.box.width > 0 || item.clip.hole.box.width > 0 || item.fill.method != FillMethod::None;
 }
 
+/// Where an item may paint. A turned one, in bands of rows that follow its slant: a tall strip turned a little, such as
+/// a sheen, covers much less than its bounds. One whose picture bleeds beyond its corners, in its bounds.
+QRegion Footprint(const DrawItem& item) {
+    const QRect bounds = PixelBounds(item);
+    if (IsUpright(item) || (item.picture && item.picture->Bleed() > 0) || bounds.height() <= kFootprintRows)
+        return bounds;
+    QRegion footprint;
+    for (int top = bounds.top(); top <= bounds.bottom(); top += kFootprintRows) {
+        const float low = static_cast<float>(top) - kEdgePixels, high = low + kFootprintRows + 2 * kEdgePixels;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (int i = 0; i < 4; ++i) {
+            Vec2 from = item.corners[i], to = item.corners[(i + 1) % 4];
+            if (from.y > to.y) std::swap(from, to);
+            if (to.y < low || from.y > high) continue;
+            // Where the edge enters and leaves the band; a level edge, both its ends.
+            const auto across = [&](float y) { return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y); };
+            const bool level = to.y == from.y;
+            for (const float x :
+                 {level ? from.x : across(std::max(from.y, low)), level ? to.x : across(std::min(to.y, high))}) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (left > right) continue;
+        const QRectF rows(left - kEdgePixels, top, right - left + 2 * kEdgePixels, kFootprintRows);
+        footprint += rows.toAlignedRect() & bounds;
+    }
+    return footprint;
+}
+
 /// How many items to skip in `list` to reach `wanted`; 0 when it is not near.
 size_t DistanceTo(std::span<const DrawItem> list, size_t from, const DrawItem& wanted) {
     for (size_t i = from + 1; i < std::min(list.size(), from + kLookAhead); ++i) {
@@ -128,7 +163,9 @@ std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize
 QRegion FramePainter::Compare(std::span<const DrawItem> items) {
     QRegion dirty;
     const auto soil = [&](const DrawItem& item) {
-        dirty += PixelBounds(item);
+        const QRegion before = dirty;
+        dirty += Footprint(item);
+        if (dirty.rectCount() > kMostDirtyRects) dirty = before + PixelBounds(item);
         if (dirty.rectCount() > kMostDirtyRects) dirty = dirty.boundingRect();
     };
     changed_.assign(items.size(), false);
@@ -195,7 +232,7 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         const DrawItem& item = items[i];
         used.push_back(item.picture ? *raster++ : Raster{{}, RasterSize(item), {0, 0}});
         uprights.push_back(exact(i) || !item.picture ? nullptr : Turned(item, used.back()));
-        if (used.back().pixels != RasterSize(item) || uprights.back()) blurred_.front() += PixelBounds(item);
+        if (used.back().pixels != RasterSize(item) || uprights.back()) blurred_.front() += Footprint(item);
     }
 
     // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels;
