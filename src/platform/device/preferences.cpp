@@ -24,12 +24,18 @@ struct Store : Object {
             return document.isObject();
         });
         saved = values;
-        Loop::On(Phase::Cleanup).Add(this, &Store::Save);
+        Loop::On(Phase::Cleanup).Add(this, &Store::SaveSoon);
     }
     ~Store() override { Save(); }
 
-    void Save() {
+    /// At the end of a frame that changed a value: the frame goes on while the disk writes it.
+    void SaveSoon() {
         if (values == saved) return;
+        Profile::SaveSoon(kFile, QJsonDocument(values).toJson().toStdString());
+        saved = values;
+    }
+    void Save() {
+        if (values == saved) return Profile::FinishSaving();
         Profile::Save(kFile, QJsonDocument(values).toJson().toStdString());
         saved = values;
     }

@@ -18,7 +18,8 @@ void SetFloat(std::string_view key, float value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Changes reach the profile at the end of their frame, and at shutdown; this writes them now.
+/// Changes reach the profile at the end of their frame, written on a thread of their own so that the frame does not
+/// wait for the disk, and at shutdown; this writes them now.
 void Save();
 
 }  // namespace Vantrel::Preferences

@@ -27,6 +27,12 @@ inline constexpr std::string_view kCopySuffix = ".good";
 bool Load(std::string_view name, std::string_view what, const std::function<bool(const std::string&)>& read);
 /// Writes a file atomically, and then its last good copy. The player is told of the first failure.
 bool Save(std::string_view name, std::string_view bytes);
+/// Saves as `Save` does, on a thread of its own, so that a frame never waits for the disk. Of the texts given for one
+/// file before it is written, only the last is written. A failure is told at the end of a frame.
+void SaveSoon(std::string_view name, std::string bytes);
+/// Waits until every file that `SaveSoon` was given is written. `Save` waits first for the file that it writes, so that
+/// an older text never overwrites its own.
+void FinishSaving();
 
 /// From now on the log also goes to the size-limited "kestova.log".
 void StartLog();

@@ -5,6 +5,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/base/loop.h"
 #include "platform/device/files.h"
 #include "platform/device/preferences.h"
 #include "platform/device/profile.h"
@@ -82,6 +83,33 @@ TEST_F(DeviceTest, AProfileThatCannotBeWrittenIsReportedOnceAndStillRemembersFor
         Preferences::Save();
     }
     EXPECT_EQ(Preferences::GetInt("key"), 2);
+    EXPECT_EQ(ToastKeys(), std::vector<std::string>{"device.profile.readOnly"});
+}
+
+TEST_F(DeviceTest, AFrameHandsItsChangesToTheDiskWhichWritesTheLastOfThemAndTellsOfAFailureOnce) {
+    const auto saved = [] { return Files::Read(Profile::Path("preferences.json")).value_or(""); };
+    for (const int value : {1, 2}) {
+        Preferences::SetInt("count", value);
+        Loop::Step(0.02);
+    }
+    Profile::FinishSaving();
+    EXPECT_NE(saved().find(R"("count": "2")"), std::string::npos) << saved();
+    EXPECT_EQ(Files::Read(Profile::Path("preferences.json.good")), saved());
+
+    Preferences::SetInt("count", 3);
+    Loop::Step(0.02);
+    ASSERT_TRUE(Profile::Save("preferences.json", "{}"));
+    Profile::FinishSaving();
+    EXPECT_EQ(saved(), "{}") << "a save waits for the text of its file handed over before it";
+
+    ASSERT_TRUE(Profile::Save("file", ""));
+    Profile::Use(Profile::Path("file/below"));
+    for (const int value : {4, 5}) {
+        Preferences::SetInt("count", value);
+        Loop::Step(0.02);
+        Profile::FinishSaving();
+    }
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
     EXPECT_EQ(ToastKeys(), std::vector<std::string>{"device.profile.readOnly"});
 }
 
