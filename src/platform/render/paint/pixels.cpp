@@ -1,6 +1,7 @@
 #include "platform/render/paint/pixels.h"
 
 #include <QPainter>
+#include <cstring>
 
 namespace Vantrel {
 namespace {
@@ -11,16 +12,49 @@ constexpr int kBlurPasses = 3;
 
 int Fixed(float value) { return static_cast<int>(std::max(value, 0.f) * 256); }
 
-/// Averages each channel of `count` pixels that lie `stride` bytes apart; beyond the ends is transparent.
-void BlurLine(uchar* line, int count, qsizetype stride, int radius, uchar* copy) {
-    for (int channel = 0; channel < 4; ++channel) {
-        for (int i = 0; i < count; ++i) copy[i] = line[i * stride + channel];
-        int sum = 0;
-        for (int i = -radius; i < count; ++i) {
-            if (i + radius < count) sum += copy[i + radius];
-            if (i - radius > 0) sum -= copy[i - radius - 1];
-            if (i >= 0) line[i * stride + channel] = sum / (2 * radius + 1);
+/// Sums of up to 255 times the window's width, divided by it, as the division itself would give them.
+std::vector<uint8_t> Quotients(int window) {
+    std::vector<uint8_t> quotients(255 * window + 1);
+    for (size_t sum = 0; sum < quotients.size(); ++sum) quotients[sum] = static_cast<uint8_t>(sum / window);
+    return quotients;
+}
+
+/// Each byte of a row becomes the mean of those `radius` pixels (4 bytes) before and after it; beyond the ends is
+/// transparent. `copy` holds the row as it was.
+void BlurRow(uchar* row, int width, int radius, const uchar* copy, const uint8_t* quotients) {
+    int sums[4] = {};
+    for (int i = 0; i < std::min(radius, width); ++i) {
+        for (int c = 0; c < 4; ++c) sums[c] += copy[i * 4 + c];
+    }
+    for (int i = 0; i < width; ++i) {
+        for (int c = 0; c < 4; ++c) {
+            if (i + radius < width) sums[c] += copy[(i + radius) * 4 + c];
+            if (i - radius > 0) sums[c] -= copy[(i - radius - 1) * 4 + c];
+            row[i * 4 + c] = quotients[sums[c]];
         }
+    }
+}
+
+/// The same down the columns, a row at a time: `sums` holds each byte's total over the rows of its window, and `copy`
+/// the image as it was.
+void BlurColumns(uchar* bits, int width, int height, qsizetype stride, int radius, const uchar* copy,
+                 const uint8_t* quotients) {
+    const int bytes = width * 4;
+    std::vector<int> sums(bytes);
+    for (int y = 0; y < std::min(radius, height); ++y) {
+        for (int x = 0; x < bytes; ++x) sums[x] += copy[y * stride + x];
+    }
+    for (int y = 0; y < height; ++y) {
+        if (y + radius < height) {
+            const uchar* entering = copy + (y + radius) * stride;
+            for (int x = 0; x < bytes; ++x) sums[x] += entering[x];
+        }
+        if (y - radius > 0) {
+            const uchar* leaving = copy + (y - radius - 1) * stride;
+            for (int x = 0; x < bytes; ++x) sums[x] -= leaving[x];
+        }
+        uchar* row = bits + y * stride;
+        for (int x = 0; x < bytes; ++x) row[x] = quotients[sums[x]];
     }
 }
 
@@ -85,11 +119,17 @@ Color Pixels::Tinted(const Look& look) {
 void Pixels::Blur(QImage& image, int radius) {
     const int width = image.width(), height = image.height();
     const qsizetype stride = image.bytesPerLine();
-    std::vector<uchar> copy(std::max(width, height));
+    const std::vector<uint8_t> quotients = Quotients(2 * radius + 1);
+    std::vector<uchar> copy(stride * height);
     uchar* bits = image.bits();
     for (int pass = 0; pass < kBlurPasses; ++pass) {
-        for (int y = 0; y < height; ++y) BlurLine(bits + y * stride, width, 4, radius, copy.data());
-        for (int x = 0; x < width; ++x) BlurLine(bits + x * 4, height, stride, radius, copy.data());
+        for (int y = 0; y < height; ++y) {
+            uchar* row = bits + y * stride;
+            std::memcpy(copy.data(), row, width * 4);
+            BlurRow(row, width, radius, copy.data(), quotients.data());
+        }
+        std::memcpy(copy.data(), bits, copy.size());
+        BlurColumns(bits, width, height, stride, radius, copy.data(), quotients.data());
     }
 }
 
