@@ -38,21 +38,27 @@ TEST_F(Rasters, ThreadsMakeWhatOneAfterTheOtherWouldHaveMade) {
         {&items[4], {300, 60}, true},  {&items[5], {60, 60}, false},  {&items[6], {66, 66}, false},
         {&items[1], {90, 36}, false},  {&items[0], {200, 80}, true},  {&items[5], {480, 480}, true}};
 
-    RasterCache alone, together;
+    // The same requests asked of a cache that has first made what is new in them, as the painter does before it tells
+    // what hides the frame.
+    RasterCache alone, together, madeNew;
     PaintingThreads threads;
     // Something known before: its tint is made from it.
-    (void)alone.Get(items[0], {90, 36}, true);
-    (void)together.Get(items[0], {90, 36}, true);
-    const std::vector<Raster> all = together.GetAll(requests, threads);
+    for (RasterCache* cache : {&alone, &together, &madeNew}) (void)cache->Get(items[0], {90, 36}, true);
+    madeNew.MakeNew(requests, threads);
+    const std::vector<Raster> all = together.GetAll(requests, threads), afterNew = madeNew.GetAll(requests, threads);
     ASSERT_EQ(all.size(), requests.size());
+    ASSERT_EQ(afterNew.size(), requests.size());
     for (size_t i = 0; i < requests.size(); ++i) {
         const auto& [item, pixels, exact] = requests[i];
         const Raster expected = alone.Get(*item, pixels, exact);
-        SCOPED_TRACE(testing::Message() << "request " << i);
-        EXPECT_EQ(all[i].pixels, expected.pixels);
-        EXPECT_EQ(all[i].margin, expected.margin);
-        EXPECT_FALSE(all[i].image.isNull());
-        EXPECT_TRUE(all[i].image == expected.image);
+        for (const auto& [answer, cache] :
+             {std::pair(&all[i], "together"), std::pair(&afterNew[i], "made new first")}) {
+            SCOPED_TRACE(testing::Message() << "request " << i << ", " << cache);
+            EXPECT_EQ(answer->pixels, expected.pixels);
+            EXPECT_EQ(answer->margin, expected.margin);
+            EXPECT_FALSE(answer->image.isNull());
+            EXPECT_TRUE(answer->image == expected.image);
+        }
     }
 }
 

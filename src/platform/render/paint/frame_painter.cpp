@@ -154,6 +154,13 @@ size_t DistanceTo(std::span<const DrawItem> list, size_t from, const DrawItem& w
 
 std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize size, bool sharp) {
     const QRect whole({0, 0}, size);
+    // Telling what hides the frame rasterises the pictures that may, one after the other; a screen that opens brings
+    // them and many more. What is new is made side by side first.
+    std::vector<RasterRequest> wanted;
+    for (const DrawItem& item : items) {
+        if (item.picture) wanted.push_back({&item, RasterSize(item), sharp});
+    }
+    cache_.MakeNew(wanted, threads_);
     for (size_t i = items.size(); i-- > 0;) {
         if (PixelBounds(items[i]).contains(whole) && Hides(items[i], whole, sharp)) return i;
     }

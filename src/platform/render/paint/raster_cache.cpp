@@ -1,6 +1,7 @@
 #include "platform/render/paint/raster_cache.h"
 
 #include <cstring>
+#include <set>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -134,6 +135,20 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
         answers.push_back(entry.raster);
     }
     return answers;
+}
+
+void RasterCache::MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads) {
+    std::vector<RasterRequest> unknown;
+    std::set<std::tuple<const Picture*, float, float>> asked;
+    for (const RasterRequest& request : requests) {
+        const std::tuple key(request.item->picture.get(), request.item->size.x, request.item->size.y);
+        const auto family = families_.find(key);
+        // The first request of a picture with no raster gets one of the size asked for, whether or not that was to be
+        // exact; those after it may be answered with that one.
+        if ((family == families_.end() || family->second.entries.empty()) && asked.insert(key).second)
+            unknown.push_back({request.item, request.pixels, true});
+    }
+    if (!unknown.empty()) (void)GetAll(unknown, threads);
 }
 
 RasterCache::Entry* RasterCache::Find(Family& family, QSize pixels, const Look& look) {

@@ -34,6 +34,10 @@ public:
     /// by side on the threads.
     [[nodiscard]] std::vector<Raster> GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads);
 
+    /// Makes side by side, as `GetAll` would, the rasters of the requests whose pictures have none yet at any size, for
+    /// which `Get` then answers just what it would have answered without this; the others are left alone.
+    void MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads);
+
     /// Forgets what has gone unused longest, once there is more than `budgetBytes`.
     void EndFrame(qsizetype budgetBytes);
 
