@@ -74,6 +74,14 @@ public:
         }
     }
 
+    void MakeOutlines() const {
+        Ready();
+        for (const Glyphs& glyphs : glyphs_) {
+            if (glyphs.pictograms) continue;
+            for (const quint32 glyph : glyphs.run.glyphIndexes()) (void)Fonts::GlyphPath(glyphs.run.rawFont(), glyph);
+        }
+    }
+
     Rect CaretRect(size_t byteIndex) const override {
         const QByteArray bytes = layout_.text().toUtf8();
         const int position = QString::fromUtf8(bytes.first(std::min<size_t>(byteIndex, bytes.size()))).size();
@@ -275,6 +283,14 @@ Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float wi
     whole.minSize = 0;
     whole.overflow = TextOverflow::Allow;
     return ShapedText(text, whole, {width, 0}).ContentSize();
+}
+
+void TextLayout::MakeOutlines(std::string_view text, const TextStyle& style) {
+    Graphics::EnsureStarted();
+    TextStyle plain = style;
+    plain.rich = false;
+    plain.overflow = TextOverflow::Allow;
+    ShapedText(text, plain, {}).MakeOutlines();
 }
 
 std::string TextLayout::Plain(std::string_view text) {

@@ -61,6 +61,9 @@ public:
     [[nodiscard]] static Vec2 Measure(std::string_view text, const TextStyle& style, float width = 0);
     /// A rich text without its tags.
     [[nodiscard]] static std::string Plain(std::string_view text);
+    /// Makes the outlines of the letters of `text` in the style's font and weight, so that a text that uses them
+    /// only puts them together when it is painted.
+    static void MakeOutlines(std::string_view text, const TextStyle& style);
 
     /// What the lines take up, after any shrinking.
     [[nodiscard]] virtual Vec2 ContentSize() const = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/theme.h"
 
 #include <map>
+#include <set>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
@@ -13,6 +14,17 @@ using Named = std::map<std::string, T, std::less<>>;
 
 EngineLocal<Named<Color>> colors;
 EngineLocal<Named<TextStyle>> styles;
+
+/// The letters, figures and signs of ASCII, some at a time.
+constexpr char kFirstLetter = ' ', kLastLetter = '~';
+constexpr int kLettersAtATime = 24;
+
+/// How far `MakeOutlinesAhead` has come: the fonts and weights still to do, the first of them begun at `letter`.
+struct OutlinesAhead {
+    std::optional<std::vector<std::pair<std::string, int>>> fonts;
+    char letter = kFirstLetter;
+};
+EngineLocal<OutlinesAhead> outlinesAhead;
 
 template <class T>
 std::optional<T> Lookup(const Named<T>& table, std::string_view name) {
@@ -45,6 +57,32 @@ void Theme::Load(const Data& theme) {
             value.Fail(fmt::format("unknown section '{}' (known: colors, styles)", section));
         }
     }
+}
+
+bool Theme::MakeOutlinesAhead() {
+    OutlinesAhead& ahead = *outlinesAhead;
+    if (!ahead.fonts) {
+        std::set<std::pair<std::string, int>> fonts;
+        for (const auto& [name, style] : *styles) {
+            fonts.emplace(style.font, style.weight);
+            // What `<b>` asks for.
+            fonts.emplace(style.font, 900);
+        }
+        ahead.fonts.emplace(fonts.begin(), fonts.end());
+    }
+    if (ahead.fonts->empty()) return false;
+    const auto& [font, weight] = ahead.fonts->back();
+    std::string letters;
+    for (int i = 0; i < kLettersAtATime && ahead.letter <= kLastLetter; ++i) letters += ahead.letter++;
+    TextStyle style;
+    style.font = font;
+    style.weight = weight;
+    TextLayout::MakeOutlines(letters, style);
+    if (ahead.letter > kLastLetter) {
+        ahead.fonts->pop_back();
+        ahead.letter = kFirstLetter;
+    }
+    return true;
 }
 
 std::optional<Color> Theme::FindColor(std::string_view name) { return Lookup(*colors, name); }

@@ -14,6 +14,7 @@
 #include "events/weekday_champion_controller.h"
 #include "platform/content/layout.h"
 #include "platform/device/preferences.h"
+#include "platform/render/theme.h"
 #include "platform/scene/input.h"
 #include "services/ads/ad_inventory.h"
 #include "services/ads/admob_manager.h"
@@ -219,12 +220,13 @@ void MainScreenController::OnUpdate() {
     Screen::OnUpdate();
     if (back) option_.onBackButtonClicked();
     // Once the menu has stood alone for a moment, each of its frames, which leave time to spare, reads one screen's
-    // layout, so that the screens that it leads to open without reading theirs.
+    // layout, so that the screens that it leads to open without reading theirs; then makes the outlines of a few
+    // letters, which their texts would otherwise make as they are first painted.
     const auto top = UIToolKit::UIScreenStack::Top();
     const bool alone = top && (top == this || top == MainScreenHeaderController::ScreenKind().current() ||
                                top == MainScreenFooterController::ScreenKind().current());
     framesOnTop_ = alone && !back ? framesOnTop_ + 1 : 0;
-    if (framesOnTop_ > kFramesBeforeReadingAhead) ReadLayoutAhead();
+    if (framesOnTop_ > kFramesBeforeReadingAhead && !ReadLayoutAhead()) (void)Theme::MakeOutlinesAhead();
 }
 
 bool MainScreenController::PlayerCurrencyConfigHasMysteryGift() const {
