@@ -160,11 +160,12 @@ void MakeReturningProfile(const std::string& profile) {
 
 /// The frames of an opening: the work of each, and the time from the start of the frame before to its own start.
 struct Opening {
-    Bench::Samples work, gaps;
+    Bench::Samples work, gaps, paint;
 
     void Add(const ShownFrame& frame) {
         work.Add(frame.workSeconds);
         gaps.Add(frame.sinceLastSeconds);
+        paint.Add(frame.paintSeconds);
     }
 };
 
@@ -403,8 +404,10 @@ void OpeningEveryScreen(benchmark::State& state) {
     std::set<std::string> unopened;
     for (auto _ : state) {
         WindowRun run(profile.Path());
+        // The menu stands for a few seconds first, as it does before a player picks anything, which is long enough
+        // for what it does ahead of the screens that it leads to.
         std::vector<std::pair<std::string, Task>> tasks{{"the main menu", Settled("Main Menu Screen/[4P Mode]")},
-                                                        {"settling", Sleep(2)}};
+                                                        {"settling", Sleep(4)}};
         auto before = std::make_shared<std::vector<const ScreenBase::Kind*>>();
         tasks.emplace_back("the open screens", [before](const ShownFrame&) {
             for (const auto& [name, kind] : Rows()) {
@@ -449,24 +452,26 @@ void OpeningEveryScreen(benchmark::State& state) {
     }
     for (const std::string& name : unopened) screens.erase(name);
     Report(state, screens);
-    double longest = 0, widest = 0;
+    double longest = 0, widest = 0, painting = 0;
     int over = 0;
     std::vector<std::tuple<double, double, std::string>> table;
     for (const auto& [name, frames] : screens) {
         const double frame = frames.work.PercentileMs(100), gap = frames.gaps.PercentileMs(100);
         longest = std::max(longest, frame);
         widest = std::max(widest, gap);
+        painting = std::max(painting, frames.paint.PercentileMs(100));
         over += std::max(frame, gap) > 1000.0 / 60 ? 1 : 0;
         table.emplace_back(std::max(frame, gap), frame, name);
     }
     state.counters["screens"] = static_cast<double>(screens.size());
     state.counters["longest_frame_ms"] = longest;
     state.counters["longest_gap_ms"] = widest;
+    state.counters["longest_painting_ms"] = painting;
     state.counters["screens_over_a_frame"] = over;
     std::ranges::sort(table, std::greater());
     for (const auto& [worst, frame, name] : table)
-        fmt::print(stderr, "{:<36} frame {:6.1f} ms  gap {:6.1f} ms\n", name, frame,
-                   screens[name].gaps.PercentileMs(100));
+        fmt::print(stderr, "{:<36} frame {:6.1f} ms  gap {:6.1f} ms  painting {:6.1f} ms\n", name, frame,
+                   screens[name].gaps.PercentileMs(100), screens[name].paint.PercentileMs(100));
     for (const std::string& name : unopened) fmt::print(stderr, "{:<36} did not show\n", name);
 }
 BENCHMARK(OpeningEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -94,9 +94,11 @@ private:
         sinceLastFrame_.start();
         Loop::Step(seconds);
         ShownFrame shown{.sinceLastSeconds = seconds};
+        const double stepped = sinceLastFrame_.nsecsElapsed() / 1e9;
         if (isExposed()) LogIfThrows("painting", [&] { shown.paintedPixels = Present(); });
         if (std::exchange(textWanted_, Input::TextWanted()) != textWanted_) OfferInputMethod();
         shown.workSeconds = sinceLastFrame_.nsecsElapsed() / 1e9;
+        shown.paintSeconds = shown.workSeconds - stepped;
         if (shown.paintedPixels > 0 && !std::exchange(firstShown_, true)) Log::Info("The first frame is shown");
         frameShown->Raise(shown);
         if (Loop::QuitRequested() || interrupted) QCoreApplication::exit();

@@ -10,6 +10,8 @@ namespace Vantrel {
 /// One frame of the window: the loop's step and the painting, without the wait for the next frame.
 struct ShownFrame {
     double workSeconds = 0;
+    /// Of the work, painting the picture and showing it.
+    double paintSeconds = 0;
     /// From the start of the frame before to the start of this one.
     double sinceLastSeconds = 0;
     /// The pixels of the picture that were painted anew; none when nothing changed.
