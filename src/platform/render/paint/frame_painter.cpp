@@ -154,13 +154,18 @@ size_t DistanceTo(std::span<const DrawItem> list, size_t from, const DrawItem& w
 
 std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize size, bool sharp) {
     const QRect whole({0, 0}, size);
-    // Telling what hides the frame rasterises the pictures that may, one after the other; a screen that opens brings
-    // them and many more. What is new is made side by side first.
-    std::vector<RasterRequest> wanted;
-    for (const DrawItem& item : items) {
-        if (item.picture) wanted.push_back({&item, RasterSize(item), sharp});
+    // Telling what hides the frame rasterises the pictures that may, one after the other. A new one comes with a screen
+    // that opens, and many more pictures with it: all that is new is then made side by side first.
+    const bool newCover = std::ranges::any_of(items, [&](const DrawItem& item) {
+        return item.picture && PixelBounds(item).contains(whole) && !cache_.Knows(item);
+    });
+    if (newCover) {
+        std::vector<RasterRequest> wanted;
+        for (const DrawItem& item : items) {
+            if (item.picture) wanted.push_back({&item, RasterSize(item), sharp});
+        }
+        cache_.MakeNew(wanted, threads_);
     }
-    cache_.MakeNew(wanted, threads_);
     for (size_t i = items.size(); i-- > 0;) {
         if (PixelBounds(items[i]).contains(whole) && Hides(items[i], whole, sharp)) return i;
     }

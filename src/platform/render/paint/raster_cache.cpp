@@ -137,15 +137,19 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
     return answers;
 }
 
+bool RasterCache::Knows(const DrawItem& item) const {
+    const auto family = families_.find({item.picture.get(), item.size.x, item.size.y});
+    return family != families_.end() && !family->second.entries.empty();
+}
+
 void RasterCache::MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads) {
     std::vector<RasterRequest> unknown;
     std::set<std::tuple<const Picture*, float, float>> asked;
     for (const RasterRequest& request : requests) {
-        const std::tuple key(request.item->picture.get(), request.item->size.x, request.item->size.y);
-        const auto family = families_.find(key);
         // The first request of a picture with no raster gets one of the size asked for, whether or not that was to be
         // exact; those after it may be answered with that one.
-        if ((family == families_.end() || family->second.entries.empty()) && asked.insert(key).second)
+        if (!Knows(*request.item) &&
+            asked.emplace(request.item->picture.get(), request.item->size.x, request.item->size.y).second)
             unknown.push_back({request.item, request.pixels, true});
     }
     if (!unknown.empty()) (void)GetAll(unknown, threads);

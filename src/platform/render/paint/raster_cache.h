@@ -34,6 +34,8 @@ public:
     /// by side on the threads.
     [[nodiscard]] std::vector<Raster> GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads);
 
+    /// Whether there is a raster of the item's picture at its size, of any number of pixels.
+    [[nodiscard]] bool Knows(const DrawItem& item) const;
     /// Makes side by side, as `GetAll` would, the rasters of the requests whose pictures have none yet at any size, for
     /// which `Get` then answers just what it would have answered without this; the others are left alone.
     void MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads);
