@@ -140,6 +140,15 @@ void PlanCut(State& server, const Arguments& arguments) {
     server.cut = {arguments.Text(0), moment == "arrived" ? Arrived : moment == "applied" ? Applied : Answered};
 }
 
+/// `refuse STATUS [RequestClass]`: a status that the server gives, never success or one of its own making.
+void PlanRefusal(State& server, const Arguments& arguments) {
+    const std::string status = arguments.Text(0);
+    const auto common = ParseEnum<Common>(status);
+    if ((!common && !ParseEnum<Rummy>(status)) || common == Common::SUCCESS || common == Common::UNINITIALIZED)
+        throw std::invalid_argument("a refusal's status is one that the server sends, not \"" + status + "\"");
+    server.refusals.push_back({status, arguments.TextOr(1, "")});
+}
+
 using Action = void (*)(State&, const Arguments&);
 using Words = const Arguments&;
 
@@ -156,10 +165,7 @@ constexpr std::pair<std::string_view, Action> kControls[] = {
     {"version", SetMinimumVersion},
     {"skew", [](State& s, Words words) { s.world.clockSkew = TimeSpan::FromSeconds(words.Number(0)); }},
     {"event", MoveEvent},
-    {"refuse",
-     [](State& s, Words words) {
-         s.refusals.push_back({words.Text(0), words.TextOr(1, "")});
-     }},
+    {"refuse", PlanRefusal},
     {"cut", PlanCut},
     {"deal", [](State& s, Words words) { s.lounge.dealing.givenHands[words.Count()] = words.Text(1); }},
     {"fill", [](State& s, Words words) { s.lounge.dealing.fillSeconds = words.Number(0); }},

@@ -291,6 +291,9 @@ TEST_F(LocalTables, TheControlsMakeTrouble) {
     EXPECT_TRUE(ann->Ask<ResponseServerStatus>(RequestServerStatus())->responseServerMaintenance);
     server->Control({"maintenance", "off"});
     EXPECT_THROW(server->Control({"set", "playerLuck", "1"}), std::invalid_argument);
+    // A refusal is one that the server gives: never success, nor a status it does not know.
+    for (const char* status : {"SUCCESS", "UNINITIALIZED", "ERR_NO_SUCH_THING"})
+        EXPECT_THROW(server->Control({"refuse", status, "RequestLogin"}), std::invalid_argument) << status;
 
     SitDown(NORMAL_4P);
     server->Control({"lose"});
