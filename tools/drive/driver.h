@@ -74,6 +74,9 @@ public:
     void Await(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
     /// Ends the game as a closed window would, and prepares another run on the same profile.
     void Restart();
+    /// Called after each `Restart`, for what listens to the game across its starts: the key is its owner, who takes
+    /// it out again.
+    std::map<const void*, std::function<void()>> restarted;
     /// Takes away the right to write to the profile until the driver ends.
     void LockProfile();
     /// The server in memory, which ends with the game; there is none with `--server`.

@@ -1,5 +1,7 @@
 // The road: what a player meets from the first start to the main menu after a match, and what the player does.
 #include "road.h"
+#include "client/game_client.h"
+#include "client/player_controller.h"
 #include "localserver/world.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
@@ -126,11 +128,12 @@ std::string FollowRoad(Driver& driver, const std::vector<Step>& steps, const std
         } catch (const GameClosed&) {
             throw;
         } catch (const StepFailure& failure) {
-            if (!cut()) throw;
+            if (!cut() || landing == Landing::End) throw;
             fmt::print("After the cut the road broke off at {}:{}: {}\n", step.file, step.line, failure.what());
             break;
         }
     }
+    if (landing == Landing::End) return "the road's end";
     constexpr double kPatience = 300;
     const double end = Time::RealNow() + kPatience;
     bool played = false;
@@ -166,9 +169,15 @@ std::string FollowRoad(Driver& driver, const std::vector<Step>& steps, const std
 
 void CheckBalance(Driver& driver) {
     constexpr double kPatience = 120;
+    // The account of the player signed in; a road that signs in another way has made another.
     auto& accounts = driver.LocalServer().GetWorld().accounts.All();
-    if (accounts.size() != 1) throw StepFailure(fmt::format("the server holds {} accounts, not one", accounts.size()));
-    const int64_t chips = accounts.begin()->second.player->playerChips;
+    const Ref<Kestova::PlayerController> player = Kestova::GameClient::CurrentPlayer();
+    const auto account = accounts.size() == 1        ? accounts.begin()
+                         : player && player->Model() ? accounts.find(std::string(player->Model()->_id))
+                                                     : accounts.end();
+    if (account == accounts.end())
+        throw StepFailure(fmt::format("none of the server's {} accounts is the player's", accounts.size()));
+    const int64_t chips = account->second.player->playerChips;
     driver.Await(
         [&] {
             std::string shown;

@@ -48,8 +48,9 @@ void CheckBalance(Driver& driver);
 /// Answers whether it swiped.
 bool SwipeModesBack(Driver& driver);
 
-/// Where a road's player may rightly be left: the main menu or a running match, and on a room's road the room too.
-enum class Landing { Menu, Room };
+/// Where a road's player may rightly be left: the main menu or a running match, and on a room's road the room too. A
+/// developer tool's scene has no menu: its road must go on to its own end as if nothing had been cut.
+enum class Landing { Menu, Room, End };
 
 /// A road through one feature: a script from an empty profile by its screens, which ends at the main menu. Once `cut`
 /// answers true, a step that fails ends the script, and the player finds the way back as a player would, by closing,

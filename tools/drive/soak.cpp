@@ -105,13 +105,22 @@ constexpr int kFirstFeatureRoad = 3;
 class Cut final : public Object {
 public:
     Cut(Driver& driver, StatePlace place, double outage) : driver_(driver), place_(std::move(place)), outage_(outage) {
-        FlowGraph::StateEntered().Add(this, &Cut::OnEntered);
-        Loop::On(Phase::Update).Add(this, &Cut::Tick);
+        Listen();
+        // A road may start the game again on the way.
+        driver_.restarted[this] = [this] { Listen(); };
     }
+    ~Cut() override { driver_.restarted.erase(this); }
+    Cut(const Cut&) = delete;
+    Cut& operator=(const Cut&) = delete;
 
     bool done = false;
 
 private:
+    void Listen() {
+        FlowGraph::StateEntered().Add(this, &Cut::OnEntered);
+        Loop::On(Phase::Update).Add(this, &Cut::Tick);
+    }
+
     void OnEntered(const FlowGraph& graph) {
         if (done || graph.Name() != place_.graph || graph.StateName() != place_.state || ++entries_ < place_.entry)
             return;
@@ -139,7 +148,13 @@ private:
 /// Every state that the graphs enter, in the order of their first entries.
 class StateRecord final : public Object {
 public:
-    StateRecord() { FlowGraph::StateEntered().Add(this, &StateRecord::OnEntered); }
+    explicit StateRecord(Driver& driver) : driver_(driver) {
+        FlowGraph::StateEntered().Add(this, &StateRecord::OnEntered);
+        driver_.restarted[this] = [this] { FlowGraph::StateEntered().Add(this, &StateRecord::OnEntered); };
+    }
+    ~StateRecord() override { driver_.restarted.erase(this); }
+    StateRecord(const StateRecord&) = delete;
+    StateRecord& operator=(const StateRecord&) = delete;
 
     std::vector<StatePlace> places;
 
@@ -150,6 +165,7 @@ private:
         if (place.entry == 1) places.push_back(std::move(place));
     }
 
+    Driver& driver_;
     std::map<std::pair<std::string, std::string>, int> entries_;
 };
 
@@ -216,9 +232,12 @@ void SetFaults(Soak& soak, Driver& driver, const Step& step) {
 }
 
 void SetLanding(Soak& soak, Driver&, const Step& step) {
-    if (step.Text(0) != "menu" && step.Text(0) != "room")
-        throw StepFailure(fmt::format("a road lands at the menu or in the room, not '{}'", step.Text(0)));
-    soak.landing = step.Text(0) == "room" ? Landing::Room : Landing::Menu;
+    static const std::map<std::string, Landing, std::less<>> kLandings = {
+        {"menu", Landing::Menu}, {"room", Landing::Room}, {"end", Landing::End}};
+    const auto landing = kLandings.find(step.Text(0));
+    if (landing == kLandings.end())
+        throw StepFailure(fmt::format("a road lands at the menu, in the room or at its end, not '{}'", step.Text(0)));
+    soak.landing = landing->second;
 }
 
 void ArmCut(Soak& soak, Driver& driver, const Step& step) {
@@ -286,6 +305,8 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
     const uint64_t seed = driver.options.seed - 1;
     const int64_t date = Time::UnixMilliseconds();
     const std::string profile = driver.options.game.profile;
+    // A road into a developer tool starts the game in another scene; the next road starts where the first did.
+    const std::string scene = driver.options.game.scene;
     const double outage = step.NumberOr(1, 0);
     std::vector<std::string> files;
     for (size_t i = 2; i < step.arguments.size(); ++i) files.push_back(step.File(i));
@@ -302,6 +323,7 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
     // The same start as the first road's: seed, date and an empty profile.
     const auto fresh = [&] {
         driver.options.seed = seed;
+        driver.options.game.scene = scene;
         Time::SetUnixMilliseconds(date);
         restart();
         for (const auto& entry : std::filesystem::directory_iterator(profile)) std::filesystem::remove_all(entry);
@@ -318,25 +340,44 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
     for (int pass = 1; pass <= 2; ++pass) {
         if (pass == 2) restart();
         if (!soak.agreement) soak.agreement = std::make_unique<TableAgreement>(driver);
-        StateRecord record;
+        StateRecord record(driver);
         road();
         keep(record, pass);
     }
+    // A road that fails uncut is reported, and its states are left to the others: the cuts go on.
+    std::vector<std::string> failures;
     for (size_t i = 0; i < files.size(); ++i) {
         const int which = kFirstFeatureRoad + static_cast<int>(i);
         fresh();
-        StateRecord record;
+        StateRecord record(driver);
         const size_t before = places.size();
-        const std::string landed = FeatureRoad(soak, driver, files[i]);
+        std::string landed;
+        try {
+            landed = FeatureRoad(soak, driver, files[i]);
+        } catch (const StepFailure& failure) {
+            std::fflush(stdout);
+            fmt::print(stderr, "{}, uncut: FAILED: {}\n{}", RoadName(which, files), failure.what(),
+                       FlowGraph::Report());
+            failures.push_back(RoadName(which, files) + ", uncut");
+            try {
+                restart();
+            } catch (const StepFailure&) {
+                restart();
+            }
+            continue;
+        }
         keep(record, which);
+        std::vector<std::string> added;
+        for (size_t j = before; j < places.size(); ++j)
+            added.push_back(fmt::format("{} {}", places[j].graph, places[j].state));
         fmt::print("{} enters {} states, {} of them new, and leads to {}.\n", RoadName(which, files),
                    record.places.size(), places.size() - before, landed);
+        if (!added.empty()) fmt::print("  new: {}\n", Strings::Join(added, ", "));
     }
     ListStatesNotEntered(entered);
     const std::vector<StatePlace> chosen = Choose(places, step, seed);
     fmt::print("The roads enter {} states; the connection is cut in {} of them.\n", places.size(), chosen.size());
 
-    std::vector<std::string> failures;
     std::map<std::string, int> landings;
     for (const StatePlace& place : chosen) {
         const std::string name = RoadName(place.road, files);
@@ -372,8 +413,8 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
     }
     for (const auto& [landed, count] : landings) fmt::print("{} cuts led back to {}.\n", count, landed);
     if (!failures.empty())
-        throw StepFailure(
-            fmt::format("{} of {} cuts failed: {}", failures.size(), chosen.size(), Strings::Join(failures, "; ")));
+        throw StepFailure(fmt::format("{} of {} cuts and roads failed: {}", failures.size(),
+                                      chosen.size() + files.size(), Strings::Join(failures, "; ")));
 }
 
 }  // namespace

@@ -205,6 +205,14 @@ void AddBasicSteps(StepTable& steps) {
     steps["graphs"] = [](Driver&, const Step&) { fmt::print("{}", FlowGraph::Report()); };
     steps["event"] = [](Driver&, const Step& s) { BroadcastFlowEvent(s.Text(0)); };
     steps["restart"] = [](Driver& d, const Step&) { d.Restart(); };
+    steps["closed"] = [](Driver& d, const Step& s) {
+        try {
+            d.Await([] { return std::string("the game has not closed itself"); },
+                    s.NumberOr(0, Driver::kPatienceSeconds));
+        } catch (const GameClosed&) {
+            d.Restart();
+        }
+    };
     // As a window does when it is minimized and shown again.
     steps["minimize"] = [](Driver& d, const Step&) { World::Current().SetPaused(true), d.Frame(); };
     steps["restore"] = [](Driver& d, const Step&) { World::Current().SetPaused(false), d.Frame(); };

@@ -10,6 +10,7 @@
 #include "platform/base/strings.h"
 #include "platform/base/time.h"
 #include "road.h"
+#include "sight.h"
 #include "ui/match/table/card.h"
 #include "ui/match/table/card_rows_controller.h"
 #include "ui/match/table/meld_screen.h"
@@ -67,6 +68,8 @@ std::optional<std::string> TableAgreement::CaughtUp(const model::Match*& record,
     if (!match || !match->IsOnline() || match->GameEnded() || !match->HumanPlayer || !match->PlayableOptions ||
         match->TileSwapPrompt || !GameSocket::Current || !GameSocket::Current->Connected())
         return std::nullopt;
+    // The exchange of a tile swap is shown once the swap's screen goes; until then the hand is the one before it.
+    if (!FindVisible("Tile Swap Selection Screen").empty()) return std::nullopt;
     const auto table = driver_.LocalServer().GetLounge().TableOf(match->HumanPlayer->Id);
     if (!table || !table->IsPlaying() || !table->Match()) return std::nullopt;
     record = &table->Match()->Record();
