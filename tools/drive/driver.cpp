@@ -102,7 +102,7 @@ void Driver::Restart() {
     engine_.reset();
     CheckLog();
     Prepare();
-    for (const auto& [owner, listen] : restarted) listen();
+    for (const auto& [owner, listen] : *restarted) listen();
 }
 
 void Driver::LockProfile() {

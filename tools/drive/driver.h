@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/options.h"
@@ -75,8 +76,9 @@ public:
     /// Ends the game as a closed window would, and prepares another run on the same profile.
     void Restart();
     /// Called after each `Restart`, for what listens to the game across its starts: the key is its owner, who takes
-    /// it out again.
-    std::map<const void*, std::function<void()>> restarted;
+    /// it out again if the driver is still there.
+    using RestartListeners = std::map<const void*, std::function<void()>>;
+    const std::shared_ptr<RestartListeners> restarted = std::make_shared<RestartListeners>();
     /// Takes away the right to write to the profile until the driver ends.
     void LockProfile();
     /// The server in memory, which ends with the game; there is none with `--server`.

@@ -107,9 +107,11 @@ public:
     Cut(Driver& driver, StatePlace place, double outage) : driver_(driver), place_(std::move(place)), outage_(outage) {
         Listen();
         // A road may start the game again on the way.
-        driver_.restarted[this] = [this] { Listen(); };
+        (*driver_.restarted)[this] = [this] { Listen(); };
     }
-    ~Cut() override { driver_.restarted.erase(this); }
+    ~Cut() override {
+        if (const auto listeners = restarted_.lock()) listeners->erase(this);
+    }
     Cut(const Cut&) = delete;
     Cut& operator=(const Cut&) = delete;
 
@@ -139,6 +141,7 @@ private:
     }
 
     Driver& driver_;
+    std::weak_ptr<Driver::RestartListeners> restarted_ = driver_.restarted;
     StatePlace place_;
     double outage_;
     int entries_ = 0;
@@ -148,11 +151,13 @@ private:
 /// Every state that the graphs enter, in the order of their first entries.
 class StateRecord final : public Object {
 public:
-    explicit StateRecord(Driver& driver) : driver_(driver) {
+    explicit StateRecord(const Driver& driver) : restarted_(driver.restarted) {
         FlowGraph::StateEntered().Add(this, &StateRecord::OnEntered);
-        driver_.restarted[this] = [this] { FlowGraph::StateEntered().Add(this, &StateRecord::OnEntered); };
+        (*driver.restarted)[this] = [this] { FlowGraph::StateEntered().Add(this, &StateRecord::OnEntered); };
     }
-    ~StateRecord() override { driver_.restarted.erase(this); }
+    ~StateRecord() override {
+        if (const auto listeners = restarted_.lock()) listeners->erase(this);
+    }
     StateRecord(const StateRecord&) = delete;
     StateRecord& operator=(const StateRecord&) = delete;
 
@@ -165,7 +170,7 @@ private:
         if (place.entry == 1) places.push_back(std::move(place));
     }
 
-    Driver& driver_;
+    std::weak_ptr<Driver::RestartListeners> restarted_;
     std::map<std::pair<std::string, std::string>, int> entries_;
 };
 
