@@ -70,10 +70,12 @@ std::string Title(std::string_view screen) {
 }
 
 /// What a player taps to get back from wherever a lost connection has left the game: the way out of a result, the
-/// notices' answers, whatever closes, goes back or says no, and the panels that close on a tap. Nothing that buys,
-/// claims or leaves.
+/// notices' answers, whatever closes, goes back or says no, the panels that close on a tap, and the first run's
+/// choices as they stand. Nothing that buys, claims or leaves.
 constexpr std::string_view kWaysBack[] = {
     "Match Result Screen/[Btn Exit]",
+    // The lesson that a new player is offered is put off.
+    "Confirm Screen/=@lessons.offer.skip",
     "Confirm Screen/[Ok btn]",
     "Shop Purchase Summary/[Confirm Btn]",
     "[Close Btn]",
@@ -95,6 +97,9 @@ constexpr std::string_view kWaysBack[] = {
     "*Result/[Background]",
     "Boss Loses/Background",
     "Daily Punch Card/[Background]",
+    "Language Selection Screen/[Confirm Btn]",
+    "Login Screen/[Guest Login Btn]",
+    "Tiles Or Cards Prompt Screen/[Confirm Btn]",
 };
 
 /// The menu, or the room on a room's road, if a tap would reach it now.
