@@ -1,9 +1,15 @@
 // The road: what a player meets from the first start to the main menu after a match, and what the player does.
 #include "road.h"
+
+#include <map>
+#include <set>
+#include <span>
+
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "localserver/world.h"
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
 #include "platform/base/time.h"
 #include "platform/render/display.h"
 #include "platform/widgets/pointer.h"
@@ -111,6 +117,39 @@ std::string Landed(Landing landing) {
     return {};
 }
 
+/// The steps of a road with its includes spelled out, so that what is left of it after a break-off can be read.
+std::vector<Step> Flattened(const std::vector<Step>& steps) {
+    std::vector<Step> flat;
+    for (const Step& step : steps) {
+        if (step.name != "include") {
+            flat.push_back(step);
+            continue;
+        }
+        for (Step& included : Flattened(ReadScript(step.File(0)))) flat.push_back(std::move(included));
+    }
+    return flat;
+}
+
+/// After a break-off, the server is left as the rest of the road would have left it where that is sound: listening,
+/// answering, out of maintenance, without a delay, and at the road's last minimum version. A fault that the rest would
+/// have begun is not begun.
+void SetServerRight(Driver& driver, std::span<const Step> rest) {
+    static const std::set<std::string, std::less<>> kLasting = {"start", "silent", "maintenance", "delay", "version"};
+    static const std::set<std::vector<std::string>> kSound = {
+        {"start"}, {"silent", "off"}, {"maintenance", "off"}, {"delay", "0"}};
+    std::map<std::string, std::vector<std::string>> last;
+    for (const Step& step : rest) {
+        if (step.name != "server" || step.arguments.empty()) continue;
+        const std::string kind = step.arguments[0] == "stop" ? "start" : step.arguments[0];
+        if (kLasting.contains(kind)) last[kind] = step.arguments;
+    }
+    for (const auto& [kind, words] : last) {
+        if (kind != "version" && !kSound.contains(words)) continue;
+        fmt::print("After the break-off the server is set as the road leaves it: {}\n", Strings::Join(words, " "));
+        driver.LocalServer().Control(words);
+    }
+}
+
 }  // namespace
 
 bool SwipeModesBack(Driver& driver) {
@@ -125,16 +164,18 @@ bool SwipeModesBack(Driver& driver) {
     return true;
 }
 
-std::string FollowRoad(Driver& driver, const std::vector<Step>& steps, const std::function<bool()>& cut,
+std::string FollowRoad(Driver& driver, const std::vector<Step>& given, const std::function<bool()>& cut,
                        const Landing& landing) {
-    for (const Step& step : steps) {
+    const std::vector<Step> steps = Flattened(given);
+    for (size_t i = 0; i < steps.size(); ++i) {
         try {
-            driver.Do(step);
+            driver.Do(steps[i]);
         } catch (const GameClosed&) {
             throw;
         } catch (const StepFailure& failure) {
             if (!cut() || landing == Landing::End) throw;
-            fmt::print("After the cut the road broke off at {}:{}: {}\n", step.file, step.line, failure.what());
+            fmt::print("After the cut the road broke off at {}:{}: {}\n", steps[i].file, steps[i].line, failure.what());
+            SetServerRight(driver, std::span(steps).subspan(i + 1));
             break;
         }
     }
