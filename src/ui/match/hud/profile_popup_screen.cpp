@@ -31,13 +31,18 @@ void PlayerProfilePopUpScreenController::Redraw() {
     container->SetPosition(overlay->GetBadgePosition(option_.seatId));
     // The card shows whom the badge shows.
     const auto& badge = overlay->badges[option_.seatId];
-    const SeatPtr& seat = badge->Player();
     SetText(Item("[Player Name]"), GetText(badge->Item("[Player Name]")));
     SetText(Item("[Player Rank]"), GetText(badge->Item("[Player Rank]")));
-    if (const auto avatar = Item<Kestova::UI::PlayerAvatarFrameViewController>("[Player Frame Avatar]");
-        avatar && seat) {
-        avatar->SetFrame(badge->isMasked() ? "mask_cover" : seat->matchPlayerEquippedBorder);
-        avatar->SetAvatar(badge->isMasked() ? "" : seat->Avatar);
+    // The portrait and frame of the badge as it shows them: the seat's own frames, a boss's, or the mask.
+    using Kestova::UI::PlayerAvatarFrameViewController;
+    const Ref<Node> shownNode = badge->Item("[Player Frame Avatar]");
+    const Ref<PlayerAvatarFrameViewController> shown =
+        shownNode ? shownNode->GetComponent<PlayerAvatarFrameViewController>() : nullptr;
+    if (const auto avatar = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]"); avatar && shown) {
+        if (shown->CustomDictionary()) avatar->SetCustomDictionary(*shown->CustomDictionary());
+        avatar->SetFrameLevel(shown->FrameLevel());
+        avatar->SetFrame(shown->Frame());
+        avatar->SetAvatar(shown->Avatar());
     }
 }
 

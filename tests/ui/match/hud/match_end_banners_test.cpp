@@ -1,6 +1,7 @@
 #include "ui/match/hud/match_end_banners.h"
 #include "ui/match/hud/hud_test.h"
 #include "ui/match/hud/profile_popup_screen.h"
+#include "ui/social/avatar/player_avatar_frame_view_controller.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
@@ -24,6 +25,10 @@ TEST_F(Hud, TheEndsAnnouncementsCloseThemselvesAndTheMiniProfileSitsOnItsBadge) 
     EXPECT_FALSE(AnyPlayerGamedScreenController::Current);
 
     StartMatch(4, 0);
+    // A frame that the local player does not own: the card shows the seat's, as its badge does.
+    record->matchPlayers[2]->matchPlayerEquippedBorder = "bronze";
+    record->matchPlayers[2]->matchPlayerBorders = {{"bronze", 2}};
+    match = MatchController::Create(player->_id, record, table);
     const auto overlay = OpenOverlay();
     PlayerProfilePopUpScreenController::Open({2});
     Step(3);
@@ -32,6 +37,11 @@ TEST_F(Hud, TheEndsAnnouncementsCloseThemselvesAndTheMiniProfileSitsOnItsBadge) 
     const Vec3 at = profile->Item("[Screen Container]")->Position();
     EXPECT_NEAR(at.x, overlay->GetBadgePosition(2).x, 0.01);
     EXPECT_EQ(TextOf(profile->Item("[Player Name]")), "Seat 2");
+    const auto frame = profile->Item<Kestova::UI::PlayerAvatarFrameViewController>("[Player Frame Avatar]");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Frame(), "bronze");
+    ASSERT_TRUE(frame->CustomDictionary());
+    EXPECT_EQ(frame->CustomDictionary()->at("bronze"), 2);
     WidgetTest::Tap(profile->Item("[Screen Container]"));
     RunFor(1);
     EXPECT_FALSE(PlayerProfilePopUpScreenController::Current);
