@@ -2,12 +2,14 @@
 // it proves that the main menu can still be reached from where the game stands, by the way a player would find home,
 // and goes on from there. A crash, a logged error or a place with no way home fails it, with what repeats it.
 #include <deque>
+#include <filesystem>
 #include <set>
 #include <span>
 
 #include "driver.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
+#include "platform/device/files.h"
 #include "platform/graph/flow_graph.h"
 #include "platform/render/display.h"
 #include "platform/scene/world.h"
@@ -66,24 +68,33 @@ constexpr std::string_view kLeaveMatch[] = {
 };
 
 /// Ways into the features from the main menu by their buttons, tapped in turn as far as they go: random input seldom
-/// finds the way past a screen or two by itself, and goes on from where the walk stops.
+/// finds the way past a screen or two by itself, and goes on from where the walk stops. "type TEXT" types into the
+/// field that has the focus, and a path after "?" is tapped only if it comes, as the chip boost comes only to a player
+/// who has boosts to choose from. A walk whose name ends in "table" leads to a match.
 struct Walk {
     std::string_view name;
     std::vector<std::string_view> taps;
 };
 const Walk kWalks[] = {
     {"the shop", {"Main Menu Footer Screen/[Shop Btn]", "Shop Screen/Shop Tab Chips"}},
+    // The code that the shop's own news gives every player; the summary of what it gave comes once a player.
     {"the shop's code",
      {"Main Menu Footer Screen/[Shop Btn]", "Shop Screen/Shop Tab Limited", "Shop Screen/Redemption",
-      "Redeem Code Screen/[Redemption Code Input]"}},
+      "Redeem Code Screen/[Redemption Code Input]", "type KESTOVA", "Redeem Code Screen/[Redeem Btn]"}},
     {"the mail", {"Main Menu Header Screen/[Mail Btn]"}},
     {"the quests", {"Main Menu Screen/[Event 2]", "Daily Quest Screen/[Achievements Btn]"}},
     {"the login gifts", {"Main Menu Screen/[Event 1]"}},
     {"a private room",
      {"Main Menu Screen/[Private Room]", "Private Room Main Screen/[Create Room Btn]", "Create Room Popup/[Create Btn]",
       "Private Room Lobby/[Player 1]/[Sit Btn]", "Private Room Lobby/[Player 1]/[Ready Btn]"}},
-    {"a tournament's table",
+    {"the bomb tournament's table",
      {"[Player Modes]/=@tournament.TOURNAMENT_BOMB.title", "Tournament Lobby/[Btn Maingame]",
+      "Chip Boost Screen/[Start Btn]"}},
+    {"the tile swap tournament's table",
+     {"[Player Modes]/=@tournament.TOURNAMENT_TILESWAP.title", "Tournament Lobby/[Btn Maingame]",
+      "Chip Boost Screen/[Start Btn]"}},
+    {"the jokers tournament's table",
+     {"[Player Modes]/=@tournament.TOURNAMENT_18JOKERS.title", "Tournament Lobby/[Btn Maingame]",
       "Chip Boost Screen/[Start Btn]"}},
     {"a tournament's board",
      {"[Player Modes]/=@tournament.TOURNAMENT_BOMB.title", "Tournament Lobby/[Btn Leaderboard]"}},
@@ -94,14 +105,22 @@ const Walk kWalks[] = {
     {"the boss challenge's board",
      {"[Player Modes]/=@bosschallenge.tagline", "Boss Challenge Page Screen/[Leaderboard Btn]"}},
     {"the weekday championship's table",
-     {"[Player Modes]/=@weekday.title.label", "Weekday Champions Screen/[4P Mode]"}},
+     {"[Player Modes]/=@weekday.title.label", "Weekday Champions Screen/[4P Mode]", "?Chip Boost Screen/[Start Btn]"}},
+    // A player without tokens is offered some for chips first.
     {"the token mode's table",
-     {"[Player Modes]/=@bawang.title.label", "Confirm Screen/[Ok btn]", "Bawang Screen/[4P Btn]"}},
+     {"[Player Modes]/=@bawang.title.label", "?Confirm Screen/[Ok btn]", "Bawang Screen/[4P Btn]",
+      "?Chip Boost Screen/[Start Btn]"}},
+    // The boss battle's boss sits at an ordinary table once the gauge is full, on the days of its event.
+    {"the boss battle's table", {"Main Menu Screen/[4P Mode]", "Lobby Screen/Stone", "Chip Boost Screen/[Start Btn]"}},
     {"the token mode's board", {"[Player Modes]/=@bawang.title.label", "Bawang Screen/[Leaderboard Btn]"}},
 };
 
 /// Game time that a way home may take: leaving a match is quick, but a refusal may mean playing it to its end.
 constexpr double kLongestWayHome = 15 * 60;
+/// A lost connection lasts so long at the most; the game tries again for a minute before it says so.
+constexpr float kLongestOutage = 20;
+/// What the game logs of a lost server may come so long after the server is back: a request that timed out.
+constexpr double kOutageEchoSeconds = 90;
 
 struct Target {
     Ref<Node> node;
@@ -198,14 +217,14 @@ public:
                 Closable([this] { Act(); });
                 if (action_ == actions || action_ == nextHome) {
                     GoHome();
-                    // The events of other days of the week: the player comes back another day.
-                    if (action_ < actions && random_.Value() < 0.1f) {
+                    // The events of other days of the week: the player comes back another day, for its events.
+                    if (action_ < actions && random_.Value() < 0.2f) {
                         ComeBackAnotherDay();
                         GoHome();
-                    }
-                    // Random taps seldom find the way to a table or into a feature by themselves: now and then
-                    // they start there.
-                    if (const float walk = random_.Value(); action_ < actions && walk < 0.3f) {
+                        Closable([this] { PlayAnEventOfTheDay(); });
+                    } else if (const float walk = random_.Value(); action_ < actions && walk < 0.3f) {
+                        // Random taps seldom find the way to a table or into a feature by themselves: now and then
+                        // they start there.
                         Closable([this] { WalkToATable(); });
                     } else if (action_ < actions && walk < 0.7f) {
                         Closable([this] { WalkIn(kWalks[random_.Range(0, static_cast<int>(std::size(kWalks)))]); });
@@ -230,10 +249,12 @@ public:
         fmt::print(
             "monkey: {} actions ({} taps on controls, {} hinted moves, {} blind taps, {} drags, {} Escapes), {} "
             "ways home, {} walks to a table, {} walks into a feature ({} event matches played out), {} returns on a "
-            "later day, {} restarts after the game closed itself; screens seen: {}\n"
+            "later day ({} with a week's earnings, {} with the diagnostics overlays), {} lost connections, {} "
+            "restarts after the game closed itself; screens seen: {}\n"
             "monkey: {} of the {} registered screens opened; never: {}\n",
             actions, taps_, moves_, blindTaps_, drags_, escapes_, waysHome_, tables_, walks_, eventMatches_, days_,
-            closes_, screens, rows_.size(), Rows().size(), never.empty() ? "none" : never);
+            richDays_, overlayDays_, outages_, closes_, screens, rows_.size(), Rows().size(),
+            never.empty() ? "none" : never);
     }
 
 private:
@@ -250,9 +271,11 @@ private:
     void Act() {
         CollectScreens(screens_);
         CollectRows(rows_);
+        EndOutage();
         // On the player's turn a share of the actions follows the hint, so that matches also end under random input.
         if (random_.Value() < 0.25f && Reachable(kHint)) {
             PlayAMove();
+        } else if (random_.Value() < 0.002f && LoseConnection()) {
         } else if (const float roll = random_.Value(); roll < 0.55f) {
             TapSomething();
         } else if (roll < 0.67f) {
@@ -283,6 +306,39 @@ private:
         }
         // A player's taps come at different paces: some land in the middle of a transition.
         if (random_.Value() < 0.5f) Pause(random_.Range(0.f, 1.f));
+    }
+
+    /// The player's connection goes for a while, as on a train: the server stops listening and drops it. What the
+    /// game logs of a server that cannot be reached is allowed meanwhile, and for a while after.
+    bool LoseConnection() {
+        if (!driver_.options.game.server.empty() || outageEnds_ > 0) return false;
+        const float seconds = random_.Range(2.f, kLongestOutage);
+        Note(fmt::format("the connection is lost for {:.1f} s", seconds));
+        if (!faultsAllowed_) AllowServerFaults(driver_);
+        faultsAllowed_ = true;
+        driver_.LocalServer().Control({"stop"});
+        driver_.LocalServer().Control({"drop"});
+        outageEnds_ = Time::RealNow() + seconds;
+        ++outages_;
+        return true;
+    }
+
+    /// The connection back once its time is up; the allowance of its errors ends a while later.
+    void EndOutage() {
+        const double now = Time::RealNow();
+        if (outageEnds_ > 0 && now >= outageEnds_) {
+            Note("the connection is back");
+            // A game started again meanwhile has a server of its own, which listens; this changes nothing there.
+            driver_.LocalServer().Control({"start"});
+            echoEnds_ = now + kOutageEchoSeconds;
+            outageEnds_ = 0;
+        }
+        if (faultsAllowed_ && outageEnds_ == 0 && now >= echoEnds_) {
+            std::erase_if(driver_.allowedErrors, [](const std::string& allowed) {
+                return std::ranges::find(kServerFaultErrors, allowed) != std::end(kServerFaultErrors);
+            });
+            faultsAllowed_ = false;
+        }
     }
 
     /// As a player who follows the hint.
@@ -369,41 +425,90 @@ private:
         if (seated()) ++tables_;
     }
 
-    /// Closes the game, and starts it again one to three days later.
+    /// Closes the game, and starts it again one to three days later. A tester's game, one start in four, has the
+    /// diagnostics overlays on in the profile's settings. One player in three has played elsewhere meanwhile and
+    /// comes back with what a week of play earns: the level of the weekday championship, the chips of the token
+    /// mode, and a full boss gauge.
     void ComeBackAnotherDay() {
         const int days = random_.Range(1, 4);
-        Note(fmt::format("come back {} days later", days));
+        const bool overlays = random_.Value() < 0.25f, earned = random_.Value() < 1 / 3.f;
+        Note(fmt::format("come back {} days later{}{}", days, overlays ? ", with the diagnostics overlays" : "",
+                         earned ? ", with a week's earnings" : ""));
         Time::SetUnixMilliseconds(Time::UnixMilliseconds() + int64_t{days} * 86'400'000);
+        const std::filesystem::path settings = std::filesystem::path(driver_.options.game.profile) / "settings.yaml";
+        if (!Files::WriteAtomically(settings.string(),
+                                    fmt::format("diagnostics: {{ overlays: {} }}\n", overlays ? "true" : "false")))
+            throw StepFailure("cannot write " + settings.string());
         driver_.Restart();
         driver_.Frame();
+        if (earned && driver_.options.game.server.empty()) {
+            for (const auto& [field, value] : {std::pair{"playerLevel", "5"},
+                                               {"playerChips", "200000"},
+                                               {"playerHighestChips", "200000"},
+                                               {"playerBossSpawnGauge", "100"}})
+                driver_.LocalServer().Control({"set", field, value});
+        }
         ++days_;
+        richDays_ += earned;
+        overlayDays_ += overlays;
     }
 
-    /// Taps the walk's buttons in turn, scrolling to each if need be, until one is not there.
-    void WalkIn(const Walk& walk) {
+    /// A player who comes back for the events of the day tries their tables in turn, until one seats it and its
+    /// match is played out; those of other days are not there.
+    void PlayAnEventOfTheDay() {
+        std::vector<const Walk*> tables;
+        for (const Walk& walk : kWalks) {
+            if (walk.name.ends_with("table")) tables.push_back(&walk);
+        }
+        for (size_t i = tables.size(); i > 1; --i)
+            std::swap(tables[i - 1], tables[random_.Range(0, static_cast<int>(i))]);
+        for (const Walk* walk : tables) {
+            if (WalkIn(*walk, 1)) return;
+            GoHome();
+        }
+    }
+
+    /// Taps the walk's buttons in turn, scrolling to each if need be, until one is not there. A walk to a table plays
+    /// its match out so many times in a hundred; answers whether it did.
+    bool WalkIn(const Walk& walk, float playOut = 0.6f) {
         Note(fmt::format("walk into {}", walk.name));
         ++walks_;
-        for (const std::string_view path : walk.taps) {
+        for (std::string_view path : walk.taps) {
+            if (path.starts_with("type ")) {
+                Note(fmt::format("type \"{}\"", path.substr(5)));
+                Input::Push({.type = Type::Text, .text = std::string(path.substr(5))});
+                driver_.Frame();
+                continue;
+            }
+            const bool optional = path.starts_with('?');
+            if (optional) {
+                path.remove_prefix(1);
+                Pause(1);
+                if (driver_.TryTap(path)) Note(fmt::format("tap {}", path));
+                continue;
+            }
             try {
                 driver_.Tap(std::string(path));
             } catch (const GameClosed&) {
                 throw;
             } catch (const StepFailure&) {
                 Note(fmt::format("{} is not there", path));
-                return;
+                return false;
             }
             Note(fmt::format("tap {}", path));
             Pause(0.5);
         }
+        CollectRows(rows_);
         // A player who came for an event's table mostly plays its match out, to its outro and its place.
-        if (!walk.name.ends_with("table") || random_.Value() >= 0.6f) return;
+        if (!walk.name.ends_with("table") || random_.Value() >= playOut) return false;
         constexpr int kLongestWait = 60;
         const auto seated = [] { return !FindVisible("Melds Screen").empty(); };
         for (int wait = 0; wait < kLongestWait && !seated(); ++wait) Pause(0.5);
-        if (!seated()) return;
+        if (!seated()) return false;
         Note("play the event's match out");
         driver_.Do(Step{.name = "play", .arguments = {"300"}});
         ++eventMatches_;
+        return true;
     }
 
     /// Taps, presses and waits as a player who wants the main menu would, and fails if it cannot be reached. A
@@ -421,6 +526,8 @@ private:
                                 attempt, kLongestWayHome, DescribeTargets()));
             }
             CollectScreens(screens_);
+            CollectRows(rows_);
+            EndOutage();
             Closable([&] { WayHomeStep(attempt); });
         }
         Note("home");
@@ -487,6 +594,9 @@ private:
     std::deque<std::string> recent_;
     std::set<std::string> screens_, rows_;
     bool playOut_ = false;
+    double outageEnds_ = 0, echoEnds_ = 0;
+    bool faultsAllowed_ = false;
+    int richDays_ = 0, overlayDays_ = 0, outages_ = 0;
     int tables_ = 0, taps_ = 0, moves_ = 0, blindTaps_ = 0, drags_ = 0, escapes_ = 0, waysHome_ = 0, closes_ = 0,
         walks_ = 0, days_ = 0, eventMatches_ = 0;
 };

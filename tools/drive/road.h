@@ -33,6 +33,11 @@ private:
     double since_ = 0;
 };
 
+/// What the game reports of a server that is gone or silent; the road must go on all the same.
+constexpr std::string_view kServerFaultErrors[] = {"Connection refused", "Failed to reach any server",
+                                                   "Failed to request for"};
+void AllowServerFaults(Driver& driver);
+
 /// The longest road, in seconds of game time.
 constexpr double kLongestRoad = 1800;
 

@@ -222,12 +222,6 @@ void Road(Soak& soak, Driver& driver, const Step& step) {
                soak.agreement->checks, soak.faults ? fmt::format(", through {} faults", soak.faults->done.size()) : "");
 }
 
-/// What the game reports of a server that is gone or silent; the road must go on all the same.
-void AllowServerFaults(Driver& driver) {
-    for (const char* expected : {"Connection refused", "Failed to reach any server", "Failed to request for"})
-        driver.allowedErrors.emplace_back(expected);
-}
-
 void SetFaults(Soak& soak, Driver& driver, const Step& step) {
     if (soak.faults) soak.faults->End();
     soak.faults.reset();
@@ -423,6 +417,10 @@ void Cuts(Soak& soak, Driver& driver, const Step& step) {
 }
 
 }  // namespace
+
+void AllowServerFaults(Driver& driver) {
+    for (const std::string_view expected : kServerFaultErrors) driver.allowedErrors.emplace_back(expected);
+}
 
 void AddSoakSteps(StepTable& steps) {
     const auto soak = std::make_shared<Soak>();
