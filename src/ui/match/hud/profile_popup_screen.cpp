@@ -39,6 +39,9 @@ void PlayerProfilePopUpScreenController::Redraw() {
     const Ref<PlayerAvatarFrameViewController> shown =
         shownNode ? shownNode->GetComponent<PlayerAvatarFrameViewController>() : nullptr;
     if (const auto avatar = Item<PlayerAvatarFrameViewController>("[Player Frame Avatar]"); avatar && shown) {
+        // Opened again for another seat, the card still shows the last one's frame: the default frame first, so that
+        // the new seat's frames are never looked up for it.
+        avatar->SetFrame("default");
         if (shown->CustomDictionary()) avatar->SetCustomDictionary(*shown->CustomDictionary());
         avatar->SetFrameLevel(shown->FrameLevel());
         avatar->SetFrame(shown->Frame());

@@ -25,11 +25,16 @@ TEST_F(Hud, TheEndsAnnouncementsCloseThemselvesAndTheMiniProfileSitsOnItsBadge) 
     EXPECT_FALSE(AnyPlayerGamedScreenController::Current);
 
     StartMatch(4, 0);
-    // A frame that the local player does not own: the card shows the seat's, as its badge does.
+    // Frames that the local player does not own: the card shows the seat's, as its badge does, also when it is
+    // opened again for another seat.
+    record->matchPlayers[1]->matchPlayerEquippedBorder = "silver";
+    record->matchPlayers[1]->matchPlayerBorders = {{"silver", 1}};
     record->matchPlayers[2]->matchPlayerEquippedBorder = "bronze";
     record->matchPlayers[2]->matchPlayerBorders = {{"bronze", 2}};
     match = MatchController::Create(player->_id, record, table);
     const auto overlay = OpenOverlay();
+    PlayerProfilePopUpScreenController::Open({1});
+    Step(3);
     PlayerProfilePopUpScreenController::Open({2});
     Step(3);
     const auto profile = PlayerProfilePopUpScreenController::Current;
