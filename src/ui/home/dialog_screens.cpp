@@ -41,6 +41,12 @@ void NotificationScreenController::Bind() {
     BindClick(kCancel.button, [this] { Close(); });
 }
 
+void NotificationScreenController::Initialize(const NotificationScreenOption& option) {
+    const Callback<> replaced = Started() && !Closing() ? option_.onCancel : Callback<>{};
+    Screen::Initialize(option);
+    replaced();
+}
+
 void NotificationScreenController::Redraw() {
     DrawConfirmDialog(*this, option_, option_.showAcceptOtherBtn);
     kAcceptOther.Show(*this, option_.showAcceptOtherBtn, option_.acceptOtherBtnLabel);

@@ -41,6 +41,10 @@ public:
     void OkBtnClicked() { CloseAfter(option_.onAccept); }
     void OkOtherBtnClicked() { CloseAfter(option_.onAcceptOther); }
 
+    /// A notice opened while another is on show takes its place, and the one it replaces has closed for whoever
+    /// asked for it: its `onCancel` runs, as at any close, once the new record is in force.
+    void Initialize(const NotificationScreenOption& option) override;
+
 private:
     void Bind() override;
     void Redraw() override;

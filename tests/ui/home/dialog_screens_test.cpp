@@ -20,5 +20,22 @@ TEST_F(HomeScreens, TheYesNoPromptStoresTheAnswerTappedAndSendsItsOwnEvent) {
     EXPECT_TRUE(flow.Get<bool>("answer"));
 }
 
+TEST_F(HomeScreens, ANoticeOpenedOverAnotherClosesItForWhoeverAskedForIt) {
+    int first = 0, second = 0;
+    NotificationScreenController::Open({{.title = "Still in the queue", .onCancel = [&] { ++first; }}});
+    const auto notice = AwaitScreen<NotificationScreenController>();
+    NotificationScreenController::Open(
+        {{.title = "Connection lost", .showAcceptBtn = true, .onCancel = [&] { ++second; }}});
+    Step();
+    EXPECT_EQ(first, 1) << "the replaced notice's asker is told it closed";
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(notice, NotificationScreenController::Current) << "one notice, with the new record";
+    TapRecord record;
+    (void)record.Tap(notice->Item("[Ok btn]"));
+    ASSERT_TRUE(RunUntil([] { return !NotificationScreenController::Current; }));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 }  // namespace
 }  // namespace Vantrel::Kestova::UI
