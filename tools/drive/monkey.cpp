@@ -52,8 +52,10 @@ constexpr std::string_view kWaysHome[] = {
     "[Ok Other btn]",
     "[Next Btn]",
     "[Cancel Autoplay Btn]",
-    // Panels that close on a tap anywhere on them.
+    // Panels that close on a tap anywhere on them; a boss's card after its match says so, and takes no Escape.
     "Info Panel Screen",
+    "Boss Loses/Background",
+    "Boss Challenge Sequence/Background",
     "Player Profile Mini/[Screen Container]",
     "*Popup/Dimmer",
 };
