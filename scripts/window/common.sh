@@ -122,9 +122,35 @@ boss_hit_points() {
     seen "${boss_outro[@]}" &&
         { seen 0.36,0.61=224,36,58 0.45,0.61=224,36,58 || seen 0.36,0.65=224,36,58 0.45,0.65=224,36,58; }
 }
+# The card of a boss whose hit points are all but spent: its bar is the dark trough, with no red in it, at one of the
+# heights that the rows below it give it (its reward's row puts it at 0.6, and without a row it stands at 0.678).
+boss_bar_spent() {
+    seen "${boss_outro[@]}" && { probe 0.45,0.6=44,12,20 || probe 0.45,0.61=44,12,20 || probe 0.45,0.65=44,12,20 ||
+        probe 0.45,0.678=44,12,20; }
+}
+# share X0 Y0 X1 Y1 R,G,B: how many in a thousand of the last capture's points in that box are within 40 of the colour
+# on each channel.
+share() {
+    size
+    local box
+    box=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v a="$1" -v b="$2" -v c="$3" -v d="$4" \
+        'BEGIN { printf "%dx%d+%d+%d\n", (c - a) * w, (d - b) * h, a * w, b * h }')
+    convert "$capture" -crop "$box" -depth 8 txt:- | awk -F'[(,)]' -v want="$5" 'BEGIN { split(want, c, ",") }
+        NR > 1 { ++all; if (($3 - c[1]) ^ 2 <= 1600 && ($4 - c[2]) ^ 2 <= 1600 && ($5 - c[3]) ^ 2 <= 1600) ++near }
+        END { printf "%d\n", all ? 1000 * near / all : 0 }'
+}
+# A fallen boss: its medal stamped "defeated" in pink across the middle of the card, its bar empty, and its reward's
+# row below the bar with the gem of the reward.
+boss_fallen() {
+    boss_bar_spent && [ "$(share 0.41 0.35 0.59 0.48 250,88,108)" -gt 80 ] &&
+        [ "$(share 0.46 0.71 0.51 0.77 100,200,240)" -gt 20 ]
+}
 # A private room's round ends on its own result, with the room's results and Exit where Replay would be.
 room_result=(0.5,0.028=231,78,101 0.7008,0.9028=82,176,229 0.8906,0.9028=102,125,193)
-level_up=(0.5,0.264=68,47,41 0.3125,0.417=39,61,130 0.6875,0.417=39,61,130)
+# The level-up card: blue at its sides, and "LEVEL UP!" in gold across its top, whose letters a single point may miss
+# at some sizes.
+level_up=(0.3125,0.417=39,61,130 0.6875,0.417=39,61,130)
+level_up_seen() { seen "${level_up[@]}" && [ "$(share 0.38 0.22 0.62 0.31 252,210,80)" -gt 80 ]; }
 autoplay=(0.677,0.583=249,200,77 0.617,0.618=243,172,35 0.734,0.618=243,172,35 0.238,0.528=42,62,130 0.758,0.528=42,62,130 0.5,0.681=27,41,92)
 out_dialog=(0.33,0.697=65,90,166 0.52,0.697=247,186,52 0.5,0.167=10,35,38)
 joker_prompt=(0.0195,0.5=7,27,32 0.9805,0.5=7,27,32 0.5,0.014=8,29,33)
@@ -168,14 +194,14 @@ play() {
         fi
         look
         if seen "${result[@]}" || seen "${room_result[@]}" || seen "${exit_result[@]}" ||
-            boss_hit_points; then
+            boss_hit_points || boss_bar_spent; then
             say "the result after $moves moves"
             return
         elif seen "${out_dialog[@]}"; then
             say "out: watching"
             shot out
             click 0.33 0.697
-        elif seen "${level_up[@]}"; then
+        elif level_up_seen; then
             shot level_up
             click 0.5 0.757 1
         elif seen "${autoplay[@]}"; then
@@ -263,7 +289,7 @@ await_result() {
             sleep 0.5
             shot "$1"
             return
-        elif seen "${level_up[@]}"; then
+        elif level_up_seen; then
             click 0.5 0.757 1
         elif seen "${menu[@]}"; then
             fail "the menu came instead of the result"

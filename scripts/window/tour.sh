@@ -270,7 +270,7 @@ result_to_menu() {
         elif seen "${room_result[@]}" || seen "${exit_result[@]}"; then
             shot "${name}_result"
             click 0.89 0.93 2
-        elif seen "${level_up[@]}"; then
+        elif level_up_seen; then
             click 0.5 0.757 1
         elif [ $((SECONDS - escaped)) -ge 4 ]; then
             shot "${name}_after_result"
@@ -409,11 +409,11 @@ event_row_tour() {
 # themselves over it, which Escape puts off.
 returning_menu() {
     local name=$1 until=$((SECONDS + 60))
-    while look && ! seen "${menu_frame[@]}"; do
+    # An offer may come a moment after the menu, more so in a slower build: the menu counts once it stays.
+    while ! { look && seen "${menu_frame[@]}" && sleep 3 && look && seen "${menu_frame[@]}"; }; do
         [ "$SECONDS" -lt "$until" ] || fail "no menu for $name after 60 s"
-        key Escape 1.5
+        seen "${menu_frame[@]}" || key Escape 1.5
     done
-    sleep 1
     shot "$name"
 }
 
@@ -472,8 +472,10 @@ returning_events() {
     stop_server
     account=$(ls "$data"/accounts/*.json)
     [ "$(echo "$account" | wc -l)" = 1 ] || fail "the first run made no one account: $account"
+    # Late in the week the boss has one hit point left of the first level's 5,000: the chips it loses at the next
+    # table beat it.
     jq '.player.playerLevel = 5 | .player.playerChips = 200000 | .player.playerHighestChips = 200000 |
-        .player.playerBossSpawnGauge = 100' "$account" >"$account.edited"
+        .player.playerBossSpawnGauge = 100 | .player.playerBossHP = 1' "$account" >"$account.edited"
     mv "$account.edited" "$account"
 
     events_server
@@ -489,37 +491,77 @@ returning_events() {
     arguments=("${plain[@]}")
 }
 
-# An ordinary four-seat match with the boss in a seat, played out: its hit points and, if it lost chips, the player's
-# place on its board come over the result, each put off by a tap.
+# The header's gems, which the first boss's reward adds to and an ordinary match leaves alone.
+gems() { look && region 0.515 0.04 0.59 0.1; }
+
+# An ordinary four-seat match with the boss in a seat, played out. The boss has a hit point left, so unless it wins
+# the match it falls: its card shows the bar emptied, the stamp across its medal and its reward, then the player's
+# place on its board comes, and back on the menu the reward is in the header's gems. A boss that wins loses no chips
+# and stands; the player then fills the gauge again (the server stopped, as before) and meets it at another table.
 boss_match() {
-    open_lobbies_4p
-    to_table
-    look
-    # The boss takes the first seat after the player's, and shows its hit points in red under its name.
-    seen 0.06,0.451=237,115,125 0.13,0.451=237,115,125 || fail "no boss at the table of a full gauge"
-    shot boss_table
-    play
-    local until=$((SECONDS + 30))
-    until look && boss_hit_points; do
-        [ "$SECONDS" -lt "$until" ] || fail "no boss's hit points after its match"
-        sleep 0.3
-    done
-    sleep 0.5
-    shot boss_hit_points
-    click 0.5 0.81 2
-    # The place comes when the match did the boss some damage.
-    until=$((SECONDS + 30))
-    until look && seen "${result[@]}"; do
-        if seen "${boss_place[@]}"; then
+    local tries before level
+    for tries in 1 2 3; do
+        before=$(gems)
+        open_lobbies_4p
+        to_table
+        look
+        # The boss takes the first seat after the player's, and shows its hit points under its name: a bar red as far
+        # as it has any, its dark trough beyond.
+        seen 0.06,0.451=237,115,125 0.13,0.451=237,115,125 || seen 0.06,0.451=37,14,15 0.13,0.451=37,14,15 ||
+            fail "no boss at the table of a full gauge"
+        shot boss_table
+        play
+        local until=$((SECONDS + 30))
+        until look && boss_bar_spent; do
+            [ "$SECONDS" -lt "$until" ] || fail "no boss's hit points after its match"
+            sleep 0.3
+        done
+        shot boss_hit_points
+        # The hit points roll down, and the stamp and the reward come after the winnings and the boost.
+        until=$((SECONDS + 40))
+        until look && boss_fallen; do
+            [ "$SECONDS" -lt "$until" ] || break
+            sleep 0.3
+        done
+        level=$(jq '.player.playerBossLevel' "$account")
+        if boss_fallen; then
+            [ "$level" = 2 ] || fail "the boss's card shows it fallen, but the server keeps it at level $level"
             sleep 0.5
-            shot boss_place
-            click 0.5 0.81 2
+            shot boss_fallen
+        else
+            [ "$level" = 1 ] || fail "the boss fell on the server (now level $level), but its card does not show it"
+            say "the boss won its match and stands: another boss match"
+            shot boss_stands
         fi
-        [ "$SECONDS" -lt "$until" ] || fail "neither the boss's board nor the result after the boss's hit points"
-        sleep 0.3
+        click 0.5 0.81 2
+        # The place comes when the match did the boss some damage.
+        until=$((SECONDS + 30))
+        until look && seen "${result[@]}"; do
+            if seen "${boss_place[@]}"; then
+                sleep 0.5
+                shot boss_place
+                click 0.5 0.81 2
+            fi
+            [ "$SECONDS" -lt "$until" ] || fail "neither the boss's board nor the result after the boss's hit points"
+            sleep 0.3
+        done
+        result_to_menu boss
+        returning_menu boss_menu
+        if [ "$level" = 2 ]; then
+            [ "$(gems)" != "$before" ] || fail "the fallen boss's reward is not in the header's gems"
+            shot boss_reward_in_header
+            return
+        fi
+        close
+        stop_server
+        jq '.player.playerBossSpawnGauge = 100' "$account" >"$account.edited"
+        mv "$account.edited" "$account"
+        events_server
+        arguments=(--server "$url" "${plain[@]}")
+        start
+        returning_menu "returning_menu_$tries"
     done
-    result_to_menu boss
-    returning_menu boss_menu
+    fail "the boss won $tries matches in a row"
 }
 
 # A weekday attempt of four seats, free the first time in a day: played out, its score shows on the event's page.
