@@ -147,10 +147,11 @@ boss_fallen() {
 }
 # A private room's round ends on its own result, with the room's results and Exit where Replay would be.
 room_result=(0.5,0.028=231,78,101 0.7008,0.9028=82,176,229 0.8906,0.9028=102,125,193)
-# The level-up card: blue at its sides, and "LEVEL UP!" in gold across its top, whose letters a single point may miss
-# at some sizes.
+# The cards that come over a result and go on a tap, the level-up and the rank's: blue at their sides, and their title
+# ("LEVEL UP!", "RANK UP") in gold across their top, whose letters a single point may miss at some sizes. A tap at 0.62
+# is on either card.
 level_up=(0.3125,0.417=39,61,130 0.6875,0.417=39,61,130)
-level_up_seen() { seen "${level_up[@]}" && [ "$(share 0.38 0.22 0.62 0.31 252,210,80)" -gt 80 ]; }
+level_up_seen() { seen "${level_up[@]}" && [ "$(share 0.38 0.22 0.62 0.33 252,210,80)" -gt 40 ]; }
 autoplay=(0.677,0.583=249,200,77 0.617,0.618=243,172,35 0.734,0.618=243,172,35 0.238,0.528=42,62,130 0.758,0.528=42,62,130 0.5,0.681=27,41,92)
 out_dialog=(0.33,0.697=65,90,166 0.52,0.697=247,186,52 0.5,0.167=10,35,38)
 joker_prompt=(0.0195,0.5=7,27,32 0.9805,0.5=7,27,32 0.5,0.014=8,29,33)
@@ -203,7 +204,7 @@ play() {
             click 0.33 0.697
         elif level_up_seen; then
             shot level_up
-            click 0.5 0.757 1
+            click 0.5 0.62 1
         elif seen "${autoplay[@]}"; then
             say "autoplay: back"
             click 0.677 0.6
@@ -290,7 +291,7 @@ await_result() {
             shot "$1"
             return
         elif level_up_seen; then
-            click 0.5 0.757 1
+            click 0.5 0.62 1
         elif seen "${menu[@]}"; then
             fail "the menu came instead of the result"
         fi

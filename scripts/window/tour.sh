@@ -271,7 +271,7 @@ result_to_menu() {
             shot "${name}_result"
             click 0.89 0.93 2
         elif level_up_seen; then
-            click 0.5 0.757 1
+            click 0.5 0.62 1
         elif [ $((SECONDS - escaped)) -ge 4 ]; then
             shot "${name}_after_result"
             key Escape 1
