@@ -37,6 +37,20 @@ protected:
         return Pictures::Drawn(ReadSheet(Data::Parse(sheet, "sheet")).front().Definition(),
                                [](const Data& key) { return Sprite::Find(key.Text())->Art(); });
     }
+    /// How far the red of a frame painted change by change lies from the same scene painted whole, at worst.
+    static float WorstRedAgainstAWholeFrame(const Screenshot& gradual) {
+        Display::SetSize(64, 36);
+        Renderer::PaintFrame();
+        Display::SetSize(480, 270);
+        const Screenshot whole = Renderer::Capture();
+        float worst = 0;
+        for (float y = 0; y < 270; ++y) {
+            for (float x = 0; x < 480; ++x) {
+                worst = std::max(worst, std::abs(gradual.At({x, y}).r - whole.At({x, y}).r));
+            }
+        }
+        return worst;
+    }
 };
 
 TEST_F(Render, TheReferenceAreaIsWhollyVisibleAtEveryShape) {
@@ -192,15 +206,7 @@ TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
         Renderer::PaintFrame();
     }
     const Screenshot gradual = Renderer::Capture();
-    Display::SetSize(64, 36);
-    Renderer::PaintFrame();
-    Display::SetSize(480, 270);
-    const Screenshot whole = Renderer::Capture();
-    float worst = 0;
-    for (float y = 0; y < 270; ++y) {
-        for (float x = 0; x < 480; ++x) worst = std::max(worst, std::abs(gradual.At({x, y}).r - whole.At({x, y}).r));
-    }
-    EXPECT_LT(worst, 0.05);
+    EXPECT_LT(WorstRedAgainstAWholeFrame(gradual), 0.05);
 }
 
 TEST_F(Render, ALargeChangeThatReachesBeyondTheFrameIsPaintedInBandsAsAWholeFrameWouldBe) {
@@ -267,15 +273,7 @@ TEST_F(Render, WhereATallTurnedPictureWasAndIsIsPaintedAgainAsItSlides) {
     }
     for (size_t frame = 0; frame < FramePainter::kRestingFrames; ++frame) Renderer::PaintFrame();
     const Screenshot gradual(Renderer::Frame());
-    Display::SetSize(64, 36);
-    Renderer::PaintFrame();
-    Display::SetSize(480, 270);
-    const Screenshot whole = Renderer::Capture();
-    float worst = 0;
-    for (float y = 0; y < 270; ++y) {
-        for (float x = 0; x < 480; ++x) worst = std::max(worst, std::abs(gradual.At({x, y}).r - whole.At({x, y}).r));
-    }
-    EXPECT_LT(worst, 0.02);
+    EXPECT_LT(WorstRedAgainstAWholeFrame(gradual), 0.02);
 }
 
 TEST_F(Render, SlicedArtKeepsItsBorders) {
