@@ -7,9 +7,11 @@
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/scene/input.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/layout_group.h"
 #include "ui/framework/localisation/localizable.h"
+#include "ui/framework/screens/screen_stack.h"
 #include "ui/match/hud/match_overlay_screen_controller.h"
 
 namespace Vantrel::Kestova::UI {
@@ -65,12 +67,7 @@ std::string UnlockTip(std::string_view emote) {
 
 void EmoticonsScreenController::Bind() {
     Initialize(option_);
-    BindClick("[Close Btn]", [this] {
-        option_.onClose();
-        if (Match::UI::MatchOverlayScreenController::Current) {
-            Match::UI::MatchOverlayScreenController::Current->CloseEmotePanel();
-        }
-    });
+    BindClick("[Close Btn]", &EmoticonsScreenController::CloseClicked);
     BindClick("[All Btn]", &EmoticonsScreenController::DisplayAllEmotesChoices);
     BindClick("[Basic Btn]", [this] { FilterButton("basic"); });
     BindClick("[Event Btn]", [this] { FilterButton("event"); });
@@ -176,6 +173,15 @@ void EmoticonsScreenController::SetRecentlyUsedEmotes(const std::string& emote) 
 void EmoticonsScreenController::OnUpdate() {
     Screen::OnUpdate();
     CheckCooldown();
+    // The back key does what the close button does.
+    if (Input::KeyDown(Key::Escape) && UIToolKit::UIScreenStack::Top() == this) CloseClicked();
+}
+
+void EmoticonsScreenController::CloseClicked() {
+    option_.onClose();
+    if (Match::UI::MatchOverlayScreenController::Current) {
+        Match::UI::MatchOverlayScreenController::Current->CloseEmotePanel();
+    }
 }
 
 void EmoticonsScreenController::CheckCooldown() {

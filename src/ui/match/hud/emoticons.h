@@ -22,7 +22,8 @@ struct EmoticonsScreenOption {
     }
 };
 
-/// Lists every emote, the locked ones with a tip, the recent first. It reports; it never closes itself.
+/// Lists every emote, the locked ones with a tip, the recent first. It reports, by its close button or the back
+/// key; it never closes itself.
 class EmoticonsScreenController final : public Screen<EmoticonsScreenController, EmoticonsScreenOption> {
 public:
     static constexpr ScreenSpec kSpec{"Emoticons Panel NEW"};
@@ -43,6 +44,8 @@ public:
 private:
     void Bind() override;
     void OnUpdate() override;
+    /// Tells the graph, and the heads-up display, that the panel is to close.
+    void CloseClicked();
 
     void ShowTiles(const std::string* filter);
     void AddTile(const std::string& emote, const std::string& tagCategory);
