@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/base/engine_local.h"
 #include "platform/render/display.h"
@@ -14,6 +15,9 @@ namespace Vantrel {
 namespace {
 
 constexpr int kJpegQuality = 90;
+/// A frame is held back for readying at most so many frames in a row, and then painted whatever is left: pictures
+/// that are new in every frame must not keep the screen from ever being painted.
+constexpr int kMostHeldFrames = 8;
 
 /// All that a draw list depends on.
 struct SceneStamp {
@@ -42,6 +46,8 @@ struct State {
     /// it goes on moving, and its changes need not build the list again.
     std::vector<Ref<Node>> watched;
     uint64_t unplacedAt = 0, runningAt = 0;
+    /// The frames in a row that were not painted while their new pictures were readied.
+    int held = 0;
 };
 EngineLocal<State> state;
 
@@ -67,8 +73,17 @@ bool StillHolds(const SceneStamp& now) {
         state->watched, [](const Ref<Node>& node) { return node && !node->ChangedSince(state->builtFor.changes); });
 }
 
-int64_t Paint(bool sharp) {
+int64_t Paint(bool sharp, double readyingSeconds = 0) {
     Graphics::EnsureStarted();
+    // What the frame before showed stays on screen while the new pictures are readied, a slice in each frame.
+    if (readyingSeconds > 0 && state->held < kMostHeldFrames &&
+        !state->painter.ReadyNew(state->list.Items(), std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                          std::chrono::duration<double>(readyingSeconds)))) {
+        ++state->held;
+        state->settled = false;
+        return 0;
+    }
+    state->held = 0;
     const Vec2 size = Display::Size();
     const QSize frameSize(size.x, size.y);
     // A screen that hides all that is below it stays still while what it hides moves on.
@@ -113,7 +128,7 @@ const DrawList& Renderer::BuildFrame() {
     return state->list;
 }
 
-int64_t Renderer::PaintFrame() {
+int64_t Renderer::PaintFrame(double readyingSeconds) {
     const SceneStamp now = SceneStamp::Now();
     if (state->builtFor != now) {
         if (StillHolds(now)) {
@@ -122,7 +137,7 @@ int64_t Renderer::PaintFrame() {
             Build(state->cover ? &*state->cover : nullptr);
         }
     }
-    return state->settled ? 0 : Paint(false);
+    return state->settled ? 0 : Paint(false, readyingSeconds);
 }
 
 Screenshot Renderer::Capture() {

@@ -34,8 +34,12 @@ namespace Renderer {
 /// The draw list of the scene as it is now. Building it is what finds the texts that do not fit.
 const DrawList& BuildFrame();
 
-/// Brings the frame up to date, and answers how many pixels that painted. When nothing changed it costs nothing.
-int64_t PaintFrame();
+/// Brings the frame up to date, and answers how many pixels that painted. When nothing changed it costs nothing. With
+/// `readyingSeconds`, a frame whose new pictures take longer than that to ready (on this thread, before they can be
+/// painted on others) is not painted yet: they are readied in slices of that length over the frames that follow, the
+/// frame before staying as it is, and then it is painted whole. A screen that opens with many new texts shows a frame
+/// or two later, and never in part.
+int64_t PaintFrame(double readyingSeconds = 0);
 
 /// Paints the scene as it is now, all of it sharp.
 [[nodiscard]] Screenshot Capture();

@@ -25,6 +25,8 @@ namespace {
 
 constexpr QSize kFirstSize{1280, 720}, kLeastSize{640, 360}, kIconPixels{128, 128};
 constexpr int kFrameMilliseconds = 16;
+/// Half a frame for readying new pictures, in each frame that a screen with many of them takes to come in.
+constexpr double kReadyingSeconds = 0.008;
 constexpr float kAnglePerNotch = 120;
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -106,7 +108,7 @@ private:
     }
 
     int64_t Present() {
-        const int64_t painted = Renderer::PaintFrame();
+        const int64_t painted = Renderer::PaintFrame(kReadyingSeconds);
         const QImage& frame = Renderer::Frame();
         const qreal ratio = devicePixelRatio();
         QRegion region;

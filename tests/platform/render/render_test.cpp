@@ -227,6 +227,41 @@ TEST_F(Render, ALargeChangeThatReachesBeyondTheFrameIsPaintedInBandsAsAWholeFram
     }
 }
 
+// With a budget too short for any one picture, each frame readies one new picture: the frame before stays as it was
+// until the last is ready, and then the frame is painted whole, as it would have been at once. Pictures that keep
+// coming hold it back no more than a few frames.
+TEST_F(Render, NewPicturesAreReadiedInSlicesWhileTheFrameBeforeStays) {
+    constexpr double kNoTime = 1e-9;
+    Square("color: gold");
+    EXPECT_EQ(Renderer::PaintFrame(kNoTime), 480 * 270);
+    const QImage before = Renderer::Frame().copy();
+    for (int i = 0; i < 4; ++i)
+        Build(fmt::format("{{ pos: [{}, {}, 0], worldText: Rummy {} }}", i * 90 - 150, i * 40 - 60, i));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Renderer::PaintFrame(kNoTime), 0) << frame;
+        EXPECT_EQ(Renderer::Frame(), before) << frame;
+    }
+    EXPECT_GT(Renderer::PaintFrame(kNoTime), 0);
+    EXPECT_EQ(Renderer::PaintFrame(kNoTime), 0);
+    const Screenshot sliced(Renderer::Frame().copy());
+    EXPECT_NE(Renderer::Frame(), before);
+    Display::SetSize(64, 36);
+    Renderer::PaintFrame();
+    Display::SetSize(480, 270);
+    const Screenshot whole = Renderer::Capture();
+    float worst = 0;
+    for (float y = 0; y < 270; ++y) {
+        for (float x = 0; x < 480; ++x) worst = std::max(worst, std::abs(sliced.At({x, y}).r - whole.At({x, y}).r));
+    }
+    EXPECT_LT(worst, 0.02);
+
+    for (int i = 0; i < 20; ++i) Build(fmt::format("{{ pos: [{}, 100, 0], worldText: Gin {} }}", i * 20 - 200, i));
+    int held = 0;
+    while (Renderer::PaintFrame(kNoTime) == 0 && held < 20) ++held;
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 20);
+}
+
 TEST_F(Render, ATurnedPictureThatSlidesIsPaintedUprightOnWholePixelsAndMadeSharpOnceItRests) {
     (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
     const Ref<Node> bar = Square("color: gold");

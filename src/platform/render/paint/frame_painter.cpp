@@ -172,6 +172,20 @@ std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize
     return std::nullopt;
 }
 
+bool FramePainter::ReadyNew(std::span<const DrawItem> items, std::chrono::steady_clock::duration budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    bool late = false;
+    for (const DrawItem& item : items) {
+        if (!item.picture || cache_.Knows(item) || readied_.contains(item.picture)) continue;
+        if (late) return false;
+        item.picture->Ready();
+        readied_.insert(item.picture);
+        late = std::chrono::steady_clock::now() >= end;
+    }
+    readied_.clear();
+    return true;
+}
+
 QRegion FramePainter::Compare(std::span<const DrawItem> items) {
     QRegion dirty;
     const auto soil = [&](const DrawItem& item) {
@@ -209,6 +223,7 @@ bool FramePainter::Sharpening() const {
 
 QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sharp) {
     ++frames_;
+    readied_.clear();
     QRegion due = blurred_.back();
     for (size_t age = blurred_.size() - 1; age > 0; --age) blurred_[age] = std::move(blurred_[age - 1]);
     blurred_.front() = {};

@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QRegion>
 #include <array>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <span>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/render/paint/raster_cache.h"
 
@@ -29,6 +31,11 @@ public:
 
     /// The last item that hides the whole frame, below which nothing can be seen.
     [[nodiscard]] std::optional<size_t> Cover(std::span<const DrawItem> items, QSize size, bool sharp);
+
+    /// Readies on this thread, one after the other, the pictures of the items that have no raster yet, until `budget`
+    /// has passed, and at least one of them. Answers whether every one of them is ready, so that the frame's painting
+    /// readies none; if not, the next call goes on from those that are left.
+    [[nodiscard]] bool ReadyNew(std::span<const DrawItem> items, std::chrono::steady_clock::duration budget);
 
     [[nodiscard]] const QImage& Frame() const { return frame_; }
 
@@ -63,6 +70,8 @@ private:
     /// By the raster and the turn, in thousandths.
     std::map<std::tuple<qint64, int, int, int, int>, Turn> turns_;
     int64_t frames_ = 0;
+    /// What `ReadyNew` has readied since the last frame was painted, held so that no other picture takes the address.
+    std::unordered_set<SharedPicture> readied_;
 };
 
 }  // namespace Vantrel
