@@ -37,6 +37,14 @@ protected:
         return Pictures::Drawn(ReadSheet(Data::Parse(sheet, "sheet")).front().Definition(),
                                [](const Data& key) { return Sprite::Find(key.Text())->Art(); });
     }
+    /// A picture turned by 18 degrees over a backdrop that fills the frame, once painted whole.
+    static Ref<Node> TurnedOverABackdrop(std::string_view picture) {
+        (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
+        const Ref<Node> turned = Build(picture);
+        turned->SetEulerAngles({0, 0, 18});
+        EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+        return turned;
+    }
     /// How far the red of a frame painted change by change lies from the same scene painted whole, at worst.
     static float WorstRedAgainstAWholeFrame(const Screenshot& gradual) {
         Display::SetSize(64, 36);
@@ -245,15 +253,7 @@ TEST_F(Render, NewPicturesAreReadiedInSlicesWhileTheFrameBeforeStays) {
     EXPECT_EQ(Renderer::PaintFrame(kNoTime), 0);
     const Screenshot sliced(Renderer::Frame().copy());
     EXPECT_NE(Renderer::Frame(), before);
-    Display::SetSize(64, 36);
-    Renderer::PaintFrame();
-    Display::SetSize(480, 270);
-    const Screenshot whole = Renderer::Capture();
-    float worst = 0;
-    for (float y = 0; y < 270; ++y) {
-        for (float x = 0; x < 480; ++x) worst = std::max(worst, std::abs(sliced.At({x, y}).r - whole.At({x, y}).r));
-    }
-    EXPECT_LT(worst, 0.02);
+    EXPECT_LT(WorstRedAgainstAWholeFrame(sliced), 0.02);
 
     for (int i = 0; i < 20; ++i) Build(fmt::format("{{ pos: [{}, 100, 0], worldText: Gin {} }}", i * 20 - 200, i));
     int held = 0;
@@ -263,10 +263,7 @@ TEST_F(Render, NewPicturesAreReadiedInSlicesWhileTheFrameBeforeStays) {
 }
 
 TEST_F(Render, ATurnedPictureThatSlidesIsPaintedUprightOnWholePixelsAndMadeSharpOnceItRests) {
-    (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
-    const Ref<Node> bar = Square("color: gold");
-    bar->SetEulerAngles({0, 0, 18});
-    EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+    const Ref<Node> bar = TurnedOverABackdrop("{ sprite: { sprite: kit/square, size: 200, color: gold } }");
     // A new pose in every other frame, as a loop shows them: the frames between paint nothing.
     for (int step = 1; step <= 6; ++step) {
         bar->SetPosition({step * 13.3f, step * 2.7f, 0});
@@ -295,10 +292,7 @@ TEST_F(Render, ATurnedPictureThatSlidesIsPaintedUprightOnWholePixelsAndMadeSharp
 }
 
 TEST_F(Render, WhereATallTurnedPictureWasAndIsIsPaintedAgainAsItSlides) {
-    (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
-    const Ref<Node> band = Build("{ sprite: { sprite: kit/square, size: [60, 700], color: gold } }");
-    band->SetEulerAngles({0, 0, 18});
-    EXPECT_EQ(Renderer::PaintFrame(), 480 * 270);
+    const Ref<Node> band = TurnedOverABackdrop("{ sprite: { sprite: kit/square, size: [60, 700], color: gold } }");
     for (int step = 1; step <= 8; ++step) {
         band->SetPosition({step * 23.f - 90, 0, 0});
         const int64_t painted = Renderer::PaintFrame();
