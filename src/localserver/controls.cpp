@@ -43,7 +43,7 @@ private:
 WireValue With(const WireValue& tree, const std::string& path, const WireValue& value) {
     const size_t dot = path.find('.');
     const std::string name = path.substr(0, dot);
-    if (!tree.Find(name)) throw std::invalid_argument("the player has no field " + name);
+    if (!tree.Find(name)) throw std::invalid_argument("there is no field " + name);
     WireValue changed(WireValue::Kind::Object);
     for (const auto& [key, member] : tree.Members()) {
         changed.Append(key, key != name        ? member
@@ -73,6 +73,15 @@ void SetField(State& server, const Arguments& arguments) {
     };
     if (world.accounts.All().empty()) server.sessions.enrolled.Add(&server, set);
     for (auto& [id, account] : world.accounts.All()) set(account);
+}
+
+/// `config PATH VALUE`: a field of the configuration that clients get, for the logins to come and the clients that
+/// ask for it again.
+void SetConfiguration(State& server, const Arguments& arguments) {
+    model::GameConfig& config = server.world.content.config;
+    config =
+        *JsonUtil::FromTree<model::GameConfig>(With(ToWire(config), arguments.Text(0), JsonOrText(arguments.Text(1))));
+    if (config.configMain) ++config.configMain->configVersion;
 }
 
 void Kick(State& server, const Arguments&) {
@@ -170,6 +179,7 @@ constexpr std::pair<std::string_view, Action> kControls[] = {
     {"deal", [](State& s, Words words) { s.lounge.dealing.givenHands[words.Count()] = words.Text(1); }},
     {"fill", [](State& s, Words words) { s.lounge.dealing.fillSeconds = words.Number(0); }},
     {"set", SetField},
+    {"config", SetConfiguration},
     {"example", [](State& s, Words) { s.example = std::make_unique<ExampleMode>(); }},
     {"votes", [](State& s, Words words) { s.rooms.bots.agreeToAbandon = words.Text(0) != "no"; }},
 };

@@ -78,6 +78,7 @@ Ledger::Ledger(World& world, Account& account)
     if (!player.playerYearInReview) player.playerYearInReview = std::make_shared<Player::YearInReviewData>();
     UpdateLevel();
     UpdateStanding();
+    UpdateAdvertisements();
     Refilled(StaminaClock::Of(player)).SetOn(player);
     fullStamina_ = player.playerStamina >= player.playerStaminaCapacity;
     RenewQuests();
@@ -248,12 +249,28 @@ void Ledger::UpdateStanding() {
     player.playerHighestGems = std::max(player.playerHighestGems, player.playerGems);
 }
 
+/// Whether the player gets banners and interstitials: from their start date on, from a cohort and a level on, and
+/// not in the days after a purchase.
+void Ledger::UpdateAdvertisements() {
+    const auto& ads = config.configAdvertisement;
+    const auto shown = [&](const DateTime& start, int minCohort, int minLevel, int daysHiddenAfterTopup) {
+        if (now < start || player.playerCohort < minCohort || player.playerLevel < minLevel) return false;
+        return !player.playerLastTopupDate || now >= player.playerLastTopupDate->AddDays(daysHiddenAfterTopup);
+    };
+    player.playerShowInterstitialAds =
+        ads && shown(ads->configShowInterstitialAdsStartDate, ads->configShowInterstitialAdsMinCohort,
+                     ads->configShowInterstitialAdsMinLevel, ads->configTopupHideInterstitialAdsDays);
+    player.playerShowBannerAds = ads && shown(ads->configShowBannerAdsStartDate, ads->configShowBannerAdsMinCohort,
+                                              ads->configShowBannerAdsMinLevel, ads->configTopupHideBannerAdsDays);
+}
+
 bool Ledger::Commit() {
     UpdateLevel();
     // Stamina that was full refills from the moment that it is spent, or that a new level makes room for more.
     if (fullStamina_ && player.playerStamina < player.playerStaminaCapacity) player.playerLastStaminaRegen = now;
     fullStamina_ = player.playerStamina >= player.playerStaminaCapacity;
     UpdateStanding();
+    UpdateAdvertisements();
     Advance(QuestType::OWN_CHIPS, player.playerChips);
     Reach(AchievementType::HIGHEST_PLAYER_LEVEL, player.playerLevel);
     Reach(AchievementType::HIGHEST_LOBBY_NUM, player.playerHighestLobbyNum);

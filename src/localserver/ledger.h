@@ -62,6 +62,7 @@ private:
     void RenewTournaments();
     void UpdateLevel();
     void UpdateStanding();
+    void UpdateAdvertisements();
     void UpdateAchievementTiers();
 };
 

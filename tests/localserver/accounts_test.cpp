@@ -156,6 +156,33 @@ TEST_F(LocalAccounts, WhatCannotBeSavedIsRefusedAndChangesNothing) {
     EXPECT_EQ(ann->player->playerGems, gems + 80) << "the refused purchase is credited when it can be saved";
 }
 
+// The switches that the client's ads follow: a banner from level 3, an interstitial from level 5, neither in the
+// week after a purchase, and neither before the configuration's start.
+TEST_F(LocalAccounts, TheAdvertisementsThatAPlayerGetsFollowTheLevelThePurchasesAndTheStartDates) {
+    const auto shown = [this] {
+        const Player& player = Refreshed();
+        return std::pair(player.playerShowBannerAds, player.playerShowInterstitialAds);
+    };
+    EXPECT_EQ(shown(), std::pair(false, false)) << "a new player";
+    server->Control({"set", "playerLevel", "3"});
+    EXPECT_EQ(shown(), std::pair(true, false));
+    server->Control({"set", "playerLevel", "5"});
+    EXPECT_EQ(shown(), std::pair(true, true));
+
+    ASSERT_EQ(StatusOf(RequestExchangeCurrency("IAP_GEMS_1", Receipt("IAP_GEMS_1", "t1"))), "SUCCESS");
+    EXPECT_FALSE(ann->player->playerShowBannerAds || ann->player->playerShowInterstitialAds)
+        << "in the purchase's reply";
+    server->Control({"skew", std::to_string(7 * 86400 - 60)});
+    EXPECT_EQ(shown(), std::pair(false, false));
+    server->Control({"skew", std::to_string(7 * 86400 + 60)});
+    EXPECT_EQ(shown(), std::pair(true, true)) << "a week after the purchase";
+
+    server->Control(
+        {"config", "configAdvertisement.configShowBannerAdsStartDate", R"({"$date": "2100-01-01T00:00:00Z"})"});
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_THROW(server->Control({"config", "configAdvertisement.noSuchField", "1"}), std::invalid_argument);
+}
+
 TEST_F(LocalAccounts, WhileASaveCannotBeReadNobodyIsEnrolledInItsPlace) {
     const std::string folder = Profile::Path("accounts");
     ASSERT_TRUE(std::filesystem::create_directory(folder + "/unreadable.json"));
