@@ -70,7 +70,7 @@ protected:
     }
 
     /// Runs a graph to its end, and gives its result.
-    std::string Run(const std::string& flow, const std::string& in = "exchangeId: IAP_GEMS_2, applyAtOnce: true") {
+    std::string Run(const std::string& flow, const std::string& in = "exchangeId: IAP_GEMS_2") {
         return RunGraph(flow, in);
     }
 
@@ -114,6 +114,7 @@ TEST_F(AgainstLocalServer, ACancelledSheetIsToldAndTheNextPurchaseIsCreditedOnce
 
     answers[SheetKind::Purchase] = true;
     EXPECT_EQ(Run("purchase"), "BOUGHT");
+    client->Shop->UpdateWithPurchasedItem();
     EXPECT_EQ(Gems(), gems + 450);
     EXPECT_EQ(Credited(), 1);
     EXPECT_EQ(Pending(), 0);
@@ -137,8 +138,7 @@ TEST_F(AgainstLocalServer, APurchaseThatARunDidNotSeeThroughIsFinishedByTheNextS
     Start();
     const int64_t gems = Gems();
     server.Control({"silent", "on"});
-    auto unheard = std::make_optional<TestFlow>(
-        "Run: { flow: services/purchase, in: { exchangeId: IAP_GEMS_2, applyAtOnce: true } }");
+    auto unheard = std::make_optional<TestFlow>("Run: { flow: services/purchase, in: { exchangeId: IAP_GEMS_2 } }");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Sheet::Find(SheetKind::Purchase)); }));
     Sheet::Find(SheetKind::Purchase)->Answer(true);
     RunFor(0.5);
