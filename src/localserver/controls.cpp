@@ -94,7 +94,22 @@ void Start(State& server, const Arguments&) {
     if (!server.ListenAgain()) throw std::invalid_argument("cannot listen at " + server.address);
 }
 
+/// `maintenance [on|off]`, or `maintenance rooms SECONDS`: the private rooms' countdown of the configuration, from the
+/// server's clock on (0 ends it). A client learns of it with its next configuration.
 void SetMaintenance(State& server, const Arguments& arguments) {
+    if (arguments.TextOr(0, "") == "rooms") {
+        model::GameConfig& config = server.world.content.config;
+        if (!config.configLobby) throw std::invalid_argument("the configuration has no lobbies");
+        const auto seconds = static_cast<int64_t>(arguments.Number(1));
+        if (seconds < 0) throw std::invalid_argument("a maintenance lasts 0 seconds or more");
+        config.configLobby->configPrivateRoomMaintenanceCountdown =
+            seconds == 0
+                ? nullptr
+                : std::make_shared<model::Countdown>(server.world.Now(), model::Countdown::DurationType::SECONDS,
+                                                     seconds, model::Countdown::RecurType::NONE, 1, 1);
+        if (config.configMain) ++config.configMain->configVersion;
+        return;
+    }
     server.maintenance = arguments.Switch();
     server.world.content.rules.status->configMaintenanceEndDate = server.world.Now().AddHours(1);
 }
@@ -182,6 +197,7 @@ constexpr std::pair<std::string_view, Action> kControls[] = {
     {"config", SetConfiguration},
     {"example", [](State& s, Words) { s.example = std::make_unique<ExampleMode>(); }},
     {"votes", [](State& s, Words words) { s.rooms.bots.agreeToAbandon = words.Text(0) != "no"; }},
+    {"friend", [](State& s, Words) { s.rooms.SeatAFriend(); }},
 };
 
 }  // namespace

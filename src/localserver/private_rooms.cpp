@@ -174,6 +174,19 @@ void PrivateRooms::TakeBackKeptRooms() {
     });
 }
 
+void PrivateRooms::SeatAFriend() {
+    const auto room = std::ranges::find_if(rooms_.rbegin(), rooms_.rend(), [](const auto& each) {
+        const Table& table = *each->Record();
+        return !each->IsGone() && table.tableOpen && !table.tableEnded &&
+               std::ssize(table.tablePlayers) < table.tableLobby->lobbyPlayerCount;
+    });
+    if (room == rooms_.rend()) throw std::invalid_argument("no room has a free seat");
+    const Player& person = *Ledger::Enrol(world_).player;
+    ResponseJoinTable reply;
+    (*room)->Join(person, reply);
+    (*room)->SetReady(person, true, reply);
+}
+
 void PrivateRooms::OnDisconnected(const Player& player) {
     if (const Ref<PrivateRoom> room = RoomOf(player._id)) room->OnDisconnected(player);
 }

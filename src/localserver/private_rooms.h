@@ -20,6 +20,9 @@ public:
     void OnDisconnected(const model::Player& player);
     /// The rooms that the profile kept when the server last stopped.
     void TakeBackKeptRooms();
+    /// A person with an account of its own, who is not connected, takes a free seat in the newest room that is still
+    /// open, and gets ready. Throws when no room has a free seat.
+    void SeatAFriend();
 
     RoomBots bots;
 

@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "core/codec/json_util.h"
+#include "core/model/game_config.h"
+#include "localserver/world.h"
 #include "platform/device/profile.h"
 #include "server_test.h"
 
@@ -165,6 +168,41 @@ TEST_F(PrivateRooms, BotsFillAndReadySoOnePlayerPlaysEveryRound) {
     const auto listed = ann->Ask<ResponseGetPrivateRooms>(RequestGetPrivateRooms())->responseTables;
     ASSERT_EQ(listed.size(), 1);
     EXPECT_TRUE(listed.at(0)->tableEnded);
+}
+
+// The rooms' maintenance is the configuration's countdown, which the login hands to the client, and the server keeps
+// to it too.
+TEST_F(PrivateRooms, NoRoomIsCreatedWhileTheirMaintenanceRuns) {
+    server->Control({"maintenance", "rooms", "60"});
+    EXPECT_EQ(StatusOf(RequestCreatePrivateRoom(TwoRounds())), "ERR_PRIVATE_ROOM_MAINTENANCE");
+    ann.emplace(server->Address());
+    const auto config = JsonUtil::DecompressJson<GameConfig>(std::string(ann->LogIn("ann")->responseGameConfigData));
+    ASSERT_TRUE(config && config->configLobby);
+    EXPECT_TRUE(config->configLobby->IsPrivateRoomOnMaintenance(server->GetWorld().Now()));
+    server->Control({"maintenance", "rooms", "0"});
+    Create(*ann);
+    server->Control({"maintenance", "rooms", "60"});
+    RunFor(61, 1);
+    EXPECT_EQ(StatusOf(RequestCreatePrivateRoom(TwoRounds())), "ERR_NOT_ENOUGH_PRIVATE_ROOM_KEYS")
+        << "the maintenance is over";
+}
+
+// A friend sits down and gets ready while the creator watches the lobby without a seat: the bots fill the room, it
+// starts, and the creator is told that it started without him.
+TEST_F(PrivateRooms, AFriendWhoSitsDownStartsTheRoomWithoutTheWatchingCreator) {
+    EXPECT_THROW(server->Control({"friend"}), std::invalid_argument);
+    server->Control({"fill", "1"});
+    const auto room = Create(*ann);
+    EXPECT_EQ(StatusOf(RequestListenPrivateRoom(room->_id, true)), "SUCCESS");
+    server->Control({"friend"});
+    ASSERT_TRUE(RunUntil([this] { return ann->Heard<ResponseListenPrivateRoom>().size() == 2; }, 20));
+    const auto told = ann->Heard<ResponseListenPrivateRoom>().back();
+    EXPECT_EQ(told->responseStatus, "ERR_PRIVATE_ROOM_STARTED");
+    EXPECT_EQ(told->responseTable->tablePlayerCount, 3);
+    EXPECT_FALSE(told->responseTable->tablePlayerSeats.contains(ann->player->_id));
+    const auto people = std::ranges::count_if(told->responseTable->tablePlayers,
+                                              [](const auto& seat) { return !seat.second->player->IsBot(); });
+    EXPECT_EQ(people, 1);
 }
 
 TEST_F(PrivateRooms, AnAbandonVotePassesWithTheBotsOrFailsWithoutThem) {
