@@ -192,8 +192,10 @@ std::string FollowRoad(Driver& driver, const std::vector<Step>& given, const std
                 "neither the menu{} nor a running match came back within {} s; the last "
                 "tap on the way was on {}",
                 landing == Landing::Room ? ", the room" : "", kPatience, tapped.empty() ? "nothing" : tapped));
-        // The table stays under the result until the way out of it.
-        if (!FindVisible("Melds Screen").empty() && !TableEnded() && FindVisible("Match Result Screen").empty()) {
+        // The table stays under the result until the way out of it, and under a notice, which may say that the match
+        // is over, until it is answered.
+        if (!FindVisible("Melds Screen").empty() && !TableEnded() && FindVisible("Match Result Screen").empty() &&
+            FindVisible("Confirm Screen").empty()) {
             driver.Do(Step{.name = "play", .arguments = {"900"}});
             played = true;
             continue;
