@@ -1,8 +1,11 @@
+#include <QPainter>
+
 #include "platform/content/catalog.h"
 #include "platform/render/art/pictures.h"
 #include "platform/render/art/sheet.h"
 #include "platform/render/display.h"
 #include "platform/render/paint/frame_painter.h"
+#include "platform/render/paint/pixels.h"
 #include "platform/render/register.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_renderers.h"
@@ -18,6 +21,35 @@ public:
     std::function<void(DrawList&)> draw;
     void Draw(DrawList& list) override { draw(list); }
 };
+
+/// One colour with rounded corners: opaque but for the corners.
+class RoundedCard final : public Picture {
+public:
+    explicit RoundedCard(QColor color) : color_(color) {
+        naturalSize_ = {100, 140};
+        stretches_ = true;
+    }
+    void Paint(QPainter& painter, Vec2 size, Color /*ink*/) const override {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color_);
+        painter.drawRoundedRect(QRectF(0, 0, size.x, size.y), 14, 14);
+    }
+
+private:
+    QColor color_;
+};
+
+/// The picture, or a plain colour, upright over the box, in a frame of that size; a zoomed picture keeps its size in
+/// units.
+DrawItem Placed(const SharedPicture& picture, Rect box, QSize frame, Color color = {}, float zoom = 1) {
+    DrawItem item{.picture = picture, .size = box.Size() / zoom, .look = {.color = color}};
+    const Vec2 corners[4] = {box.Min(), {box.x + box.width, box.y}, box.Max(), {box.x, box.y + box.height}};
+    std::copy(std::begin(corners), std::end(corners), item.corners);
+    item.clip.box = {0, 0, static_cast<float>(frame.width()), static_cast<float>(frame.height())};
+    item.bounds = box;
+    return item;
+}
 
 class Render : public EngineTest {
 protected:
@@ -303,6 +335,49 @@ TEST_F(Render, WhereATallTurnedPictureWasAndIsIsPaintedAgainAsItSlides) {
     for (size_t frame = 0; frame < FramePainter::kRestingFrames; ++frame) Renderer::PaintFrame();
     const Screenshot gradual(Renderer::Frame());
     EXPECT_LT(WorstRedAgainstAWholeFrame(gradual), 0.02);
+}
+
+// What lies below the opaque middle of a large picture is left out, or, being resampled, clipped away: the frame is
+// the one that painting everything below and then the picture over it gives, copied or resampled from the raster of
+// the frame before, as it grows over what it covered.
+TEST_F(Render, WhatALargeOpaquePictureHidesIsLeftOutAndTheFrameIsTheSame) {
+    const QSize size(320, 240);
+    const auto red = std::make_shared<RoundedCard>(QColor(220, 30, 40));
+    const auto green = std::make_shared<RoundedCard>(QColor(20, 200, 90, 160));
+    const auto blue = std::make_shared<RoundedCard>(QColor(30, 60, 230));
+    const auto below = [&](float zoom) {
+        return std::vector<DrawItem>{
+            Placed(nullptr, {0, 0, 320, 240}, size, Color::Bytes(12, 20, 48)),
+            // Wholly under the middle, across an edge, and in a rounded corner.
+            Placed(blue, {100, 60, 60, 80}, size),
+            Placed(green, {40, 100, 80, 60}, size),
+            Placed(blue, {52, 10, 40 * zoom, 50 * zoom}, size, {}, zoom),
+        };
+    };
+    const Rect before{60, 20, 150, 200}, after{55, 15, 165, 220};
+    for (const bool resampled : {false, true}) {
+        FramePainter painter, reference;
+        std::vector<DrawItem> list = below(1);
+        (void)reference.Paint(list, size, true);
+        list.push_back(Placed(red, before, size));
+        (void)painter.Paint(list, size, true);
+        if (resampled) {
+            list = below(1.1f);
+            (void)reference.Paint(list, size, false);
+            list.push_back(Placed(red, after, size, {}, 1.1f));
+            (void)painter.Paint(list, size, false);
+        }
+        QImage expected = reference.Frame().copy();
+        QPainter over(&expected);
+        over.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // Resampled, the red card is drawn from its raster of the frame before.
+        const Rect at = resampled ? after : before;
+        over.setTransform(QTransform::fromScale(1.0 / before.width, 1.0 / before.height) *
+                          QTransform(at.width, 0, 0, at.height, at.x, at.y));
+        over.drawImage(0, 0, Pixels::Rasterise(*red, before.Size(), QSize(150, 200), {0, 0}));
+        over.end();
+        EXPECT_EQ(painter.Frame(), expected) << resampled;
+    }
 }
 
 TEST_F(Render, SlicedArtKeepsItsBorders) {

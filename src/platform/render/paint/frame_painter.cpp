@@ -29,8 +29,12 @@ constexpr qsizetype kLeastCacheBytes = 24 << 20, kCachedScreens = 8;
 /// may add.
 constexpr int kFootprintRows = 48;
 constexpr float kEdgePixels = 2;
-/// A turn that has not been painted for this many frames is forgotten, with its upright image.
+/// A turn that has not been painted for this many frames is forgotten, with its upright image; so is the opaque middle
+/// of a raster.
 constexpr int64_t kFramesTurnsAreKept = 120;
+/// Smaller pictures hide too little below them to be worth leaving anything out for, and would make the region of
+/// what they hide a patchwork.
+constexpr qint64 kLeastCoveringPixels = 64 * 64;
 
 QRect PixelBounds(const DrawItem& item) { return ToQt(item.bounds).toAlignedRect(); }
 
@@ -110,6 +114,13 @@ void ClipToFill(QPainter& painter, const Fill& fill, QSizeF box) {
 
 bool HasShapedClip(const DrawItem& item) {
     return item.clip.rounded.box.width > 0 || item.clip.hole.box.width > 0 || item.fill.method != FillMethod::None;
+}
+
+/// Whether the item is upright and painted from a raster of another size, scaled into place, rather than copied: what
+/// is zoomed, drawn from a stand-in. Clipping it changes where the toolkit's painter starts each row of its resampling,
+/// and so the last bit of a pixel here and there: in a frame made sharp nothing is so drawn.
+bool Rescaled(const DrawItem& item, const Raster& raster) {
+    return item.picture && IsUpright(item) && raster.pixels != Snapped(item).size();
 }
 
 /// Where an item may paint. A turned one, in bands of rows that follow its slant: a tall strip turned a little, such as
@@ -236,6 +247,7 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         dirty = frame_.rect();
     }
     std::erase_if(turns_, [&](const auto& turn) { return turn.second.lastUsed + kFramesTurnsAreKept < frames_; });
+    std::erase_if(cores_, [&](const auto& core) { return core.second.lastUsed + kFramesTurnsAreKept < frames_; });
     if (dirty.isEmpty()) return dirty;
     for (QRegion& area : blurred_) area -= dirty;
 
@@ -260,6 +272,29 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         used.push_back(item.picture ? *raster++ : Raster{{}, RasterSize(item), {0, 0}});
         uprights.push_back(exact(i) || !item.picture ? nullptr : Turned(item, used.back()));
         if (used.back().pixels != RasterSize(item) || uprights.back()) blurred_.front() += Footprint(item);
+    }
+
+    // Below the opaque middle of a large upright picture nothing shows. What does not show at all is left out. What is
+    // zoomed, drawn from a stand-in scaled into place at several times the cost of a copy, is painted only where it
+    // shows; the rest is painted as before, as clipping what is copied to a patchwork costs more than it saves.
+    std::vector<QRegion> showing(shown.size());
+    std::vector<char> hidden(shown.size(), 0), clipped(shown.size(), 0);
+    QRegion covered;
+    for (size_t k = shown.size(); k-- > 0;) {
+        const DrawItem& item = items[shown[k]];
+        const QRect bounds = PixelBounds(item);
+        if (!covered.isEmpty() && covered.intersects(bounds)) {
+            QRegion rest = (dirty & bounds) - covered;
+            if (rest.isEmpty()) {
+                hidden[k] = 1;
+                continue;
+            }
+            if (Rescaled(item, used[k])) {
+                showing[k] = std::move(rest);
+                clipped[k] = 1;
+            }
+        }
+        covered += Covered(item, used[k]);
     }
 
     // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels;
@@ -289,7 +324,12 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         if (hiding == 0) painter.fillRect(rows, kBackdrop);
         for (size_t k = 0; k < shown.size(); ++k) {
             const DrawItem& item = items[shown[k]];
-            if (visible.intersects(PixelBounds(item))) PaintItem(painter, item, used[k], uprights[k], visible, shift);
+            if (hidden[k] || !visible.intersects(PixelBounds(item))) continue;
+            if (!clipped[k]) {
+                PaintItem(painter, item, used[k], uprights[k], visible, shift, false);
+            } else if (const QRegion part = showing[k] & rows; !part.isEmpty()) {
+                PaintItem(painter, item, used[k], uprights[k], part, shift, true);
+            }
         }
     };
     // The toolkit's painter would wake its threads for the rows of every image of a change as tall as a few rows; on
@@ -343,15 +383,49 @@ const FramePainter::Upright* FramePainter::Turned(const DrawItem& item, const Ra
     return &turn->second.upright;
 }
 
+QRegion FramePainter::Covered(const DrawItem& item, const Raster& raster) {
+    const QRect snapped = Snapped(item);
+    if (!item.picture || raster.image.isNull() || item.look.color.a < 1 || !IsUpright(item) || HasShapedClip(item) ||
+        qint64{snapped.width()} * snapped.height() < kLeastCoveringPixels) {
+        return {};
+    }
+    const auto [core, fresh] = cores_.try_emplace(raster.image.cacheKey());
+    if (fresh) core->second.rects = Pixels::OpaqueCore(raster.image);
+    core->second.lastUsed = frames_;
+    const QRect clipBox = ToQt(item.clip.box).toRect();
+    const QPoint margin(raster.margin.width(), raster.margin.height());
+    const bool copied = raster.pixels == snapped.size();
+    const Vec2 corner = item.corners[0];
+    const float scaleX = (item.corners[1].x - corner.x) / static_cast<float>(raster.pixels.width());
+    const float scaleY = (item.corners[3].y - corner.y) / static_cast<float>(raster.pixels.height());
+    QRegion covered;
+    for (const QRect& rect : core->second.rects) {
+        if (rect.isEmpty()) continue;
+        if (copied) {
+            covered += rect.translated(snapped.topLeft() - margin) & clipBox;
+            continue;
+        }
+        // A resampled pixel mixes the raster's two nearest in each direction: a pixel and more inside, both are opaque.
+        const float left = corner.x + static_cast<float>(rect.left() - margin.x()) * scaleX;
+        const float right = corner.x + static_cast<float>(rect.right() + 1 - margin.x()) * scaleX;
+        const float top = corner.y + static_cast<float>(rect.top() - margin.y()) * scaleY;
+        const float bottom = corner.y + static_cast<float>(rect.bottom() + 1 - margin.y()) * scaleY;
+        const QRect inside(QPoint(static_cast<int>(std::ceil(left)) + 1, static_cast<int>(std::ceil(top)) + 1),
+                           QPoint(static_cast<int>(std::floor(right)) - 2, static_cast<int>(std::floor(bottom)) - 2));
+        covered += inside & clipBox;
+    }
+    return covered;
+}
+
 void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
-                             const QRegion& visible, const QTransform& shift) const {
+                             const QRegion& visible, const QTransform& shift, bool clipped) const {
     const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
     const QPoint corner = Snapped(item).topLeft();
     const auto placement = snaps ? QTransform::fromTranslate(corner.x(), corner.y()) : Placement(item, raster.pixels);
     if (!placement) return;
 
     const QRect clipBox = ToQt(item.clip.box).toRect();
-    const bool clips = clipBox != frame_.rect() || HasShapedClip(item);
+    const bool clips = clipped || clipBox != frame_.rect() || HasShapedClip(item);
     if (clips) {
         painter.save();
         painter.setTransform(shift);

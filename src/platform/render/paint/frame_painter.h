@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/render/paint/raster_cache.h"
@@ -52,9 +53,13 @@ private:
         QPoint offset;
     };
     [[nodiscard]] const Upright* Turned(const DrawItem& item, const Raster& raster);
-    /// `shift` takes the frame's pixels to the painter's. With `upright`, the item is painted from it.
+    /// The pixels that the item paints wholly opaque, and so hides whatever lies below them; empty when that is not
+    /// known, or too small to be worth leaving anything out for.
+    [[nodiscard]] QRegion Covered(const DrawItem& item, const Raster& raster);
+    /// `shift` takes the frame's pixels to the painter's. With `upright`, the item is painted from it. With `clipped`,
+    /// the item is clipped to `visible` even where it would not need a clip of its own.
     void PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
-                   const QRegion& visible, const QTransform& shift) const;
+                   const QRegion& visible, const QTransform& shift, bool clipped) const;
 
     QImage frame_;
     RasterCache cache_;
@@ -69,6 +74,12 @@ private:
     };
     /// By the raster and the turn, in thousandths.
     std::map<std::tuple<qint64, int, int, int, int>, Turn> turns_;
+    struct Core {
+        std::array<QRect, 2> rects;
+        int64_t lastUsed = 0;
+    };
+    /// The opaque middles of rasters, by the raster.
+    std::unordered_map<qint64, Core> cores_;
     int64_t frames_ = 0;
     /// What `ReadyNew` has readied since the last frame was painted, held so that no other picture takes the address.
     std::unordered_set<SharedPicture> readied_;

@@ -141,4 +141,39 @@ bool Pixels::IsOpaque(const QImage& image) {
     return true;
 }
 
+std::array<QRect, 2> Pixels::OpaqueCore(const QImage& image) {
+    if (image.isNull()) return {};
+    if (!image.hasAlphaChannel()) return {image.rect(), {}};
+    const int width = image.width(), height = image.height(), middleX = width / 2, middleY = height / 2;
+    const auto opaque = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] >> 24 == 255;
+    };
+    if (!opaque(middleX, middleY)) return {};
+    const auto opaqueRow = [&](int y, int left, int right) {
+        for (int x = left; x <= right; ++x) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    const auto opaqueColumn = [&](int x, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    int left = middleX, right = middleX, top = middleY, bottom = middleY;
+    while (left > 0 && opaque(left - 1, middleY)) --left;
+    while (right < width - 1 && opaque(right + 1, middleY)) ++right;
+    int acrossTop = middleY, acrossBottom = middleY;
+    while (acrossTop > 0 && opaqueRow(acrossTop - 1, left, right)) --acrossTop;
+    while (acrossBottom < height - 1 && opaqueRow(acrossBottom + 1, left, right)) ++acrossBottom;
+    while (top > 0 && opaque(middleX, top - 1)) --top;
+    while (bottom < height - 1 && opaque(middleX, bottom + 1)) ++bottom;
+    int downLeft = middleX, downRight = middleX;
+    while (downLeft > 0 && opaqueColumn(downLeft - 1, top, bottom)) --downLeft;
+    while (downRight < width - 1 && opaqueColumn(downRight + 1, top, bottom)) ++downRight;
+    return {QRect(QPoint(left, acrossTop), QPoint(right, acrossBottom)),
+            QRect(QPoint(downLeft, top), QPoint(downRight, bottom))};
+}
+
 }  // namespace Vantrel

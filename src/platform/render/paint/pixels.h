@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 
 #include "platform/render/draw_list.h"
 
@@ -23,5 +24,10 @@ void Tint(QImage& image, const Look& look);
 [[nodiscard]] Color Tinted(const Look& look);
 void Blur(QImage& image, int radius);
 [[nodiscard]] bool IsOpaque(const QImage& image);
+/// Two rectangles of wholly opaque pixels through the middle of the image: one as wide as the opaque run of its middle
+/// row and as tall as all of that run stays opaque, one as tall as the run of its middle column and as wide as all of
+/// that stays opaque. Of a card with rounded corners, together all but its corners and their edges. Empty where the
+/// middle is not opaque.
+[[nodiscard]] std::array<QRect, 2> OpaqueCore(const QImage& image);
 
 }  // namespace Vantrel::Pixels
