@@ -200,7 +200,9 @@ void RunInWindow(const std::string& title, const std::string& iconKey) {
         window.setIcon(QPixmap::fromImage(Pixels::Rasterise(*icon->Art(), icon->Size(), kIconPixels, {0, 0})));
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     window.show();
+    Sprite::DecodeAside(true);
     QGuiApplication::exec();
+    Sprite::DecodeAside(false);
 }
 
 }  // namespace Vantrel

@@ -172,19 +172,23 @@ void AnnouncementScreenController::LoadAnnouncementImage(const std::string& path
     // Only http and https are fetched; anything else fails as a connection error.
     HttpRequest request{.url = path, .timeoutSeconds = static_cast<double>(std::max(option_.timeout, 0))};
     downloads_.push_back(HttpCall::Send(this, std::move(request), [this, path, page](const HttpResponse& response) {
-        LoadEnded();
-        if (!page || !page->GetNode()) return;
+        if (!page || !page->GetNode()) return LoadEnded();
         if (!response.Ok()) {
+            LoadEnded();
             Log::Warning("{}", response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error);
             return page->SetTex(nullptr);
         }
-        const Ref<Sprite> picture = Sprite::FromBytes(response.body);
-        if (!picture) {
-            Log::Warning("announcement picture unreadable: {}", path);
-            return page->SetTex(nullptr);
-        }
-        cachedAnnouncement[path] = picture;
-        page->SetTex(picture);
+        // The page waits, with the spinner, until its picture is decoded.
+        Sprite::Decode(page, response.body, [this, path, page](const Ref<Sprite>& picture) {
+            LoadEnded();
+            if (!page->GetNode()) return;
+            if (!picture) {
+                Log::Warning("announcement picture unreadable: {}", path);
+                return page->SetTex(nullptr);
+            }
+            cachedAnnouncement[path] = picture;
+            page->SetTex(picture);
+        });
     }));
 }
 

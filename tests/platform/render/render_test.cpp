@@ -414,6 +414,39 @@ TEST_F(Render, OnlyRealPicturesDecode) {
     EXPECT_FALSE(Sprite::FromBytes(Renderer::Capture().Encode(ImageFormat::Png)));
 }
 
+// As the window decodes: off the main thread, each picture handed over in a later frame, in the order asked, with the
+// pixels that decoding at once gives; a picture whose owner is gone by then is dropped.
+TEST_F(Render, PicturesDecodedAsideAreThoseDecodedAtOnce) {
+    (void)Square("color: '#39e'");
+    const std::string png = Renderer::Capture().Encode(ImageFormat::Png);
+    const Ref<Sprite> atOnce = Sprite::FromBytes(png);
+    ASSERT_TRUE(atOnce);
+    Sprite::DecodeAside(true);
+    std::vector<Ref<Sprite>> handed;
+    const auto keep = [&](const Ref<Sprite>& sprite) { handed.push_back(sprite); };
+    Sprite::Decode(&scope, png, keep);
+    {
+        const Scope gone;
+        Sprite::Decode(&gone, png, keep);
+    }
+    Sprite::Decode(&scope, "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>", keep);
+    Sprite::Decode(&scope, png, keep);
+    EXPECT_TRUE(handed.empty());
+    ASSERT_TRUE(RunLiveUntil([&] { return handed.size() == 3; }, 20));
+    Step(2);
+    ASSERT_EQ(handed.size(), 3);
+    EXPECT_FALSE(handed[1]);
+    const auto pixels = [](const Ref<Sprite>& sprite) {
+        return Pixels::Rasterise(*sprite->Art(), sprite->Size(), QSizeF(sprite->Size().x, sprite->Size().y).toSize(),
+                                 {0, 0});
+    };
+    for (const size_t i : {0, 2}) {
+        ASSERT_TRUE(handed[i]) << i;
+        EXPECT_EQ(handed[i]->Size(), atOnce->Size());
+        EXPECT_EQ(pixels(handed[i]), pixels(atOnce)) << i;
+    }
+}
+
 TEST_F(Render, TextWrapsInScriptsWithoutSpaces) {
     for (const char* text : {"Play a run of three cards to open", "打出一组三张以上的同花顺子才能开始出牌",
                              "ลงไพ่เรียงอย่างน้อยสามใบเพื่อเปิดเกมของคุณ"}) {

@@ -63,15 +63,20 @@ void AvatarLibrary::LoadWebTexture(const Ref<Node>& node, const std::string& add
 }
 
 void AvatarLibrary::ApplyWebTexture(const std::string& address, const HttpResponse& response) {
-    const std::vector<Ref<Node>> waiting = std::move(LoadingSprites[address]);
-    LoadingSprites.erase(address);
-    const Ref<Sprite> picture = response.Ok() ? Sprite::FromBytes(response.body) : nullptr;
-    if (!picture) return Log::Info("{}", response.Ok() ? "AvatarLibrary: the download is no picture" : response.error);
-
-    for (const Ref<Node>& node : waiting) {
-        if (node) SetImage(node, picture);
+    if (!response.Ok()) {
+        LoadingSprites.erase(address);
+        return Log::Info("{}", response.error);
     }
-    AvatarCache[address] = picture;
+    // The nodes that ask for the address while it is decoded wait with the others.
+    Sprite::Decode(this, response.body, [this, address](const Ref<Sprite>& picture) {
+        const std::vector<Ref<Node>> waiting = std::move(LoadingSprites[address]);
+        LoadingSprites.erase(address);
+        if (!picture) return Log::Info("AvatarLibrary: the download is no picture");
+        for (const Ref<Node>& node : waiting) {
+            if (node) SetImage(node, picture);
+        }
+        AvatarCache[address] = picture;
+    });
 }
 
 }  // namespace Vantrel
