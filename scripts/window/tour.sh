@@ -494,13 +494,32 @@ returning_events() {
 # The header's gems, which the first boss's reward adds to and an ordinary match leaves alone.
 gems() { look && region 0.515 0.04 0.59 0.1; }
 
-# An ordinary four-seat match with the boss in a seat, played out. The boss has a hit point left, so unless it wins
-# the match it falls: its card shows the bar emptied, the stamp across its medal and its reward, then the player's
-# place on its board comes, and back on the menu the reward is in the header's gems. A boss that wins loses no chips
-# and stands; the player then fills the gauge again (the server stopped, as before) and meets it at another table.
+# Sets level to the boss's level in the saved account once the account shows the boss match settled: a boss match
+# empties the gauge, whatever its outcome, and the server saves it before it sends the match's end.
+boss_settled() {
+    local until=$((SECONDS + 20)) gauge
+    while gauge=$(jq '.player.playerBossSpawnGauge' "$account") && [ "$gauge" != 0 ]; do
+        [ "$SECONDS" -lt "$until" ] || fail "the boss match left the gauge at $gauge in the saved account"
+        sleep 0.5
+    done
+    level=$(jq '.player.playerBossLevel' "$account")
+}
+
+# How many boss matches the run plays at the most. The boss plays as the bots do: in matches of four seats that play
+# alike it loses no chips a little more than half of the time, its total then at most the mean of the others', or it
+# out before its first meld, which pays nothing; against a player who plays by the hints it has stood more often, in
+# about three matches of four. The server is started again for each match, on a seed of its own, so the matches are
+# independent, and at that rate twenty-five of them all leave the boss standing less than once in a thousand runs.
+boss_tries=25
+
+# An ordinary four-seat match with the boss in a seat, played out. The boss has a hit point left, so unless it loses no
+# chips in the match it falls: its card shows the bar emptied, the stamp across its medal and its reward, then the
+# player's place on its board comes, and back on the menu the reward is in the header's gems. A boss that loses nothing
+# stands, and its card never shows it fallen; the player then fills the gauge again (the server stopped, as before) and
+# meets it at another table.
 boss_match() {
-    local tries before level
-    for tries in 1 2 3; do
+    local tries before level until
+    for tries in $(seq "$boss_tries"); do
         before=$(gems)
         open_lobbies_4p
         to_table
@@ -511,28 +530,36 @@ boss_match() {
             fail "no boss at the table of a full gauge"
         shot boss_table
         play
-        local until=$((SECONDS + 30))
+        until=$((SECONDS + 30))
         until look && boss_bar_spent; do
             [ "$SECONDS" -lt "$until" ] || fail "no boss's hit points after its match"
             sleep 0.3
         done
         shot boss_hit_points
-        # The hit points roll down, and the stamp and the reward come after the winnings and the boost.
-        until=$((SECONDS + 40))
-        until look && boss_fallen; do
-            [ "$SECONDS" -lt "$until" ] || break
-            sleep 0.3
-        done
-        level=$(jq '.player.playerBossLevel' "$account")
-        if boss_fallen; then
-            [ "$level" = 2 ] || fail "the boss's card shows it fallen, but the server keeps it at level $level"
+        boss_settled
+        case $level in
+        2)
+            # The hit points roll down, and the stamp and the reward come after the winnings and the boost.
+            until=$((SECONDS + 40))
+            until look && boss_fallen; do
+                [ "$SECONDS" -lt "$until" ] || fail "the boss fell on the server, but its card does not show it"
+                sleep 0.3
+            done
             sleep 0.5
             shot boss_fallen
-        else
-            [ "$level" = 1 ] || fail "the boss fell on the server (now level $level), but its card does not show it"
-            say "the boss won its match and stands: another boss match"
+            ;;
+        1)
+            # Its card rolls its hit points and offers the tap on; the stamp would come within that time.
+            until=$((SECONDS + 12))
+            while [ "$SECONDS" -lt "$until" ]; do
+                look && boss_fallen && fail "the boss stands on the server (level 1), but its card shows it fallen"
+                sleep 0.5
+            done
+            say "the boss lost no chips in match $tries and stands: another boss match"
             shot boss_stands
-        fi
+            ;;
+        *) fail "the boss match left the boss at level $level on the server" ;;
+        esac
         click 0.5 0.81 2
         # The place comes when the match did the boss some damage.
         until=$((SECONDS + 30))
@@ -561,7 +588,7 @@ boss_match() {
         start
         returning_menu "returning_menu_$tries"
     done
-    fail "the boss won $tries matches in a row"
+    fail "the boss lost no chips in $tries matches in a row"
 }
 
 # A weekday attempt of four seats, free the first time in a day: played out, its score shows on the event's page.
