@@ -507,9 +507,10 @@ boss_settled() {
 
 # How many boss matches the run plays at the most. The boss plays as the bots do: in matches of four seats that play
 # alike it loses no chips a little more than half of the time, its total then at most the mean of the others', or it
-# out before its first meld, which pays nothing; against a player who plays by the hints it has stood more often, in
-# about three matches of four. The server is started again for each match, on a seed of its own, so the matches are
-# independent, and at that rate twenty-five of them all leave the boss standing less than once in a thousand runs.
+# is out before its first meld, which pays nothing; against a player who plays by the hints it has stood more often,
+# in about two matches of three. The server is started again for each match, on a seed of its own, so the matches are
+# independent, and even at three in four, twenty-five of them all leave the boss standing less than once in a thousand
+# runs.
 boss_tries=25
 
 # An ordinary four-seat match with the boss in a seat, played out. The boss has a hit point left, so unless it loses no
