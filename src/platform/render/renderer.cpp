@@ -76,16 +76,17 @@ bool StillHolds(const SceneStamp& now) {
 int64_t Paint(bool sharp, double readyingSeconds = 0) {
     Graphics::EnsureStarted();
     // What the frame before showed stays on screen while the new pictures are readied, a slice in each frame.
+    const Vec2 size = Display::Size();
+    const QSize frameSize(size.x, size.y);
     if (readyingSeconds > 0 && state->held < kMostHeldFrames &&
-        !state->painter.ReadyNew(state->list.Items(), std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                          std::chrono::duration<double>(readyingSeconds)))) {
+        !state->painter.ReadyNew(state->list.Items(), frameSize,
+                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(readyingSeconds)))) {
         ++state->held;
         state->settled = false;
         return 0;
     }
     state->held = 0;
-    const Vec2 size = Display::Size();
-    const QSize frameSize(size.x, size.y);
     // A screen that hides all that is below it stays still while what it hides moves on.
     std::optional<size_t> cover = state->painter.Cover(state->list.Items(), frameSize, sharp);
     if (state->culled && (!cover || DrawsBelow(state->list.KeyOf(*cover), *state->cover))) {

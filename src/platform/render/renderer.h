@@ -36,9 +36,10 @@ const DrawList& BuildFrame();
 
 /// Brings the frame up to date, and answers how many pixels that painted. When nothing changed it costs nothing. With
 /// `readyingSeconds`, a frame whose new pictures take longer than that to ready (on this thread, before they can be
-/// painted on others) is not painted yet: they are readied in slices of that length over the frames that follow, the
-/// frame before staying as it is, and then it is painted whole. A screen that opens with many new texts shows a frame
-/// or two later, and never in part.
+/// painted on others), or whose new rasters are many or large, is not painted yet: the pictures are readied in slices
+/// of that length over the frames that follow, and then their rasters made on the painting threads while frames go on,
+/// the frame before staying as it is; then it is painted whole. A screen that opens with many new pictures shows a
+/// frame or a few later, and never in part.
 int64_t PaintFrame(double readyingSeconds = 0);
 
 /// Paints the scene as it is now, all of it sharp.

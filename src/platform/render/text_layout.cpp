@@ -57,7 +57,8 @@ public:
         }
     }
 
-    /// Finds the glyphs of every line; painting then only puts their outlines together.
+    /// Finds the glyphs of every line and makes their outlines: painting then only puts them together, and uses a font
+    /// engine for pictograms alone, so that it may go on while this thread shapes other texts.
     void Ready() const override {
         if (std::exchange(ready_, true)) return;
         for (int i = 0; i < layout_.lineCount(); ++i) {
@@ -72,10 +73,6 @@ public:
                     glyphs_.push_back({origin, span.color, glyphs, Fonts::IsColorFont(glyphs.rawFont())});
             }
         }
-    }
-
-    void MakeOutlines() const {
-        Ready();
         for (const Glyphs& glyphs : glyphs_) {
             if (glyphs.pictograms) continue;
             for (const quint32 glyph : glyphs.run.glyphIndexes()) (void)Fonts::GlyphPath(glyphs.run.rawFont(), glyph);
@@ -290,7 +287,7 @@ void TextLayout::MakeOutlines(std::string_view text, const TextStyle& style) {
     TextStyle plain = style;
     plain.rich = false;
     plain.overflow = TextOverflow::Allow;
-    ShapedText(text, plain, {}).MakeOutlines();
+    ShapedText(text, plain, {}).Ready();
 }
 
 std::string TextLayout::Plain(std::string_view text) {

@@ -39,20 +39,25 @@ TEST_F(Rasters, ThreadsMakeWhatOneAfterTheOtherWouldHaveMade) {
         {&items[1], {90, 36}, false},  {&items[0], {200, 80}, true},  {&items[5], {480, 480}, true}};
 
     // The same requests asked of a cache that has first made what is new in them, as the painter does before it tells
-    // what hides the frame.
-    RasterCache alone, together, madeNew;
+    // what hides the frame, and of one that made it behind the frames, one of the new rasters made meanwhile.
+    RasterCache alone, together, madeNew, madeBehind;
     PaintingThreads threads;
     // Something known before: its tint is made from it.
-    for (RasterCache* cache : {&alone, &together, &madeNew}) (void)cache->Get(items[0], {90, 36}, true);
+    for (RasterCache* cache : {&alone, &together, &madeNew, &madeBehind}) (void)cache->Get(items[0], {90, 36}, true);
     madeNew.MakeNew(requests, threads);
-    const std::vector<Raster> all = together.GetAll(requests, threads), afterNew = madeNew.GetAll(requests, threads);
+    madeBehind.MakeNewBehind(requests, threads);
+    (void)madeBehind.Get(items[3], {300, 60}, true);
+    EXPECT_TRUE(madeBehind.KeepMadeBehind(true));
+    const std::vector<Raster> all = together.GetAll(requests, threads), afterNew = madeNew.GetAll(requests, threads),
+                              afterBehind = madeBehind.GetAll(requests, threads);
     ASSERT_EQ(all.size(), requests.size());
     ASSERT_EQ(afterNew.size(), requests.size());
+    ASSERT_EQ(afterBehind.size(), requests.size());
     for (size_t i = 0; i < requests.size(); ++i) {
         const auto& [item, pixels, exact] = requests[i];
         const Raster expected = alone.Get(*item, pixels, exact);
-        for (const auto& [answer, cache] :
-             {std::pair(&all[i], "together"), std::pair(&afterNew[i], "made new first")}) {
+        for (const auto& [answer, cache] : {std::pair(&all[i], "together"), std::pair(&afterNew[i], "made new first"),
+                                            std::pair(&afterBehind[i], "made behind")}) {
             SCOPED_TRACE(testing::Message() << "request " << i << ", " << cache);
             EXPECT_EQ(answer->pixels, expected.pixels);
             EXPECT_EQ(answer->margin, expected.margin);
@@ -82,6 +87,19 @@ TEST_F(Rasters, EveryJobRunsOnceAndAFailureReachesTheCaller) {
     EXPECT_LT(done, 50);
     threads.ForEach(
         3, [&](size_t) { ++done; }, PaintingThreads::kLeastSharedPixels);
+
+    // The same behind this thread, which goes on until it waits.
+    for (const size_t count : {0, 1, 7, 300}) {
+        std::vector<std::atomic<int>> runs(count);
+        const std::unique_ptr<PaintingThreads::Behind> behind = threads.Start(count, [&](size_t i) { ++runs[i]; });
+        behind->Wait();
+        EXPECT_TRUE(behind->Done());
+        for (size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
+    }
+    const std::unique_ptr<PaintingThreads::Behind> failing = threads.Start(50, [](size_t i) {
+        if (i == 20) throw std::runtime_error("no");
+    });
+    EXPECT_THROW(failing->Wait(), std::runtime_error);
 }
 
 TEST_F(Rasters, SmallWorkWakesNoThread) {

@@ -294,6 +294,25 @@ TEST_F(Render, NewPicturesAreReadiedInSlicesWhileTheFrameBeforeStays) {
     EXPECT_LT(held, 20);
 }
 
+// Many new pixels are made on the painting threads while the frame before stays on screen, and the frame is painted
+// once they are made, as it would have been at once.
+TEST_F(Render, LargeNewPicturesAreMadeBehindTheFramesWhileTheFrameBeforeStays) {
+    constexpr double kHalfAFrame = 0.008;
+    Square("color: gold");
+    EXPECT_EQ(Renderer::PaintFrame(kHalfAFrame), 480 * 270);
+    const QImage before = Renderer::Frame().copy();
+    Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
+    EXPECT_EQ(Renderer::PaintFrame(kHalfAFrame), 0);
+    EXPECT_EQ(Renderer::Frame(), before);
+    int held = 1;
+    while (Renderer::PaintFrame(kHalfAFrame) == 0 && held < 20) {
+        EXPECT_EQ(Renderer::Frame(), before);
+        ++held;
+    }
+    EXPECT_LT(held, 20);
+    EXPECT_LT(WorstRedAgainstAWholeFrame(Screenshot(Renderer::Frame().copy())), 0.02);
+}
+
 TEST_F(Render, ATurnedPictureThatSlidesIsPaintedUprightOnWholePixelsAndMadeSharpOnceItRests) {
     const Ref<Node> bar = TurnedOverABackdrop("{ sprite: { sprite: kit/square, size: 200, color: gold } }");
     // A new pose in every other frame, as a loop shows them: the frames between paint nothing.

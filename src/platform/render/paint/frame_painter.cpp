@@ -22,6 +22,9 @@ constexpr int kLargestRaster = 4096;
 constexpr int kToolkitSharedRows = 32;
 /// A change that covers this share of the frame or more is painted in bands on the painting threads.
 constexpr int kBandedShare = 4;
+/// New rasters of fewer pixels than this are made in the frame that paints them; more, on the painting threads while
+/// the frame before stays on screen, so that their longest does not lengthen a frame.
+constexpr size_t kLeastPixelsMadeBehind = 1 << 17;
 /// The raster cache holds eight screens' worth of pixels, and no less than this in a small window. Over whole matches
 /// a larger budget kept rasters that were not asked for again: it cost memory and saved no time.
 constexpr qsizetype kLeastCacheBytes = 24 << 20, kCachedScreens = 8;
@@ -164,6 +167,7 @@ size_t DistanceTo(std::span<const DrawItem> list, size_t from, const DrawItem& w
 }  // namespace
 
 std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize size, bool sharp) {
+    cache_.KeepMadeBehind(true);
     const QRect whole({0, 0}, size);
     // Telling what hides the frame rasterises the pictures that may, one after the other. A new one comes with a screen
     // that opens, and many more pictures with it: all that is new is then made side by side first.
@@ -183,18 +187,30 @@ std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize
     return std::nullopt;
 }
 
-bool FramePainter::ReadyNew(std::span<const DrawItem> items, std::chrono::steady_clock::duration budget) {
+bool FramePainter::ReadyNew(std::span<const DrawItem> items, QSize size, std::chrono::steady_clock::duration budget) {
+    if (!cache_.KeepMadeBehind(false)) return false;
     const auto end = std::chrono::steady_clock::now() + budget;
+    const QRect whole({0, 0}, size);
     bool late = false;
+    std::vector<RasterRequest> unknown;
+    size_t pixels = 0;
     for (const DrawItem& item : items) {
-        if (!item.picture || cache_.Knows(item) || readied_.contains(item.picture)) continue;
-        if (late) return false;
-        item.picture->Ready();
-        readied_.insert(item.picture);
-        late = std::chrono::steady_clock::now() >= end;
+        if (!item.picture || cache_.Knows(item)) continue;
+        if (!readied_.contains(item.picture)) {
+            if (late) return false;
+            item.picture->Ready();
+            readied_.insert(item.picture);
+            late = std::chrono::steady_clock::now() >= end;
+        }
+        if (!PixelBounds(item).intersects(whole)) continue;
+        const QSize raster = RasterSize(item);
+        unknown.push_back({&item, raster, true});
+        pixels += static_cast<size_t>(raster.width()) * raster.height();
     }
     readied_.clear();
-    return true;
+    if (pixels < kLeastPixelsMadeBehind) return true;
+    cache_.MakeNewBehind(unknown, threads_);
+    return false;
 }
 
 QRegion FramePainter::Compare(std::span<const DrawItem> items) {
@@ -233,6 +249,7 @@ bool FramePainter::Sharpening() const {
 }
 
 QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sharp) {
+    cache_.KeepMadeBehind(true);
     ++frames_;
     readied_.clear();
     QRegion due = blurred_.back();

@@ -34,9 +34,12 @@ public:
     [[nodiscard]] std::optional<size_t> Cover(std::span<const DrawItem> items, QSize size, bool sharp);
 
     /// Readies on this thread, one after the other, the pictures of the items that have no raster yet, until `budget`
-    /// has passed, and at least one of them. Answers whether every one of them is ready, so that the frame's painting
-    /// readies none; if not, the next call goes on from those that are left.
-    [[nodiscard]] bool ReadyNew(std::span<const DrawItem> items, std::chrono::steady_clock::duration budget);
+    /// has passed, and at least one of them; once all are ready, starts making the rasters of those in a frame of that
+    /// size on the painting threads, unless they are few and small. Answers whether the frame can be painted with
+    /// nothing to ready and few rasters to make; if not, the next call goes on from what is left, and answers false
+    /// while the rasters are being made.
+    [[nodiscard]] bool ReadyNew(std::span<const DrawItem> items, QSize size,
+                                std::chrono::steady_clock::duration budget);
 
     [[nodiscard]] const QImage& Frame() const { return frame_; }
 

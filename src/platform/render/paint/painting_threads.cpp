@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <latch>
 #include <mutex>
@@ -52,6 +53,54 @@ void PaintingThreads::ForEach(size_t count, const std::function<void(size_t)>& j
     work();
     done.wait();
     if (failure) std::rethrow_exception(failure);
+}
+
+struct PaintingThreads::Behind::Shared {
+    std::function<void(size_t)> job;
+    size_t count = 0;
+    std::atomic<size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+    int running = 0;
+    std::exception_ptr failure;
+};
+
+PaintingThreads::Behind::~Behind() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->finished.wait(lock, [&] { return shared_->running == 0; });
+}
+
+bool PaintingThreads::Behind::Done() const {
+    const std::scoped_lock lock(shared_->mutex);
+    return shared_->running == 0;
+}
+
+void PaintingThreads::Behind::Wait() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->finished.wait(lock, [&] { return shared_->running == 0; });
+    if (shared_->failure) std::rethrow_exception(std::exchange(shared_->failure, nullptr));
+}
+
+std::unique_ptr<PaintingThreads::Behind> PaintingThreads::Start(size_t count, std::function<void(size_t)> job) {
+    auto shared = std::make_shared<Behind::Shared>();
+    shared->job = std::move(job);
+    shared->count = count;
+    const int threads = static_cast<int>(std::min<size_t>(Width(), count));
+    shared->running = threads;
+    for (int i = 0; i < threads; ++i) {
+        Pool().start([shared] {
+            try {
+                for (size_t i = shared->next++; i < shared->count; i = shared->next++) shared->job(i);
+            } catch (...) {
+                shared->next = shared->count;
+                const std::scoped_lock lock(shared->mutex);
+                if (!shared->failure) shared->failure = std::current_exception();
+            }
+            const std::scoped_lock lock(shared->mutex);
+            if (--shared->running == 0) shared->finished.notify_all();
+        });
+    }
+    return std::unique_ptr<Behind>(new Behind(std::move(shared)));
 }
 
 void PaintingThreads::OnOne(const std::function<void()>& job) {

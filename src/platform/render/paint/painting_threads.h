@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace Vantrel {
 
@@ -24,6 +25,28 @@ public:
     /// shares the rows of a large fill among the threads of its pool, waking them for each of its calls, unless it is
     /// painting on one of them: so the one wake-up of a frame stands for many.
     void OnOne(const std::function<void()>& job);
+
+    /// Calls made on the threads while this one goes on, by `Start`.
+    class Behind {
+    public:
+        Behind(const Behind&) = delete;
+        Behind& operator=(const Behind&) = delete;
+        /// Waits for the calls that are still running.
+        ~Behind();
+        [[nodiscard]] bool Done() const;
+        /// Returns once every call has returned, and throws what one of them threw.
+        void Wait();
+
+    private:
+        friend class PaintingThreads;
+        struct Shared;
+        explicit Behind(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+        std::shared_ptr<Shared> shared_;
+    };
+
+    /// Calls `job` with every index below `count` on as many threads as `Width` tells, and on one where that is 1,
+    /// where it shares the core with this thread; returns at once.
+    [[nodiscard]] std::unique_ptr<Behind> Start(size_t count, std::function<void(size_t)> job);
 
 private:
     int helpers_ = 0;

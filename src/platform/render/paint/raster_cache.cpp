@@ -50,6 +50,49 @@ Raster Tinted(const Picture& picture, const Raster& untinted, const Look& look, 
 
 }  // namespace
 
+/// The rasters of one picture at one size: the untinted one, unless it is known, and the tints made from it.
+struct RasterCache::Job {
+    SharedPicture picture;
+    Vec2 size;
+    QSize pixels;
+    Look untinted;
+    bool makesUntinted = false;
+    Raster raster;
+    std::vector<std::pair<Look, Raster>> tints;
+    std::vector<QImage> images;
+
+    /// On the main thread, before `Make`: readies the picture and makes the images that the rasters will fill, which
+    /// is where the cache frees them: the allocator of another thread would keep what is freed, for that thread alone.
+    /// Answers how many pixels they have.
+    size_t Prepare() {
+        picture->Ready();
+        size_t pixels = 0;
+        for (size_t i = 0; i < tints.size() + (makesUntinted ? 1 : 0); ++i) {
+            images.push_back(Pixels::Unset(Pixels::RasterImageSize(*picture, size, this->pixels)));
+            pixels += static_cast<size_t>(images.back().width()) * images.back().height();
+        }
+        return pixels;
+    }
+
+    /// On any thread.
+    void Make() {
+        auto image = images.begin();
+        if (makesUntinted) raster = Untinted(*picture, size, pixels, untinted.color, std::move(*image++));
+        for (auto& [look, tinted] : tints) tinted = Tinted(*picture, raster, look, std::move(*image++));
+        images.clear();
+    }
+};
+
+/// Rasters of pictures new to the cache, made on the threads while frames go on.
+struct RasterCache::Behind {
+    std::vector<std::tuple<const Picture*, float, float>> keys;
+    std::vector<Job> jobs;
+    std::unique_ptr<PaintingThreads::Behind> work;
+};
+
+RasterCache::RasterCache() = default;
+RasterCache::~RasterCache() = default;
+
 Raster RasterCache::Get(const DrawItem& item, QSize pixels, bool exact) {
     const Choice choice = Choose(item, pixels, exact);
     return Exact(*choice.family, item.size, choice.pixels, choice.look);
@@ -68,65 +111,41 @@ RasterCache::Choice RasterCache::Choose(const DrawItem& item, QSize pixels, bool
 }
 
 std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads) {
-    /// The rasters of one family at one size: the untinted one, unless it is known, and the tints made from it.
-    struct Job {
-        Family* family;
-        Vec2 size;
-        QSize pixels;
-        Look untinted;
-        bool makesUntinted;
-        Raster raster;
-        std::vector<std::pair<Look, Raster>> tints;
-    };
     std::vector<Job> jobs;
+    /// The family of each job.
+    std::vector<Family*> of;
     std::vector<Choice> choices;
     for (const RasterRequest& request : requests) {
         const auto [family, pixels, look] = choices.emplace_back(Choose(*request.item, request.pixels, request.exact));
         if (Find(*family, pixels, look)) continue;
         const Look untinted = UntintedFor(*family->picture, look);
-        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const Job& job) {
-            return job.family == family && job.pixels == pixels && job.untinted == untinted;
-        });
-        if (job == jobs.end()) {
+        size_t job = 0;
+        while (job < jobs.size() &&
+               !(of[job] == family && jobs[job].pixels == pixels && jobs[job].untinted == untinted))
+            ++job;
+        if (job == jobs.size()) {
             const Entry* known = Find(*family, pixels, untinted);
-            job = jobs.insert(jobs.end(), {family, request.item->size, pixels, untinted, !known});
+            jobs.push_back({family->picture, request.item->size, pixels, untinted, !known});
+            of.push_back(family);
             // The requests that follow must find in the family what this one would have left there.
             if (known)
-                job->raster = known->raster;
+                jobs.back().raster = known->raster;
             else
                 family->entries.push_back({{{}, pixels, {}}, untinted});
         }
         if (look != untinted) {
-            job->tints.emplace_back(look, Raster{});
+            jobs[job].tints.emplace_back(look, Raster{});
             family->entries.push_back({{{}, pixels, {}}, look});
         }
     }
-    // What lasts is made in images made here, on the main thread, which is where the cache frees them: the allocator
-    // of another thread would keep what is freed, for that thread alone.
-    std::vector<std::vector<QImage>> images;
     size_t pixels = 0;
-    for (const Job& job : jobs) {
-        job.family->picture->Ready();
-        std::vector<QImage>& of = images.emplace_back();
-        for (size_t i = 0; i < job.tints.size() + (job.makesUntinted ? 1 : 0); ++i) {
-            of.push_back(Pixels::Unset(Pixels::RasterImageSize(*job.family->picture, job.size, job.pixels)));
-            pixels += static_cast<size_t>(of.back().width()) * of.back().height();
-        }
-    }
+    for (Job& job : jobs) pixels += job.Prepare();
     threads.ForEach(
-        jobs.size(),
-        [&](size_t i) {
-            Job& job = jobs[i];
-            const Picture& picture = *job.family->picture;
-            auto image = images[i].begin();
-            if (job.makesUntinted)
-                job.raster = Untinted(picture, job.size, job.pixels, job.untinted.color, std::move(*image++));
-            for (auto& [look, raster] : job.tints) raster = Tinted(picture, job.raster, look, std::move(*image++));
-        },
-        pixels);
-    for (const Job& job : jobs) {
-        if (job.makesUntinted) Keep(*Find(*job.family, job.pixels, job.untinted), job.raster);
-        for (const auto& [look, raster] : job.tints) Keep(*Find(*job.family, job.pixels, look), raster);
+        jobs.size(), [&](size_t i) { jobs[i].Make(); }, pixels);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const Job& job = jobs[i];
+        if (job.makesUntinted) Keep(*Find(*of[i], job.pixels, job.untinted), job.raster);
+        for (const auto& [look, raster] : job.tints) Keep(*Find(*of[i], job.pixels, look), raster);
     }
     std::vector<Raster> answers;
     for (const auto& [family, pixels, look] : choices) {
@@ -142,7 +161,7 @@ bool RasterCache::Knows(const DrawItem& item) const {
     return family != families_.end() && !family->second.entries.empty();
 }
 
-void RasterCache::MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads) {
+std::vector<RasterRequest> RasterCache::Unknown(std::span<const RasterRequest> requests) const {
     std::vector<RasterRequest> unknown;
     std::set<std::tuple<const Picture*, float, float>> asked;
     for (const RasterRequest& request : requests) {
@@ -152,7 +171,56 @@ void RasterCache::MakeNew(std::span<const RasterRequest> requests, PaintingThrea
             asked.emplace(request.item->picture.get(), request.item->size.x, request.item->size.y).second)
             unknown.push_back({request.item, request.pixels, true});
     }
+    return unknown;
+}
+
+void RasterCache::MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads) {
+    KeepMadeBehind(true);
+    const std::vector<RasterRequest> unknown = Unknown(requests);
     if (!unknown.empty()) (void)GetAll(unknown, threads);
+}
+
+void RasterCache::MakeNewBehind(std::span<const RasterRequest> requests, PaintingThreads& threads) {
+    KeepMadeBehind(true);
+    auto behind = std::make_unique<Behind>();
+    // The largest first, so that the threads end near one another.
+    std::vector<RasterRequest> unknown = Unknown(requests);
+    std::ranges::stable_sort(unknown, std::greater(), [](const RasterRequest& request) {
+        return request.pixels.width() * request.pixels.height();
+    });
+    for (const RasterRequest& request : unknown) {
+        const DrawItem& item = *request.item;
+        Look look = item.look;
+        look.color.a = 1;
+        const Look untinted = UntintedFor(*item.picture, look);
+        Job& job = behind->jobs.emplace_back(Job{item.picture, item.size, request.pixels, untinted, true});
+        if (look != untinted) job.tints.emplace_back(look, Raster{});
+        (void)job.Prepare();
+        behind->keys.emplace_back(item.picture.get(), item.size.x, item.size.y);
+    }
+    if (behind->jobs.empty()) return;
+    behind->work = threads.Start(behind->jobs.size(), [jobs = behind->jobs.data()](size_t i) { jobs[i].Make(); });
+    behind_ = std::move(behind);
+}
+
+bool RasterCache::KeepMadeBehind(bool wait) {
+    if (!behind_) return true;
+    if (!wait && !behind_->work->Done()) return false;
+    const std::unique_ptr<Behind> behind = std::move(behind_);
+    behind->work->Wait();
+    for (size_t i = 0; i < behind->jobs.size(); ++i) {
+        Job& job = behind->jobs[i];
+        Family& family = families_[behind->keys[i]];
+        family.picture = job.picture;
+        // A raster that the frames have made meanwhile stays.
+        const auto keep = [&](const Look& look, const Raster& raster) {
+            if (!Find(family, job.pixels, look))
+                Keep(family.entries.emplace_back(Entry{{{}, job.pixels, {}}, look}), raster);
+        };
+        keep(job.untinted, job.raster);
+        for (const auto& [look, raster] : job.tints) keep(look, raster);
+    }
+    return true;
 }
 
 RasterCache::Entry* RasterCache::Find(Family& family, QSize pixels, const Look& look) {

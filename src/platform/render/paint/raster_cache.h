@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <map>
+#include <memory>
 #include <span>
 #include <tuple>
 
@@ -26,6 +27,11 @@ struct RasterRequest {
 
 class RasterCache {
 public:
+    RasterCache();
+    RasterCache(RasterCache&&) = delete;
+    /// Waits for the rasters that are being made behind the frames.
+    ~RasterCache();
+
     /// The item's picture at that size. Unless `exact`, one of a nearby size will do: something that is being zoomed
     /// has a new size in every frame.
     [[nodiscard]] Raster Get(const DrawItem& item, QSize pixels, bool exact);
@@ -39,11 +45,19 @@ public:
     /// Makes side by side, as `GetAll` would, the rasters of the requests whose pictures have none yet at any size, for
     /// which `Get` then answers just what it would have answered without this; the others are left alone.
     void MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads);
+    /// Starts making on the threads the rasters that `MakeNew` would make, and returns at once; the cache can be asked
+    /// for anything meanwhile. `KeepMadeBehind` keeps them once they are made.
+    void MakeNewBehind(std::span<const RasterRequest> requests, PaintingThreads& threads);
+    /// Keeps the rasters that `MakeNewBehind` started once every one is made, with `wait` waiting for them; but not one
+    /// of a size and look that the cache has made meanwhile. Answers whether none is left being made.
+    bool KeepMadeBehind(bool wait);
 
     /// Forgets what has gone unused longest, once there is more than `budgetBytes`.
     void EndFrame(qsizetype budgetBytes);
 
 private:
+    struct Job;
+    struct Behind;
     struct Entry {
         Raster raster;
         Look look;
@@ -62,6 +76,8 @@ private:
         Look look;
     };
 
+    /// The first request of each picture that has no raster yet, made exact.
+    [[nodiscard]] std::vector<RasterRequest> Unknown(std::span<const RasterRequest> requests) const;
     [[nodiscard]] Choice Choose(const DrawItem& item, QSize pixels, bool exact);
     [[nodiscard]] Raster Exact(Family& family, Vec2 size, QSize pixels, const Look& look);
     [[nodiscard]] static Entry* Find(Family& family, QSize pixels, const Look& look);
@@ -74,6 +90,7 @@ private:
     /// Let go since the allocator last gave its free pages back.
     qsizetype released_ = 0;
     int64_t frame_ = 0;
+    std::unique_ptr<Behind> behind_;
 };
 
 }  // namespace Vantrel
