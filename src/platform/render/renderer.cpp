@@ -88,15 +88,16 @@ int64_t Paint(bool sharp, double readyingSeconds = 0) {
     }
     state->held = 0;
     // A screen that hides all that is below it stays still while what it hides moves on.
-    std::optional<size_t> cover = state->painter.Cover(state->list.Items(), frameSize, sharp);
+    const bool behind = readyingSeconds > 0;
+    std::optional<size_t> cover = state->painter.Cover(state->list.Items(), frameSize, sharp, behind);
     if (state->culled && (!cover || DrawsBelow(state->list.KeyOf(*cover), *state->cover))) {
         Build(nullptr);
-        cover = state->painter.Cover(state->list.Items(), frameSize, sharp);
+        cover = state->painter.Cover(state->list.Items(), frameSize, sharp, behind);
     }
     state->cover.reset();
     if (cover) state->cover = state->list.KeyOf(*cover);
     const QRegion region =
-        state->painter.Paint(std::span(state->list.Items()).subspan(cover.value_or(0)), frameSize, sharp);
+        state->painter.Paint(std::span(state->list.Items()).subspan(cover.value_or(0)), frameSize, sharp, behind);
     state->painted += region;
     state->settled = region.isEmpty() && !state->painter.Sharpening();
     int64_t pixels = 0;

@@ -67,6 +67,36 @@ TEST_F(Rasters, ThreadsMakeWhatOneAfterTheOtherWouldHaveMade) {
     }
 }
 
+// In a window's frames, a raster of a new size for a picture that has one already is made behind the frames, the
+// nearest standing in meanwhile; once kept, it is what a cache that made it at once answers.
+TEST_F(Rasters, ANewSizeIsMadeBehindWhileTheNearestStandsIn) {
+    const SharedPicture button = Sprite::Find("kit/button_main")->Art();
+    const Look red{{1, 0, 0}};
+    const std::vector<DrawItem> items = {Item(button, {200, 80}), Item(button, {200, 80}, red)};
+    RasterCache behind, atOnce;
+    PaintingThreads threads;
+    for (RasterCache* cache : {&behind, &atOnce}) {
+        (void)cache->Get(items[0], {50, 20}, true);
+        (void)cache->Get(items[0], {100, 40}, true);
+    }
+    const std::vector<RasterRequest> requests = {
+        {&items[0], {400, 160}, true}, {&items[1], {400, 160}, true}, {&items[0], {90, 36}, true}};
+    const std::vector<Raster> standing = behind.GetAll(requests, threads, true);
+    // The tint of a look that has no raster yet cannot be stood in for.
+    EXPECT_EQ(standing[0].pixels, QSize(100, 40));
+    EXPECT_EQ(standing[1].pixels, QSize(400, 160));
+    EXPECT_EQ(standing[2].pixels, QSize(100, 40));
+    // Asked again before they are made, they are not made twice.
+    (void)behind.GetAll(requests, threads, true);
+    EXPECT_TRUE(behind.KeepMadeBehind(true));
+    const std::vector<Raster> made = behind.GetAll(requests, threads, true),
+                              expected = atOnce.GetAll(requests, threads);
+    for (size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(made[i].pixels, requests[i].pixels) << i;
+        EXPECT_TRUE(made[i].image == expected[i].image) << i;
+    }
+}
+
 TEST_F(Rasters, EveryJobRunsOnceAndAFailureReachesTheCaller) {
     PaintingThreads threads;
     for (const size_t count : {0, 1, 2, 7, 300}) {

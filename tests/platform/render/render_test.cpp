@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <thread>
 
 #include "platform/content/catalog.h"
 #include "platform/render/art/pictures.h"
@@ -397,6 +398,26 @@ TEST_F(Render, WhatALargeOpaquePictureHidesIsLeftOutAndTheFrameIsTheSame) {
         over.end();
         EXPECT_EQ(painter.Frame(), expected) << resampled;
     }
+}
+
+// In a window, a picture zoomed to new sizes is painted from the raster of the nearest while the new one is made on
+// the painting threads, and is made sharp once it rests.
+TEST_F(Render, AZoomInAWindowEndsSharp) {
+    constexpr double kHalfAFrame = 0.008;
+    const Ref<Node> square = Square("color: gold");
+    (void)Build("sprite: { sprite: kit/bg_night, size: [2000, 1200], order: -1 }");
+    square->SetLocalScale(0.2f);
+    for (int frame = 0; frame < 20 && Renderer::PaintFrame(kHalfAFrame) == 0; ++frame) {
+    }
+    for (int step = 1; step <= 8; ++step) {
+        square->SetLocalScale(0.2f + 0.1f * step);
+        (void)Renderer::PaintFrame(kHalfAFrame);
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        (void)Renderer::PaintFrame(kHalfAFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(WorstRedAgainstAWholeFrame(Screenshot(Renderer::Frame().copy())), 0.02);
 }
 
 TEST_F(Render, SlicedArtKeepsItsBorders) {

@@ -166,8 +166,8 @@ size_t DistanceTo(std::span<const DrawItem> list, size_t from, const DrawItem& w
 
 }  // namespace
 
-std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize size, bool sharp) {
-    cache_.KeepMadeBehind(true);
+std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize size, bool sharp, bool behind) {
+    KeepMadeBehind(sharp || !behind);
     const QRect whole({0, 0}, size);
     // Telling what hides the frame rasterises the pictures that may, one after the other. A new one comes with a screen
     // that opens, and many more pictures with it: all that is new is then made side by side first.
@@ -188,10 +188,11 @@ std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize
 }
 
 bool FramePainter::ReadyNew(std::span<const DrawItem> items, QSize size, std::chrono::steady_clock::duration budget) {
-    if (!cache_.KeepMadeBehind(false)) return false;
+    (void)cache_.KeepMadeBehind(false);
+    if (cache_.MakingNewBehind()) return false;
     const auto end = std::chrono::steady_clock::now() + budget;
     const QRect whole({0, 0}, size);
-    bool late = false;
+    bool late = false, readied = false;
     std::vector<RasterRequest> unknown;
     size_t pixels = 0;
     for (const DrawItem& item : items) {
@@ -200,6 +201,7 @@ bool FramePainter::ReadyNew(std::span<const DrawItem> items, QSize size, std::ch
             if (late) return false;
             item.picture->Ready();
             readied_.insert(item.picture);
+            readied = true;
             late = std::chrono::steady_clock::now() >= end;
         }
         if (!PixelBounds(item).intersects(whole)) continue;
@@ -207,8 +209,13 @@ bool FramePainter::ReadyNew(std::span<const DrawItem> items, QSize size, std::ch
         unknown.push_back({&item, raster, true});
         pixels += static_cast<size_t>(raster.width()) * raster.height();
     }
+    if (pixels < kLeastPixelsMadeBehind) {
+        readied_.clear();
+        return true;
+    }
+    // Readying what the rasters are made from has taken much of this frame: they are started in the next.
+    if (readied && std::chrono::steady_clock::now() >= end - budget / 2) return false;
     readied_.clear();
-    if (pixels < kLeastPixelsMadeBehind) return true;
     cache_.MakeNewBehind(unknown, threads_);
     return false;
 }
@@ -248,8 +255,13 @@ bool FramePainter::Sharpening() const {
     return std::any_of(blurred_.begin(), blurred_.end(), [](const QRegion& area) { return !area.isEmpty(); });
 }
 
-QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sharp) {
-    cache_.KeepMadeBehind(true);
+void FramePainter::KeepMadeBehind(bool wait) {
+    // Once a frame is painted with what is new, all that is new is made: what the frames were held for, at once.
+    (void)cache_.KeepMadeBehind(wait || cache_.MakingNewBehind());
+}
+
+QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sharp, bool behind) {
+    KeepMadeBehind(sharp || !behind);
     ++frames_;
     readied_.clear();
     QRegion due = blurred_.back();
@@ -279,7 +291,7 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         shown.push_back(i);
         if (items[i].picture) wanted.push_back({&items[i], RasterSize(items[i]), exact(i)});
     }
-    const std::vector<Raster> rasters = cache_.GetAll(wanted, threads_);
+    const std::vector<Raster> rasters = cache_.GetAll(wanted, threads_, behind && !sharp);
 
     std::vector<Raster> used;
     std::vector<const Upright*> uprights;

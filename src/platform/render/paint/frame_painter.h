@@ -20,8 +20,10 @@ class FramePainter {
 public:
     /// Paints the items that can be seen. Answers the region that it painted, which is empty when nothing changed. What
     /// moves may be drawn from a raster of a nearby size, or, turned, from one made upright and put onto whole pixels;
-    /// it is made sharp once it has rested for `kRestingFrames` frames; with `sharp`, at once.
-    QRegion Paint(std::span<const DrawItem> items, QSize size, bool sharp);
+    /// it is made sharp once it has rested for `kRestingFrames` frames; with `sharp`, at once. With `behind`, unless
+    /// `sharp`, a raster of a new size for a picture that has one already is made on the painting threads while frames
+    /// go on, that one standing in.
+    QRegion Paint(std::span<const DrawItem> items, QSize size, bool sharp, bool behind = false);
 
     /// Something drawn from a stand-in has yet to be made sharp: the next frames must be painted even if nothing moves.
     [[nodiscard]] bool Sharpening() const;
@@ -31,7 +33,8 @@ public:
     static constexpr size_t kRestingFrames = 3;
 
     /// The last item that hides the whole frame, below which nothing can be seen.
-    [[nodiscard]] std::optional<size_t> Cover(std::span<const DrawItem> items, QSize size, bool sharp);
+    [[nodiscard]] std::optional<size_t> Cover(std::span<const DrawItem> items, QSize size, bool sharp,
+                                              bool behind = false);
 
     /// Readies on this thread, one after the other, the pictures of the items that have no raster yet, until `budget`
     /// has passed, and at least one of them; once all are ready, starts making the rasters of those in a frame of that
@@ -44,6 +47,9 @@ public:
     [[nodiscard]] const QImage& Frame() const { return frame_; }
 
 private:
+    /// Keeps the rasters made behind the frames that are done, and waits for the rest with `wait`, or when some were
+    /// made for pictures new to the cache.
+    void KeepMadeBehind(bool wait);
     /// Marks in `changed_` the items that are new, and answers where the two frames differ.
     [[nodiscard]] QRegion Compare(std::span<const DrawItem> items);
     [[nodiscard]] bool Hides(const DrawItem& item, const QRect& area, bool exact);

@@ -83,11 +83,24 @@ struct RasterCache::Job {
     }
 };
 
-/// Rasters of pictures new to the cache, made on the threads while frames go on.
+/// Rasters made on the threads while frames go on.
 struct RasterCache::Behind {
-    std::vector<std::tuple<const Picture*, float, float>> keys;
+    std::vector<Key> keys;
     std::vector<Job> jobs;
     std::unique_ptr<PaintingThreads::Behind> work;
+    /// Made for pictures new to the cache, while the frame waits for them; otherwise while others stand in.
+    bool holds = false;
+
+    [[nodiscard]] bool Has(const Key& key, QSize pixels, const Look& look) const {
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            const Job& job = jobs[i];
+            if (keys[i] != key || job.pixels != pixels) continue;
+            if ((job.makesUntinted && job.untinted == look) ||
+                std::ranges::any_of(job.tints, [&](const auto& tint) { return tint.first == look; }))
+                return true;
+        }
+        return false;
+    }
 };
 
 RasterCache::RasterCache() = default;
@@ -110,15 +123,29 @@ RasterCache::Choice RasterCache::Choose(const DrawItem& item, QSize pixels, bool
     return {&family, onlyTintIsNew ? pixels : ZoomStep(item.size, pixels), look};
 }
 
-std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads) {
+std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads,
+                                        bool standIns) {
     std::vector<Job> jobs;
     /// The family of each job.
     std::vector<Family*> of;
     std::vector<Choice> choices;
+    auto later = std::make_unique<Behind>();
     for (const RasterRequest& request : requests) {
-        const auto [family, pixels, look] = choices.emplace_back(Choose(*request.item, request.pixels, request.exact));
+        auto& [family, pixels, look] = choices.emplace_back(Choose(*request.item, request.pixels, request.exact));
         if (Find(*family, pixels, look)) continue;
         const Look untinted = UntintedFor(*family->picture, look);
+        if (const Entry* standIn = standIns ? StandIn(*family, pixels, look) : nullptr) {
+            const Key key{family->picture.get(), request.item->size.x, request.item->size.y};
+            if (!later->Has(key, pixels, look) && !Pending(key, pixels, look)) {
+                const Entry* known = Find(*family, pixels, untinted);
+                Job& job = later->jobs.emplace_back(Job{family->picture, request.item->size, pixels, untinted, !known});
+                if (known) job.raster = known->raster;
+                if (look != untinted) job.tints.emplace_back(look, Raster{});
+                later->keys.push_back(key);
+            }
+            pixels = standIn->raster.pixels;
+            continue;
+        }
         size_t job = 0;
         while (job < jobs.size() &&
                !(of[job] == family && jobs[job].pixels == pixels && jobs[job].untinted == untinted))
@@ -153,6 +180,7 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
         entry.lastUsed = frame_;
         answers.push_back(entry.raster);
     }
+    Start(std::move(later), threads);
     return answers;
 }
 
@@ -175,14 +203,13 @@ std::vector<RasterRequest> RasterCache::Unknown(std::span<const RasterRequest> r
 }
 
 void RasterCache::MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads) {
-    KeepMadeBehind(true);
     const std::vector<RasterRequest> unknown = Unknown(requests);
     if (!unknown.empty()) (void)GetAll(unknown, threads);
 }
 
 void RasterCache::MakeNewBehind(std::span<const RasterRequest> requests, PaintingThreads& threads) {
-    KeepMadeBehind(true);
     auto behind = std::make_unique<Behind>();
+    behind->holds = true;
     // The largest first, so that the threads end near one another.
     std::vector<RasterRequest> unknown = Unknown(requests);
     std::ranges::stable_sort(unknown, std::greater(), [](const RasterRequest& request) {
@@ -195,32 +222,64 @@ void RasterCache::MakeNewBehind(std::span<const RasterRequest> requests, Paintin
         const Look untinted = UntintedFor(*item.picture, look);
         Job& job = behind->jobs.emplace_back(Job{item.picture, item.size, request.pixels, untinted, true});
         if (look != untinted) job.tints.emplace_back(look, Raster{});
-        (void)job.Prepare();
         behind->keys.emplace_back(item.picture.get(), item.size.x, item.size.y);
     }
+    Start(std::move(behind), threads);
+}
+
+void RasterCache::Start(std::unique_ptr<Behind> behind, PaintingThreads& threads) {
     if (behind->jobs.empty()) return;
+    for (Job& job : behind->jobs) (void)job.Prepare();
     behind->work = threads.Start(behind->jobs.size(), [jobs = behind->jobs.data()](size_t i) { jobs[i].Make(); });
-    behind_ = std::move(behind);
+    behind_.push_back(std::move(behind));
+}
+
+bool RasterCache::MakingNewBehind() const {
+    return std::ranges::any_of(behind_, [](const std::unique_ptr<Behind>& behind) { return behind->holds; });
+}
+
+bool RasterCache::Pending(const Key& key, QSize pixels, const Look& look) const {
+    return std::ranges::any_of(behind_,
+                               [&](const std::unique_ptr<Behind>& behind) { return behind->Has(key, pixels, look); });
 }
 
 bool RasterCache::KeepMadeBehind(bool wait) {
-    if (!behind_) return true;
-    if (!wait && !behind_->work->Done()) return false;
-    const std::unique_ptr<Behind> behind = std::move(behind_);
-    behind->work->Wait();
-    for (size_t i = 0; i < behind->jobs.size(); ++i) {
-        Job& job = behind->jobs[i];
-        Family& family = families_[behind->keys[i]];
-        family.picture = job.picture;
-        // A raster that the frames have made meanwhile stays.
-        const auto keep = [&](const Look& look, const Raster& raster) {
-            if (!Find(family, job.pixels, look))
-                Keep(family.entries.emplace_back(Entry{{{}, job.pixels, {}}, look}), raster);
-        };
-        keep(job.untinted, job.raster);
-        for (const auto& [look, raster] : job.tints) keep(look, raster);
+    for (auto next = behind_.begin(); next != behind_.end();) {
+        if (!wait && !(*next)->work->Done()) {
+            ++next;
+            continue;
+        }
+        const std::unique_ptr<Behind> behind = std::move(*next);
+        next = behind_.erase(next);
+        behind->work->Wait();
+        for (size_t i = 0; i < behind->jobs.size(); ++i) {
+            const Job& job = behind->jobs[i];
+            Family& family = families_[behind->keys[i]];
+            family.picture = job.picture;
+            // A raster that the frames have made meanwhile stays.
+            const auto keep = [&](const Look& look, const Raster& raster) {
+                if (!Find(family, job.pixels, look))
+                    Keep(family.entries.emplace_back(Entry{{{}, job.pixels, {}}, look}), raster);
+            };
+            if (job.makesUntinted) keep(job.untinted, job.raster);
+            for (const auto& [look, raster] : job.tints) keep(look, raster);
+        }
     }
-    return true;
+    return behind_.empty();
+}
+
+const RasterCache::Entry* RasterCache::StandIn(const Family& family, QSize pixels, const Look& look) {
+    const Entry* best = nullptr;
+    float bestDistance = 0;
+    for (const Entry& entry : family.entries) {
+        if (entry.look != look || entry.raster.image.isNull()) continue;
+        const float distance = std::abs(std::log(1.f * pixels.width() * pixels.height() /
+                                                 (entry.raster.pixels.width() * entry.raster.pixels.height())));
+        if (best && distance >= bestDistance) continue;
+        best = &entry;
+        bestDistance = distance;
+    }
+    return best;
 }
 
 RasterCache::Entry* RasterCache::Find(Family& family, QSize pixels, const Look& look) {

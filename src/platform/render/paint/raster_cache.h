@@ -37,8 +37,11 @@ public:
     [[nodiscard]] Raster Get(const DrawItem& item, QSize pixels, bool exact);
 
     /// What those calls of `Get`, one after the other, would answer; the rasters that they would make are made side
-    /// by side on the threads.
-    [[nodiscard]] std::vector<Raster> GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads);
+    /// by side on the threads. With `standIns`, one that a call would make for a picture that has a raster of another
+    /// size in that look is made on the threads behind the frames instead, and the nearest in size stands in for it
+    /// until `KeepMadeBehind` keeps it.
+    [[nodiscard]] std::vector<Raster> GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads,
+                                             bool standIns = false);
 
     /// Whether there is a raster of the item's picture at its size, of any number of pixels.
     [[nodiscard]] bool Knows(const DrawItem& item) const;
@@ -48,9 +51,11 @@ public:
     /// Starts making on the threads the rasters that `MakeNew` would make, and returns at once; the cache can be asked
     /// for anything meanwhile. `KeepMadeBehind` keeps them once they are made.
     void MakeNewBehind(std::span<const RasterRequest> requests, PaintingThreads& threads);
-    /// Keeps the rasters that `MakeNewBehind` started once every one is made, with `wait` waiting for them; but not one
-    /// of a size and look that the cache has made meanwhile. Answers whether none is left being made.
+    /// Keeps the rasters made behind the frames, those of each start once all of them are made, with `wait` waiting for
+    /// them; but not one of a size and look that the cache has made meanwhile. Answers whether none is left being made.
     bool KeepMadeBehind(bool wait);
+    /// Whether rasters that `MakeNewBehind` started are yet to be kept.
+    [[nodiscard]] bool MakingNewBehind() const;
 
     /// Forgets what has gone unused longest, once there is more than `budgetBytes`.
     void EndFrame(qsizetype budgetBytes);
@@ -76,6 +81,12 @@ private:
         Look look;
     };
 
+    using Key = std::tuple<const Picture*, float, float>;
+    void Start(std::unique_ptr<Behind> behind, PaintingThreads& threads);
+    /// Whether a raster of that size and look is being made behind the frames.
+    [[nodiscard]] bool Pending(const Key& key, QSize pixels, const Look& look) const;
+    /// The raster of the family in that look whose size is nearest, already made.
+    [[nodiscard]] static const Entry* StandIn(const Family& family, QSize pixels, const Look& look);
     /// The first request of each picture that has no raster yet, made exact.
     [[nodiscard]] std::vector<RasterRequest> Unknown(std::span<const RasterRequest> requests) const;
     [[nodiscard]] Choice Choose(const DrawItem& item, QSize pixels, bool exact);
@@ -85,12 +96,12 @@ private:
     void Keep(Entry& entry, const Raster& raster);
     void Evict(const std::function<bool(const Family&, const Entry&)>& unwanted);
 
-    std::map<std::tuple<const Picture*, float, float>, Family> families_;
+    std::map<Key, Family> families_;
     qsizetype bytes_ = 0;
     /// Let go since the allocator last gave its free pages back.
     qsizetype released_ = 0;
     int64_t frame_ = 0;
-    std::unique_ptr<Behind> behind_;
+    std::vector<std::unique_ptr<Behind>> behind_;
 };
 
 }  // namespace Vantrel
