@@ -3,6 +3,7 @@
 #include <numeric>
 #include <thread>
 
+#include "platform/render/paint/pixels.h"
 #include "platform/render/register.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_layout.h"
@@ -63,6 +64,10 @@ TEST_F(Rasters, ThreadsMakeWhatOneAfterTheOtherWouldHaveMade) {
             EXPECT_EQ(answer->margin, expected.margin);
             EXPECT_FALSE(answer->image.isNull());
             EXPECT_TRUE(answer->image == expected.image);
+            EXPECT_EQ(answer->core, expected.core);
+            if (answer->core) {
+                EXPECT_EQ(*answer->core, Pixels::OpaqueCore(answer->image));
+            }
         }
     }
 }

@@ -419,7 +419,7 @@ QRegion FramePainter::Covered(const DrawItem& item, const Raster& raster) {
         return {};
     }
     const auto [core, fresh] = cores_.try_emplace(raster.image.cacheKey());
-    if (fresh) core->second.rects = Pixels::OpaqueCore(raster.image);
+    if (fresh) core->second.rects = raster.core ? *raster.core : Pixels::OpaqueCore(raster.image);
     core->second.lastUsed = frames_;
     const QRect clipBox = ToQt(item.clip.box).toRect();
     const QPoint margin(raster.margin.width(), raster.margin.height());

@@ -31,12 +31,22 @@ QSize ZoomStep(Vec2 size, QSize pixels) {
 /// The look of the raster that a tinted one is made from.
 Look UntintedFor(const Picture& picture, const Look& look) { return {picture.TakesInk() ? look.color : Color()}; }
 
+/// The painter looks for the opaque middle of a picture at least this large, which hides what lies below it: it is
+/// found where the raster is made, on a painting thread, rather than in the frame that first paints it.
+constexpr qsizetype kLeastCorePixels = 64 * 64;
+
+void FindCore(Raster& raster) {
+    if (qsizetype{raster.image.width()} * raster.image.height() >= kLeastCorePixels)
+        raster.core = Pixels::OpaqueCore(raster.image);
+}
+
 Raster Untinted(const Picture& picture, Vec2 size, QSize pixels, Color ink, QImage image) {
     const QSize margin = Pixels::MarginFor(picture, size, pixels);
     Pixels::RasteriseInto(image, picture, size, pixels, margin, ink);
     Raster raster{std::move(image), pixels, margin};
     // An opaque image is copied rather than blended, and hides what lies behind it.
     if (Pixels::IsOpaque(raster.image)) raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+    FindCore(raster);
     return raster;
 }
 
@@ -45,7 +55,9 @@ Raster Tinted(const Picture& picture, const Raster& untinted, const Look& look, 
     image.reinterpretAsFormat(untinted.image.format());
     std::memcpy(image.bits(), untinted.image.constBits(), untinted.image.sizeInBytes());
     Pixels::Tint(image, {picture.TakesInk() ? Color() : look.color, look.brightness, look.saturation});
-    return {std::move(image), untinted.pixels, untinted.margin};
+    Raster raster{std::move(image), untinted.pixels, untinted.margin};
+    FindCore(raster);
+    return raster;
 }
 
 }  // namespace

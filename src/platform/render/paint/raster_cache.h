@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -16,6 +18,8 @@ struct Raster {
     QImage image;
     /// The picture's box has this size, and lies `margin` inside the image.
     QSize pixels, margin;
+    /// The opaque middle of the image (`Pixels::OpaqueCore`), found by the thread that made it; none for a small image.
+    std::optional<std::array<QRect, 2>> core;
 };
 
 /// A call of `RasterCache::Get` to come.
