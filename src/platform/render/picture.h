@@ -20,6 +20,9 @@ public:
     /// Makes, on the main thread, what painting needs of the toolkit's font engines, which belong to the thread that
     /// uses them first. The painter calls it before a picture is painted on another thread.
     virtual void Ready() const {}
+    /// Whether, once ready, it may be painted on another thread while the main thread goes on shaping texts; not if its
+    /// painting uses a font engine of the main thread.
+    [[nodiscard]] virtual bool PaintsBesideShaping() const { return true; }
 
     /// The size it was designed at, in units.
     [[nodiscard]] Vec2 NaturalSize() const { return naturalSize_; }

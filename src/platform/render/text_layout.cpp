@@ -58,7 +58,7 @@ public:
     }
 
     /// Finds the glyphs of every line and makes their outlines: painting then only puts them together, and uses a font
-    /// engine for pictograms alone, so that it may go on while this thread shapes other texts.
+    /// engine for pictograms alone, so that a text without any may be painted while this thread shapes other texts.
     void Ready() const override {
         if (std::exchange(ready_, true)) return;
         for (int i = 0; i < layout_.lineCount(); ++i) {
@@ -73,10 +73,18 @@ public:
                     glyphs_.push_back({origin, span.color, glyphs, Fonts::IsColorFont(glyphs.rawFont())});
             }
         }
-        for (const Glyphs& glyphs : glyphs_) {
+        for (Glyphs& glyphs : glyphs_) {
+            pictograms_ = pictograms_ || glyphs.pictograms;
             if (glyphs.pictograms) continue;
-            for (const quint32 glyph : glyphs.run.glyphIndexes()) (void)Fonts::GlyphPath(glyphs.run.rawFont(), glyph);
+            const QRawFont font = glyphs.run.rawFont();
+            for (const quint32 glyph : glyphs.run.glyphIndexes())
+                glyphs.outlines.push_back(Fonts::GlyphPath(font, glyph));
         }
+    }
+
+    bool PaintsBesideShaping() const override {
+        Ready();
+        return !pictograms_;
     }
 
     Rect CaretRect(size_t byteIndex) const override {
@@ -100,13 +108,10 @@ public:
         std::vector<QPainterPath> shapes;
         for (const Glyphs& glyphs : glyphs_) {
             QPainterPath& shape = shapes.emplace_back();
-            if (glyphs.pictograms) continue;
-            const QRawFont font = glyphs.run.rawFont();
-            const auto indexes = glyphs.run.glyphIndexes();
-            const auto positions = glyphs.run.positions();
             shape.setFillRule(Qt::WindingFill);
-            for (int i = 0; i < indexes.size(); ++i)
-                shape.addPath(Fonts::GlyphPath(font, indexes[i]).translated(glyphs.origin + positions[i]));
+            const auto positions = glyphs.run.positions();
+            for (size_t i = 0; i < glyphs.outlines.size(); ++i)
+                shape.addPath(glyphs.outlines[i].translated(glyphs.origin + positions[static_cast<int>(i)]));
         }
         painter.scale(Scale(), Scale());
         // Outlines and shadows shrink with the text, so they are measured against its full size.
@@ -144,6 +149,8 @@ private:
         QGlyphRun run;
         /// In the colour font, whose glyphs are drawn rather than filled.
         bool pictograms = false;
+        /// The outline of each glyph of the others, made on the main thread, so that painting uses no font engine.
+        std::vector<QPainterPath> outlines;
     };
 
     float Scale() const { return size_ / kShapingSize; }
@@ -262,7 +269,7 @@ private:
     std::vector<Span> spans_;
     QTextLayout layout_;
     mutable std::vector<Glyphs> glyphs_;
-    mutable bool ready_ = false;
+    mutable bool ready_ = false, pictograms_ = false;
 };
 
 }  // namespace

@@ -204,7 +204,8 @@ bool FramePainter::ReadyNew(std::span<const DrawItem> items, QSize size, std::ch
             readied = true;
             late = std::chrono::steady_clock::now() >= end;
         }
-        if (!PixelBounds(item).intersects(whole)) continue;
+        // What paints with a font engine of this thread is made in the frame, while this thread waits.
+        if (!PixelBounds(item).intersects(whole) || !item.picture->PaintsBesideShaping()) continue;
         const QSize raster = RasterSize(item);
         unknown.push_back({&item, raster, true});
         pixels += static_cast<size_t>(raster.width()) * raster.height();

@@ -146,7 +146,8 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
         auto& [family, pixels, look] = choices.emplace_back(Choose(*request.item, request.pixels, request.exact));
         if (Find(*family, pixels, look)) continue;
         const Look untinted = UntintedFor(*family->picture, look);
-        if (const Entry* standIn = standIns ? StandIn(*family, pixels, look) : nullptr) {
+        const bool behind = standIns && family->picture->PaintsBesideShaping();
+        if (const Entry* standIn = behind ? StandIn(*family, pixels, look) : nullptr) {
             const Key key{family->picture.get(), request.item->size.x, request.item->size.y};
             if (!later->Has(key, pixels, look) && !Pending(key, pixels, look)) {
                 const Entry* known = Find(*family, pixels, untinted);

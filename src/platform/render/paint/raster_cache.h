@@ -43,7 +43,7 @@ public:
     /// What those calls of `Get`, one after the other, would answer; the rasters that they would make are made side
     /// by side on the threads. With `standIns`, one that a call would make for a picture that has a raster of another
     /// size in that look is made on the threads behind the frames instead, and the nearest in size stands in for it
-    /// until `KeepMadeBehind` keeps it.
+    /// until `KeepMadeBehind` keeps it; unless the picture cannot be painted beside the main thread's shaping.
     [[nodiscard]] std::vector<Raster> GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads,
                                              bool standIns = false);
 
