@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "client/chip_boost.h"
 #include "client/game_client.h"
 #include "client/player_controller.h"
 #include "core/model/lobby.h"
@@ -113,6 +114,38 @@ class GetMatchTableInfo final : public InstantAction {
         matchId = match->Id;
         tileSwapPromptRequired = match->TileSwapPrompt;
         isMasked = lobby.lobbyMasked;
+    }
+};
+
+/// What the local player's win boost cost at the table, by the picker's rule for its lobby when the match began: a
+/// token for the largest while one is held, else its gems, or nothing for a free boost and for none. A match left void
+/// gives that back, so the token that paid is held again when the result asks.
+class GetChipBoostPayment final : public InstantAction {
+    Var<int> gemCost;
+    FlowEvent paidInGems, paidByToken, paidNothing;
+
+    void Describe(Fields& f) override {
+        f("gemCost", gemCost)("paidInGems", paidInGems)("paidByToken", paidByToken)("paidNothing", paidNothing);
+    }
+    void Work() override {
+        gemCost = 0;
+        const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
+        const Ref<GameClient> client = GameClient::Current;
+        const Ref<Kestova::PlayerController> player = client ? client->Player : nullptr;
+        const std::shared_ptr<model::Table> table = match ? match->Table() : nullptr;
+        const int boost = match && match->HumanPlayer ? static_cast<int>(match->HumanPlayer->ChipBoost) : 0;
+        if (!player || !table || !table->tableLobby || boost <= 0) return Send(paidNothing);
+        const model::Lobby& lobby = *table->tableLobby;
+        const WinBoostRush rush = FindWinBoostRush(lobby, client->GameConfig.get(), match->MatchCreatedDate);
+        for (const ChipBoostOffer& offer :
+             ChipBoostOffers(ChipBoostPrices(lobby, rush), rush.on, player->WinBoostTokens())) {
+            if (offer.choice.chipBoost != boost) continue;
+            if (offer.tier == ChipBoostTier::Token || offer.tier == ChipBoostTier::TokenRush) return Send(paidByToken);
+            if (offer.gemCost <= 0) break;
+            gemCost = static_cast<int>(offer.gemCost);
+            return Send(paidInGems);
+        }
+        Send(paidNothing);
     }
 };
 
@@ -237,7 +270,7 @@ void RegisterMatchActions(Registry& registry) {
     registry.Add<HudStep<&MatchOverlayScreenController::HideAllTimers>>("HideAllTimers");
     registry.Add<IsPlayerTurn>().Add<IsActionDoneByPlayer>();
     registry.Add<UpdatePlayerCardsWithBomb>().Add<UnmaskPlayers>();
-    registry.Add<CheckMatchEnded>().Add<GetMatchTableInfo>();
+    registry.Add<CheckMatchEnded>().Add<GetMatchTableInfo>().Add<GetChipBoostPayment>();
     registry.Add<ExtractLogicTiming>().Add<RequestSendEmote>();
     registry.Add<OpenGameEndScreen>();
 }
