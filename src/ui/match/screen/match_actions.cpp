@@ -121,14 +121,12 @@ class GetMatchTableInfo final : public InstantAction {
 /// token for the largest while one is held, else its gems, or nothing for a free boost and for none. A match left void
 /// gives that back, so the token that paid is held again when the result asks.
 class GetChipBoostPayment final : public InstantAction {
-    Var<int> gemCost;
     FlowEvent paidInGems, paidByToken, paidNothing;
 
     void Describe(Fields& f) override {
-        f("gemCost", gemCost)("paidInGems", paidInGems)("paidByToken", paidByToken)("paidNothing", paidNothing);
+        f("paidInGems", paidInGems)("paidByToken", paidByToken)("paidNothing", paidNothing);
     }
     void Work() override {
-        gemCost = 0;
         const Ref<AbBaseMatchController> match = AbBaseMatchController::Current;
         const Ref<GameClient> client = GameClient::Current;
         const Ref<Kestova::PlayerController> player = client ? client->Player : nullptr;
@@ -141,9 +139,7 @@ class GetChipBoostPayment final : public InstantAction {
              ChipBoostOffers(ChipBoostPrices(lobby, rush), rush.on, player->WinBoostTokens())) {
             if (offer.choice.chipBoost != boost) continue;
             if (offer.tier == ChipBoostTier::Token || offer.tier == ChipBoostTier::TokenRush) return Send(paidByToken);
-            if (offer.gemCost <= 0) break;
-            gemCost = static_cast<int>(offer.gemCost);
-            return Send(paidInGems);
+            return Send(offer.gemCost > 0 ? paidInGems : paidNothing);
         }
         Send(paidNothing);
     }
