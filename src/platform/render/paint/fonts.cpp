@@ -1,10 +1,13 @@
 #include "platform/render/paint/fonts.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextLayout>
+#include <cmath>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
@@ -68,9 +71,25 @@ QImage Fonts::Pictogram(const QString& characters) {
 
     image = QImage(kPictogramSide, kPictogramSide, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    // Each glyph's bitmap is placed where the painter's text would place it. The painter's own drawing of text would
+    // also copy the bitmap into an image of the font engine's that grows by copying itself whole into one twice as
+    // large: a pictogram now and then would take many times as long as the others, and that image would hold them all.
+    QTextLayout layout(characters, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
     QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(QPoint(0, kPictogramBaseline), characters);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = raw.boundingRect(glyphs[i]);
+            const QPointF at = positions[i] + QPointF(0, kPictogramBaseline - line.ascent());
+            painter.drawImage(QPoint(static_cast<int>(std::floor(at.x() + box.x())), qRound(at.y() + box.y())),
+                              raw.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing));
+        }
+    }
     painter.end();
     return image;
 }
