@@ -22,7 +22,12 @@ QThreadPool& Pool() { return *QThreadPool::globalInstance(); }
 }  // namespace
 
 PaintingThreads::PaintingThreads()
-    : helpers_(std::clamp(std::min(QThread::idealThreadCount() - 1, Pool().maxThreadCount()), 0, kMostHelpers)) {}
+    : helpers_(std::clamp(std::min(QThread::idealThreadCount() - 1, Pool().maxThreadCount()), 0, kMostHelpers)) {
+    // What is made behind the frames takes as many of the pool's threads as `Width` tells, and a frame's own work
+    // as many again: were the pool no larger, a frame would wait for rasters that it does not need, made on the
+    // threads that it asks for. On one core the pool has but one thread of its own.
+    Pool().setMaxThreadCount(std::max(Pool().maxThreadCount(), 2 * Width()));
+}
 
 void PaintingThreads::ForEach(size_t count, const std::function<void(size_t)>& job, size_t pixels) {
     const int helpers =
