@@ -3,6 +3,7 @@
 #include <numeric>
 #include <thread>
 
+#include "platform/render/display.h"
 #include "platform/render/paint/pixels.h"
 #include "platform/render/register.h"
 #include "platform/render/sprite.h"
@@ -100,6 +101,33 @@ TEST_F(Rasters, ANewSizeIsMadeBehindWhileTheNearestStandsIn) {
         EXPECT_EQ(made[i].pixels, requests[i].pixels) << i;
         EXPECT_TRUE(made[i].image == expected[i].image) << i;
     }
+}
+
+// A picture first seen at a small part of its size, as in the first frame of a zoom from small, gets its first raster
+// at its usual size; the zoom's frames are drawn from it, and make nothing, until a size larger than it or the exact
+// one at rest is asked for.
+TEST_F(Rasters, WhatZoomsInFromSmallIsDrawnFromItsUsualRaster) {
+    const SharedPicture button = Sprite::Find("kit/button_main")->Art();
+    const DrawItem item = Item(button, {200, 80});
+    const QSize usual = QSizeF(200 * Display::Scale(), 80 * Display::Scale()).toSize();
+    EXPECT_EQ(RasterCache::FirstSize(item, usual / 8), usual);
+    EXPECT_EQ(RasterCache::FirstSize(item, usual * 0.6), usual * 0.6);
+    EXPECT_EQ(RasterCache::FirstSize(item, usual * 2), usual * 2);
+
+    RasterCache cache;
+    PaintingThreads threads;
+    (void)cache.Get(item, usual, true);
+    const std::vector<RasterRequest> zooming = {{&item, usual / 8, false}, {&item, usual / 3, false}};
+    for (const Raster& raster : cache.GetAll(zooming, threads, true)) EXPECT_EQ(raster.pixels, usual);
+    EXPECT_FALSE(cache.MakingNewBehind());
+    EXPECT_TRUE(cache.KeepMadeBehind(false));
+
+    const std::vector<RasterRequest> resting = {{&item, usual / 3, true}, {&item, usual * 2, false}};
+    for (const Raster& raster : cache.GetAll(resting, threads, true)) EXPECT_EQ(raster.pixels, usual);
+    EXPECT_TRUE(cache.KeepMadeBehind(true));
+    const std::vector<Raster> made = cache.GetAll(resting, threads, true);
+    EXPECT_EQ(made[0].pixels, usual / 3);
+    EXPECT_GT(made[1].pixels.width(), usual.width() * 3 / 2);
 }
 
 TEST_F(Rasters, EveryJobRunsOnceAndAFailureReachesTheCaller) {

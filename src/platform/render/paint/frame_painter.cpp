@@ -206,7 +206,7 @@ bool FramePainter::ReadyNew(std::span<const DrawItem> items, QSize size, std::ch
         }
         // What paints with a font engine of this thread is made in the frame, while this thread waits.
         if (!PixelBounds(item).intersects(whole) || !item.picture->PaintsBesideShaping()) continue;
-        const QSize raster = RasterSize(item);
+        const QSize raster = RasterCache::FirstSize(item, RasterSize(item)).boundedTo({kLargestRaster, kLargestRaster});
         unknown.push_back({&item, raster, true});
         pixels += static_cast<size_t>(raster.width()) * raster.height();
     }

@@ -149,7 +149,12 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
         const bool behind = standIns && family->picture->PaintsBesideShaping();
         if (const Entry* standIn = behind ? StandIn(*family, pixels, look) : nullptr) {
             const Key key{family->picture.get(), request.item->size.x, request.item->size.y};
-            if (!later->Has(key, pixels, look) && !Pending(key, pixels, look)) {
+            // Something that moves drawn smaller than a raster that it has is drawn from that raster: what zooms in
+            // from small, or out to nothing, needs no raster for each step, which would be made behind the frames
+            // only to be left behind by the zoom.
+            const bool reduces = !request.exact && standIn->raster.pixels.width() >= request.pixels.width() &&
+                                 standIn->raster.pixels.height() >= request.pixels.height();
+            if (!reduces && !later->Has(key, pixels, look) && !Pending(key, pixels, look)) {
                 const Entry* known = Find(*family, pixels, untinted);
                 Job& job = later->jobs.emplace_back(Job{family->picture, request.item->size, pixels, untinted, !known});
                 if (known) job.raster = known->raster;
@@ -195,6 +200,12 @@ std::vector<Raster> RasterCache::GetAll(std::span<const RasterRequest> requests,
     }
     Start(std::move(later), threads);
     return answers;
+}
+
+QSize RasterCache::FirstSize(const DrawItem& item, QSize pixels) {
+    const Vec2 usual = item.size * Display::Scale();
+    if (pixels.width() >= usual.x * kMostReduced || pixels.height() >= usual.y * kMostReduced) return pixels;
+    return QSizeF(usual.x, usual.y).toSize().expandedTo({1, 1});
 }
 
 bool RasterCache::Knows(const DrawItem& item) const {

@@ -43,10 +43,15 @@ public:
     /// What those calls of `Get`, one after the other, would answer; the rasters that they would make are made side
     /// by side on the threads. With `standIns`, one that a call would make for a picture that has a raster of another
     /// size in that look is made on the threads behind the frames instead, and the nearest in size stands in for it
-    /// until `KeepMadeBehind` keeps it; unless the picture cannot be painted beside the main thread's shaping.
+    /// until `KeepMadeBehind` keeps it; unless the picture cannot be painted beside the main thread's shaping. A
+    /// request that need not be exact and that the stand-in is no smaller than makes nothing.
     [[nodiscard]] std::vector<Raster> GetAll(std::span<const RasterRequest> requests, PaintingThreads& threads,
                                              bool standIns = false);
 
+    /// The size of the first raster of a picture drawn at `pixels`, made before the frame that shows it: its usual size
+    /// where it is drawn at a small part of that, as in the first frames of a zoom from small, which are drawn from
+    /// it until the picture rests (`GetAll` with `standIns`); otherwise `pixels`.
+    [[nodiscard]] static QSize FirstSize(const DrawItem& item, QSize pixels);
     /// Whether there is a raster of the item's picture at its size, of any number of pixels.
     [[nodiscard]] bool Knows(const DrawItem& item) const;
     /// Makes side by side, as `GetAll` would, the rasters of the requests whose pictures have none yet at any size, for
