@@ -40,9 +40,9 @@ struct Credit {
 };
 
 /// Every request by which the local server credits or charges the player (requests/rewards.cpp, shop.cpp, tokens.cpp,
-/// private_rooms.cpp, and the join whose match pays for its seat), each by the screens through which a player sends
-/// it. A boss's rewards come with the end of the match that beats it, whose seat is the request cut; the header's "+"
-/// only open the shop.
+/// profile.cpp, private_rooms.cpp, and the join whose match pays for its seat and its boost), each by the screens
+/// through which a player sends it. A boss's rewards come with the end of the match that beats it, whose seat is the
+/// request cut; the header's "+" only open the shop.
 constexpr Credit kCredits[] = {
     {"a gem exchange", "RequestExchangeCurrency", "server set playerGems 200\n",
      "tap \"Main Menu Header Screen/[Chip Balance]\"\n"
@@ -158,6 +158,40 @@ constexpr Credit kCredits[] = {
      "server deal 0 \"2C 3C 4C 5C 6C 7C 8C 9C 6D 7D 8D 9D TH JH QH KH 2S 3S 4S 5S\"\n",
      "tap \"[Player Modes]/=@bawang.title.label\"\n", "Bawang Screen/[4P Btn]", "Melds Screen", Credit::ByThePlayer, "",
      true},
+    // A boost is paid for as its match begins, in gems or by a boost token.
+    {"a boost bought", "RequestJoinTable",
+     "server fill 2\n"
+     "server deal 0 \"2C 3C 4C 5C 6C 7C 8C 9C 6D 7D 8D 9D TH JH QH KH 2S 3S 4S 5S\"\n",
+     "tap \"Main Menu Screen/[3P Mode]\"\n"
+     "tap \"Lobby Screen/Stone\"\n"
+     "wait \"Chip Boost Screen\"\n"
+     "tap \"Chip Boost Screen/[Gem Boost Btn]*#1\"\n",
+     "Chip Boost Screen/[Start Btn]", "Melds Screen", Credit::ByThePlayer, "", true},
+    {"a boost token", "RequestJoinTable",
+     "server set playerChipBoostToken 2\n"
+     "server fill 2\n"
+     "server deal 0 \"2C 3C 4C 5C 6C 7C 8C 9C 6D 7D 8D 9D TH JH QH KH 2S 3S 4S 5S\"\n",
+     "tap \"Main Menu Screen/[3P Mode]\"\n"
+     "tap \"Lobby Screen/Stone\"\n"
+     "wait \"Chip Boost Screen/[Max Boost Btn]*/[Chosen]\"\n",
+     "Chip Boost Screen/[Start Btn]", "Melds Screen", Credit::ByThePlayer, "", true},
+    // The first new name is free; the next is paid for in gems.
+    {"a new name", "RequestSetName", "",
+     "tap \"Main Menu Header Screen/[Player Avatar]\"\n"
+     "wait \"PlayerProfileScreen/[Player Frame Avatar]\"\n"
+     "tap \"PlayerProfileScreen/[PlayerNameEdit]\"\n"
+     "tap \"Guest Register Screen/[Input Field]\"\n"
+     "key Ctrl+A\n"
+     "type Robin88\n",
+     "Guest Register Screen/[Submit Btn]", "PlayerProfileScreen/=Robin88", Credit::ByThePlayer,
+     "tap \"Main Menu Header Screen/[Player Avatar]\"\n"
+     "wait \"PlayerProfileScreen/[Player Frame Avatar]\"\n"
+     "tap \"PlayerProfileScreen/[PlayerNameEdit]\"\n"
+     "tap \"Guest Register Screen/[Input Field]\"\n"
+     "key Ctrl+A\n"
+     "type Robin77\n"
+     "tap \"Guest Register Screen/[Submit Btn]\"\n"
+     "gone \"Guest Register Screen\"\n"},
 };
 
 enum class Moment { None, Arrived, Applied, Answered };
