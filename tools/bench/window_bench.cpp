@@ -164,7 +164,8 @@ struct Opening {
 
     void Add(const ShownFrame& frame) {
         work.Add(frame.workSeconds);
-        gaps.Add(frame.sinceLastSeconds);
+        // A frame that an idle one paced comes two frames after it on purpose.
+        if (!frame.paced) gaps.Add(frame.sinceLastSeconds);
         paint.Add(frame.paintSeconds);
     }
 };

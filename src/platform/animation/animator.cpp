@@ -121,8 +121,17 @@ void Animator::Update(float seconds) {
     // A state that has ended holds its last pose without insisting on it. A loop, which is idle motion that may run
     // for as long as a screen stays open, shows its pose in every other frame at most, and only once the pose has
     // moved far enough to be seen: a sheen or a pulse looks the same, and the screen below it is painted less often.
-    if (state_->loop ? IsPoseFrame() && PoseChanges() : before < state_->length) Show();
-    if (entry == entries_) RaiseEvents(first ? -1 : before, time_);
+    if (!state_->loop) {
+        if (before < state_->length) Show();
+    } else if (IsPoseFrame() && PoseChanges()) {
+        const uint64_t changesBefore = Node::ChangeCount();
+        Show();
+        Node::CountPoseChanges(Node::ChangeCount() - changesBefore);
+    }
+    if (entry != entries_) return;
+    // A state that plays, or a loop's events, are on time only if every frame comes.
+    if (!state_->loop ? before < state_->length : !state_->events.empty()) Loop::WantNextFrame();
+    RaiseEvents(first ? -1 : before, time_);
     if (entry != entries_ || state_->loop || time_ < state_->length || state_->next.empty()) return;
     const AnimationState* next = States().Find(state_->next);
     Enter(next == &States().list->front() ? resting_ : next);

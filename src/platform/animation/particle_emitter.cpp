@@ -80,6 +80,7 @@ void ParticleEmitter::Step() {
         emittedFor_ += seconds;
         emitting_ = duration <= 0 || emittedFor_ < duration;
     }
+    if (emitting_ || !particles_.empty()) Loop::WantNextFrame();
     if (particles_.empty()) return;
 
     const float kept = std::exp(-drag * seconds);

@@ -1,6 +1,7 @@
 #include "platform/base/loop.h"
 
 #include <array>
+#include <limits>
 #include <mutex>
 
 #include "platform/base/engine_local.h"
@@ -30,11 +31,22 @@ struct LoopState {
     std::mutex postedMutex;
     std::vector<std::pair<Owner, std::function<void()>>> posted;
     std::vector<std::shared_ptr<Timer::State>> timers;
+    /// The real time by which the frame's asks want the next frame.
+    double wantedBy = std::numeric_limits<double>::infinity();
+    std::mutex wakerMutex;
+    std::function<void()> waker;
     bool quit = false;
 };
 EngineLocal<LoopState> loop;
 
 double NowOn(Clock clock) { return clock == Clock::Game ? Time::Now() : Time::RealNow(); }
+
+/// The real seconds from now until a timer is due; game time moves at its scale, and not at all at a scale of 0.
+double RealSecondsUntil(const Timer::State& timer) {
+    const double seconds = timer.due - NowOn(timer.clock);
+    if (timer.clock == Clock::Real || seconds <= 0) return seconds;
+    return Time::Scale() > 0 ? seconds / Time::Scale() : std::numeric_limits<double>::infinity();
+}
 
 void RunPosted() {
     decltype(loop->posted) batch;
@@ -58,6 +70,7 @@ void RunTimers() {
         LogIfThrows("a timer", timer.call);
     }
     std::erase_if(timers, [](const auto& timer) { return timer->over; });
+    for (const auto& timer : timers) Loop::WantFrameWithin(RealSecondsUntil(*timer));
 }
 
 }  // namespace
@@ -66,6 +79,7 @@ Signal<>& Loop::On(Phase phase) { return loop->phases[static_cast<int>(phase)]; 
 
 void Loop::Step(double realSeconds) {
     Time::Advance(realSeconds);
+    loop->wantedBy = std::numeric_limits<double>::infinity();
     for (int phase = 0; phase < kPhaseCount; ++phase) {
         if (static_cast<Phase>(phase) == Phase::Posted) {
             RunPosted();
@@ -73,6 +87,26 @@ void Loop::Step(double realSeconds) {
         }
         loop->phases[phase].Raise();
     }
+    const std::scoped_lock lock(loop->postedMutex);
+    if (!loop->posted.empty()) WantNextFrame();
+}
+
+void Loop::WantFrameWithin(double seconds) {
+    loop->wantedBy = std::min(loop->wantedBy, Time::RealNow() + std::max(seconds, 0.0));
+}
+
+void Loop::WantNextFrame() { WantFrameWithin(0); }
+
+double Loop::FrameWantedWithin() { return std::max(loop->wantedBy - Time::RealNow(), 0.0); }
+
+void Loop::Wake() {
+    const std::scoped_lock lock(loop->wakerMutex);
+    if (loop->waker) loop->waker();
+}
+
+void Loop::SetWaker(std::function<void()> waker) {
+    const std::scoped_lock lock(loop->wakerMutex);
+    loop->waker = std::move(waker);
 }
 
 void Loop::RequestQuit() { loop->quit = true; }
@@ -80,8 +114,11 @@ void Loop::RequestQuit() { loop->quit = true; }
 bool Loop::QuitRequested() { return loop->quit; }
 
 void Dispatcher::Post(Owner owner, std::function<void()> work) {
-    const std::scoped_lock lock(loop->postedMutex);
-    loop->posted.emplace_back(owner, std::move(work));
+    {
+        const std::scoped_lock lock(loop->postedMutex);
+        loop->posted.emplace_back(owner, std::move(work));
+    }
+    Loop::Wake();
 }
 
 Timer Timer::After(Owner owner, double seconds, std::function<void()> call, Clock clock) {
@@ -90,8 +127,10 @@ Timer Timer::After(Owner owner, double seconds, std::function<void()> call, Cloc
 
 Timer Timer::Every(Owner owner, double firstSeconds, double period, std::function<void()> call, Clock clock) {
     Timer timer;
-    timer.state_ =
+    const auto& state =
         loop->timers.emplace_back(new State{owner, clock, NowOn(clock) + firstSeconds, period, std::move(call)});
+    timer.state_ = state;
+    Loop::WantFrameWithin(RealSecondsUntil(*state));
     return timer;
 }
 

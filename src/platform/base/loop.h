@@ -28,6 +28,22 @@ namespace Loop {
 /// Runs one frame that lasted so long.
 void Step(double realSeconds);
 
+/// Asks for a frame within so many seconds of real time from now: something waits on the clock and would be late if
+/// the loop paused longer. A window may leave more than a frame between its frames while nothing asks for one sooner;
+/// the asks of a frame hold until the next starts.
+void WantFrameWithin(double seconds);
+/// Asks for the next frame without a pause: something moves or waits in a way that only stepping tells.
+void WantNextFrame();
+/// The soonest that the last frame asked for the next, in seconds of real time from that frame's start; infinite when
+/// nothing asked.
+[[nodiscard]] double FrameWantedWithin();
+
+/// Something came from outside the frames (input, a message from the network, work posted from another thread): the
+/// window steps at the next frame rather than after a pause. Any thread may call it.
+void Wake();
+/// The window's part of `Wake`: it must be safe to call from any thread. Empty to take it back.
+void SetWaker(std::function<void()> waker);
+
 void RequestQuit();
 [[nodiscard]] bool QuitRequested();
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/loop.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
 
@@ -25,7 +26,10 @@ public:
 
     virtual void Send(const std::string& text) = 0;
 
-    void Receive(Arrival arrival) { inbox_.push_back(std::move(arrival)); }
+    void Receive(Arrival arrival) {
+        inbox_.push_back(std::move(arrival));
+        Loop::Wake();
+    }
     [[nodiscard]] std::optional<Arrival> Next() {
         if (inbox_.empty()) return std::nullopt;
         Arrival next = std::move(inbox_.front());

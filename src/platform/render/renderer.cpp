@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/base/engine_local.h"
+#include "platform/base/loop.h"
 #include "platform/render/display.h"
 #include "platform/render/drawable.h"
 #include "platform/render/graphics.h"
@@ -84,6 +85,8 @@ int64_t Paint(bool sharp, double readyingSeconds = 0) {
                                      std::chrono::duration<double>(readyingSeconds)))) {
         ++state->held;
         state->settled = false;
+        // The new screen shows as soon as its pictures are ready.
+        Loop::WantNextFrame();
         return 0;
     }
     state->held = 0;

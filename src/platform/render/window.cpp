@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <QBackingStore>
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,23 +9,34 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <csignal>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/base/loop.h"
 #include "platform/render/display.h"
 #include "platform/render/paint/pixels.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/input.h"
+#include "platform/scene/node.h"
 #include "platform/scene/world.h"
 
 namespace Vantrel {
 namespace {
 
 constexpr QSize kFirstSize{1280, 720}, kLeastSize{640, 360}, kIconPixels{128, 128};
-constexpr int kFrameMilliseconds = 16;
+constexpr double kFrameSeconds = 0.016;
+/// Where a frame changed nothing but the poses of loops, and nothing asks for a frame sooner, the next comes a frame
+/// later: loops show a pose in every other frame at most, and nothing else moves. Input, a message or work posted from
+/// another thread brings the next frame back to its time.
+constexpr double kIdleFrameSeconds = 0.033;
+constexpr QEvent::Type kWakeEvent = QEvent::User;
 /// Half a frame for readying new pictures, in each frame that a screen with many of them takes to come in.
 constexpr double kReadyingSeconds = 0.008;
 constexpr float kAnglePerNotch = 120;
@@ -55,8 +67,13 @@ public:
         setMinimumSize(kLeastSize);
         resize(kFirstSize.scaled(kFirstSize.boundedTo(screen()->availableSize()), Qt::KeepAspectRatio));
         sinceLastFrame_.start();
-        startTimer(kFrameMilliseconds, Qt::PreciseTimer);
+        Loop::SetWaker([this] {
+            if (QThread::currentThread() == thread()) return Wake();
+            if (!wakePosted_.exchange(true)) QCoreApplication::postEvent(this, new QEvent(kWakeEvent));
+        });
+        StepIn(kFrameSeconds);
     }
+    ~GameWindow() override { Loop::SetWaker({}); }
 
 private:
     using Type = InputEvent::Type;
@@ -64,13 +81,24 @@ private:
     bool event(QEvent* event) override {
         switch (event->type()) {
             case QEvent::Timer: Step(); break;
-            case QEvent::Expose: uncovered_ = true; break;
+            case kWakeEvent:
+                wakePosted_ = false;
+                Wake();
+                break;
+            case QEvent::Expose:
+                uncovered_ = true;
+                Wake();
+                break;
+            case QEvent::Resize: Wake(); return QWindow::event(event);
             case QEvent::Close:
                 Loop::RequestQuit();
                 event->ignore();
                 break;
             case QEvent::FocusIn:
-            case QEvent::FocusOut: World::Current().SetFocused(event->type() == QEvent::FocusIn); break;
+            case QEvent::FocusOut:
+                World::Current().SetFocused(event->type() == QEvent::FocusIn);
+                Wake();
+                break;
             case QEvent::MouseMove: Point(Type::PointerMove, static_cast<QMouseEvent&>(*event)); break;
             case QEvent::MouseButtonPress: Point(Type::PointerDown, static_cast<QMouseEvent&>(*event)); break;
             case QEvent::MouseButtonRelease: Point(Type::PointerUp, static_cast<QMouseEvent&>(*event)); break;
@@ -88,6 +116,8 @@ private:
     void Step() {
         // A component that waits on the toolkit's queue must not start a frame inside its own.
         if (std::exchange(stepping_, true)) return;
+        woken_ = false;
+        const uint64_t changes = Node::ChangeCount(), poseChanges = Node::PoseChangeCount();
         const QSize pixels = size() * devicePixelRatio();
         Display::SetSize(pixels.width(), pixels.height());
         World::Current().SetPaused(windowStates().testFlag(Qt::WindowMinimized));
@@ -95,7 +125,7 @@ private:
         const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
         sinceLastFrame_.start();
         Loop::Step(seconds);
-        ShownFrame shown{.sinceLastSeconds = seconds};
+        ShownFrame shown{.sinceLastSeconds = seconds, .paced = dueAt_ > kFrameSeconds};
         const double stepped = sinceLastFrame_.nsecsElapsed() / 1e9;
         if (isExposed()) LogIfThrows("painting", [&] { shown.paintedPixels = Present(); });
         if (std::exchange(textWanted_, Input::TextWanted()) != textWanted_) OfferInputMethod();
@@ -104,7 +134,21 @@ private:
         if (shown.paintedPixels > 0 && !std::exchange(firstShown_, true)) Log::Info("The first frame is shown");
         frameShown->Raise(shown);
         if (Loop::QuitRequested() || interrupted) QCoreApplication::exit();
+        const bool idle = !woken_ && Node::ChangeCount() - changes == Node::PoseChangeCount() - poseChanges;
+        StepIn(idle ? std::clamp(Loop::FrameWantedWithin(), kFrameSeconds, kIdleFrameSeconds) : kFrameSeconds);
         stepping_ = false;
+    }
+
+    /// The next frame, so many seconds after the start of the last.
+    void StepIn(double seconds) {
+        dueAt_ = seconds;
+        const double left = seconds - sinceLastFrame_.nsecsElapsed() / 1e9;
+        timer_.start(std::max(0, static_cast<int>(std::lround(left * 1000))), Qt::PreciseTimer, this);
+    }
+
+    void Wake() {
+        woken_ = true;
+        if (!stepping_ && dueAt_ > kFrameSeconds) StepIn(kFrameSeconds);
     }
 
     int64_t Present() {
@@ -185,6 +229,10 @@ private:
 
     QBackingStore store_;
     QElapsedTimer sinceLastFrame_;
+    QBasicTimer timer_;
+    double dueAt_ = 0;
+    std::atomic<bool> wakePosted_ = false;
+    bool woken_ = false;
     QPointF lastPress_;
     bool uncovered_ = true, textWanted_ = false, stepping_ = false, firstShown_ = false;
 };

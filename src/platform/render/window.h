@@ -16,6 +16,9 @@ struct ShownFrame {
     double sinceLastSeconds = 0;
     /// The pixels of the picture that were painted anew; none when nothing changed.
     int64_t paintedPixels = 0;
+    /// The frame before changed nothing but the poses of loops and nothing asked for a frame sooner, so this one came
+    /// later on purpose: its gap is no stall.
+    bool paced = false;
 };
 
 /// Raised after each frame that the window has run, for those who measure it.

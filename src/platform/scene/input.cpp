@@ -36,7 +36,10 @@ bool Happened(Type type, Key key = Key::None) {
 
 }  // namespace
 
-void Push(InputEvent event) { state->pushed.push_back(std::move(event)); }
+void Push(InputEvent event) {
+    state->pushed.push_back(std::move(event));
+    Loop::Wake();
+}
 const std::vector<InputEvent>& Events() { return state->current; }
 bool KeyDown(Key key) { return Happened(Type::KeyDown, key); }
 Vec2 PointerPosition() { return state->position; }

@@ -10,7 +10,7 @@ namespace Vantrel {
 namespace {
 
 EngineLocal<int> lastInstanceId;
-uint64_t changeCount = 0, arrangementCount = 0, unplacedChangeCount = 0;
+uint64_t changeCount = 0, arrangementCount = 0, unplacedChangeCount = 0, poseChangeCount = 0;
 
 }  // namespace
 
@@ -49,6 +49,10 @@ void Node::MarkRestyledHere() {
 }
 
 uint64_t Node::UnplacedChangeCount() { return unplacedChangeCount; }
+
+uint64_t Node::PoseChangeCount() { return poseChangeCount; }
+
+void Node::CountPoseChanges(uint64_t changes) { poseChangeCount += changes; }
 
 bool Node::ChangedSince(uint64_t count) const {
     for (const Node* node = this; node; node = node->parent_) {

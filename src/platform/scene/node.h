@@ -175,6 +175,10 @@ public:
     void MarkRestyledHere();
     /// Rises with every change that the static calls mark.
     [[nodiscard]] static uint64_t UnplacedChangeCount();
+    /// Of `ChangeCount`, what the poses of loops raised: idle motion, which shows only in the frames that loops share
+    /// (`Animator`), so that a frame whose changes are all theirs needs no frame soon after it.
+    [[nodiscard]] static uint64_t PoseChangeCount();
+    static void CountPoseChanges(uint64_t changes);
     /// Whether a change counted on this node or on one above it came after `ChangeCount` stood at `count`. Whatever
     /// nodes track changes, a change that `MarkChangedHere` marks in a tree is seen from every node of that tree that
     /// it can show in; the more nodes track them, the fewer changes elsewhere are seen too.

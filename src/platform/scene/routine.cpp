@@ -13,6 +13,9 @@ struct RunningRoutine {
     std::vector<Routine::Frame> calls = {outermost.frame_};
     std::function<bool()> ready;
     Phase phase = Phase::Routines;
+    /// For a wait on a clock, the clock and when it ends; without one, the wait is told only by asking in each frame.
+    double (*clock)() = nullptr;
+    double due = 0;
     bool stopped = false;
 
     bool Live() const { return !stopped && owner.Alive(); }
@@ -62,16 +65,19 @@ private:
         // A frame's destructors may start routines, so the ended ones die after the list is whole again.
         const auto all = routines;
         std::erase_if(routines, [](const auto& routine) { return !routine->Live(); });
+        for (const auto& routine : routines) AskForFrame(*routine);
+    }
+
+    static void AskForFrame(const RunningRoutine& routine) {
+        if (!routine.clock) return Loop::WantNextFrame();
+        const double seconds = routine.due - routine.clock();
+        if (routine.clock == &Time::RealNow || seconds <= 0) return Loop::WantFrameWithin(seconds);
+        if (Time::Scale() > 0) Loop::WantFrameWithin(seconds / Time::Scale());
     }
 };
 EngineLocal<Scheduler> scheduler;
 
-RoutineWait WaitOn(double (*now)(), double seconds) {
-    return {[now, due = now() + seconds - kTolerance, frame = Time::Frame()] {
-                return Time::Frame() > frame && now() >= due;
-            },
-            false};
-}
+RoutineWait WaitOn(double (*now)(), double seconds) { return {now, now() + seconds - kTolerance}; }
 
 }  // namespace
 
@@ -87,14 +93,23 @@ void Routine::await_resume() const {
 
 RoutineWait::RoutineWait(std::function<bool()> ready, bool mayPass, Phase phase)
     : ready_(std::move(ready)), mayPass_(mayPass), phase_(phase) {}
+RoutineWait::RoutineWait(double (*clock)(), double due)
+    : ready_([clock, due, frame = Time::Frame()] { return Time::Frame() > frame && clock() >= due; }),
+      mayPass_(false),
+      phase_(Phase::Routines),
+      clock_(clock),
+      due_(due) {}
 RoutineWait::RoutineWait(RoutineWait&&) noexcept = default;
 RoutineWait::~RoutineWait() = default;
 
 bool RoutineWait::await_ready() const { return mayPass_ && ready_(); }
 
 void RoutineWait::await_suspend(Routine::Frame caller) {
-    caller.promise().running->ready = ready_;
-    caller.promise().running->phase = phase_;
+    RunningRoutine& running = *caller.promise().running;
+    running.ready = ready_;
+    running.phase = phase_;
+    running.clock = clock_;
+    running.due = due_;
 }
 
 RoutineWait NextFrame() { return Seconds(0); }

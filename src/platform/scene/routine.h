@@ -57,6 +57,8 @@ class [[nodiscard]] RoutineWait {
 public:
     /// Resumes in the first `phase` at which `ready` holds, and at once if it already does and `mayPass` is set.
     RoutineWait(std::function<bool()> ready, bool mayPass, Phase phase = Phase::Routines);
+    /// Resumes in a later frame, once the clock reads `due` (`Time::Now` or `Time::RealNow`).
+    RoutineWait(double (*clock)(), double due);
     RoutineWait(RoutineWait&&) noexcept;
     ~RoutineWait();
 
@@ -68,6 +70,8 @@ private:
     std::function<bool()> ready_;
     bool mayPass_;
     Phase phase_;
+    double (*clock_)() = nullptr;
+    double due_ = 0;
 };
 
 RoutineWait NextFrame();

@@ -39,6 +39,9 @@ private:
         });
         stepping = false;
         std::erase_if(timelines_, [](const auto& timeline) { return !timeline->Active() || timeline->nested; });
+        // A tween moves in every frame, or waits out its delay on the clock.
+        if (std::ranges::any_of(timelines_, [](const auto& timeline) { return !timeline->paused; }))
+            Loop::WantNextFrame();
     }
 
     std::vector<std::shared_ptr<Timeline>> timelines_;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/particle_emitter.h"
 #include "platform/animation/register.h"
@@ -90,6 +92,28 @@ TEST_F(AnimationTest, LoopsShowTheirPosesInTheSameFramesAtMostEveryOtherAndOnlyO
     const std::vector<int>& crept = moves[&*slow].second;
     EXPECT_NEAR(static_cast<float>(crept.size()), 6 * pixelsPerUnit / 0.5f, 2);
     for (const int frame : crept) EXPECT_TRUE(std::ranges::find(swept, frame) != swept.end()) << frame;
+}
+
+TEST_F(AnimationTest, APlayingStateAsksForEveryFrameWhereALoopCountsItsPosesAsIdleMotion) {
+    Animate(R"(Idle: {}, Pop: { on: Pop, next: Idle, scale: { 0: 1, 0.5: 2 } },
+        Sweep: { when: sweep, loop: true, length: 1, dx: { 0: 0, 1: 300 } })");
+    RunFor(0.1);
+    EXPECT_EQ(Loop::FrameWantedWithin(), std::numeric_limits<double>::infinity());
+    animator->SetTrigger("Pop");
+    Step();
+    EXPECT_EQ(Loop::FrameWantedWithin(), 0);
+    RunFor(0.6);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_EQ(Loop::FrameWantedWithin(), std::numeric_limits<double>::infinity());
+
+    // Every change that the loop makes is counted as a pose, and it asks for no frame.
+    animator->SetBool("sweep", true);
+    Step();
+    const uint64_t changes = Node::ChangeCount(), poses = Node::PoseChangeCount();
+    RunFor(0.5);
+    EXPECT_GT(Node::PoseChangeCount(), poses);
+    EXPECT_EQ(Node::ChangeCount() - changes, Node::PoseChangeCount() - poses);
+    EXPECT_EQ(Loop::FrameWantedWithin(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(AnimationTest, ConditionsChooseAmongStatesAndDisablingStartsOver) {

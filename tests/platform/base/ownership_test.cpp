@@ -1,4 +1,9 @@
+#include <atomic>
+#include <limits>
+#include <thread>
+
 #include "platform/base/signal.h"
+#include "platform/base/time.h"
 #include "support/engine_test.h"
 
 namespace Vantrel {
@@ -78,6 +83,41 @@ TEST_F(Ownership, WorkPostedWhileTheQueueRunsWaitsAFrame) {
     EXPECT_EQ(runs, 0);
     Step();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Ownership, FramesAreAskedForByTheSoonestTimerInRealTimeAndByWorkPostedForTheNext) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    Step();
+    EXPECT_EQ(Loop::FrameWantedWithin(), kNever);
+    Timer::After(&scope, 0.5, [] {});
+    Timer soon = Timer::After(
+        &scope, 0.2, [] {}, Clock::Real);
+    EXPECT_NEAR(Loop::FrameWantedWithin(), 0.2, 1e-9);
+    Step();
+    EXPECT_NEAR(Loop::FrameWantedWithin(), 0.2 - kFrame, 1e-9);
+    soon.Cancel();
+    Time::SetScale(0.25);
+    Step();
+    EXPECT_NEAR(Loop::FrameWantedWithin(), (0.5 - 1.25 * kFrame) / 0.25, 1e-6);
+    // Stopped, game time asks for nothing.
+    Time::SetScale(0);
+    Step();
+    EXPECT_EQ(Loop::FrameWantedWithin(), kNever);
+    Dispatcher::Post(&scope, [&] { Dispatcher::Post(&scope, [] {}); });
+    Step();
+    EXPECT_EQ(Loop::FrameWantedWithin(), 0);
+    Step();
+    EXPECT_EQ(Loop::FrameWantedWithin(), kNever);
+}
+
+TEST_F(Ownership, WorkPostedFromAnyThreadWakesTheWindow) {
+    std::atomic<int> wakes = 0;
+    Loop::SetWaker([&] { ++wakes; });
+    std::thread([&] { Dispatcher::Post(&scope, [] {}); }).join();
+    EXPECT_EQ(wakes, 1);
+    Loop::SetWaker({});
+    Dispatcher::Post(&scope, [] {});
+    EXPECT_EQ(wakes, 1);
 }
 
 }  // namespace

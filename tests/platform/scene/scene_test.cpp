@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/base/time.h"
 #include "platform/content/layout.h"
 #include "support/engine_test.h"
@@ -130,6 +132,31 @@ TEST_F(Scene, RoutinesNestAndEndWithAnErrorOrTheirNode) {
     RunFor(1);
     EXPECT_EQ(trace, "inner outer");
     EXPECT_FALSE(whole.Running());
+}
+
+Routine Pause(bool& go) {
+    co_await RealSeconds(0.5);
+    co_await Seconds(0.5);
+    co_await Until([&go] { return go; });
+}
+
+TEST_F(Scene, ARoutineAsksForAFrameByTheEndOfItsWaitOrForEveryFrameWhenItWaitsOnSomethingElse) {
+    const Ref<Probe> probe = Build("{name: a, probe: }")->GetComponent<Probe>();
+    bool go = false;
+    const RoutineHandle pause = probe->StartRoutine(Pause(go));
+    Step();
+    EXPECT_NEAR(Loop::FrameWantedWithin(), 0.5 - kFrame, 1e-6);
+    RunFor(0.5);
+    Time::SetScale(0.5);
+    Step();
+    EXPECT_GT(Loop::FrameWantedWithin(), 0.5);
+    Time::SetScale(1);
+    RunFor(0.5);
+    EXPECT_EQ(Loop::FrameWantedWithin(), 0);
+    go = true;
+    Step();
+    EXPECT_FALSE(pause.Running());
+    EXPECT_EQ(Loop::FrameWantedWithin(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
