@@ -1,6 +1,8 @@
 #include "platform/widgets/scroll_view.h"
 
 #include "platform/base/time.h"
+#include "platform/widgets/component_class.h"
+#include "platform/widgets/layout_group.h"
 
 namespace Vantrel {
 namespace {
@@ -19,9 +21,21 @@ constexpr Color kBarColor{1, 1, 1, 0.25f};
 
 float Closed(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
+/// The children that the content's row or column places.
+std::vector<Node*> Placed(const Node& content) {
+    std::vector<Node*> placed;
+    for (const auto& child : content.ChildList()) {
+        const LayoutElement* const element = FirstOfClass<LayoutElement>(*child);
+        if (child->ActiveSelf() && !(element && element->ignore)) placed.push_back(child.get());
+    }
+    return placed;
+}
+
 }  // namespace
 
-void ScrollView::Describe(Fields& f) { f("direction", direction_)("content", content_)("clip", clip_)("bar", bar_); }
+void ScrollView::Describe(Fields& f) {
+    f("direction", direction_)("content", content_)("clip", clip_)("bar", bar_)("whole", whole_);
+}
 
 void ScrollView::OnCreate() {
     if (Content()) placedAt_ = Content()->AnchoredPosition();
@@ -68,7 +82,7 @@ void ScrollView::StopMovement() {
 
 void ScrollView::JumpTo(float offset) {
     StopMovement();
-    MoveTo(Clamped(offset));
+    MoveTo(Clamped(Snapped(offset)));
 }
 
 void ScrollView::GlideTo(float offset) {
@@ -101,7 +115,42 @@ void ScrollView::Settle() {
     if (!content) return;
     if (placedAt_ && *placedAt_ != content->AnchoredPosition()) return JumpTo(OffsetOfContent());
     const bool moving = dragging_ || goal_ || velocity_ != 0;
-    MoveTo(moving ? offset_ : Clamped(offset_));
+    MoveTo(moving ? offset_ : Clamped(Snapped(offset_)));
+}
+
+void ScrollView::Arrange(Axis axis, bool) {
+    const Ref<Node> content = Content();
+    if (whole_ <= 0 || axis != MainAxis() || !content) return;
+    const LinearLayout* const group = FirstOfClass<LinearLayout>(*content);
+    const float spacing = group ? group->Spacing() : 0;
+    const float room = ViewLength() - (group ? Along(group->Padding().Total(), axis) : 0);
+    const float fit = std::max(1.f, std::floor((room + spacing) / (whole_ + spacing)));
+    const float length = std::max(1.f, (room - spacing * (fit - 1)) / fit);
+    for (Node* child : Placed(*content)) Resize(*child, axis, length);
+}
+
+std::vector<float> ScrollView::Stops() const {
+    std::vector<float> stops{0, MaxOffset()};
+    const Ref<Node> content = Content();
+    if (!content) return stops;
+    // From the start of the content: the left, or the top, in its own units.
+    const auto start = [this](const Node& child) {
+        const Rect rect = child.LocalRect();
+        const Vec3 at = child.LocalPosition();
+        return MainAxis() == Axis::X ? at.x + rect.x : -(at.y + rect.Max().y);
+    };
+    const std::vector<Node*> placed = Placed(*content);
+    for (Node* child : placed) stops.push_back(Clamped(start(*child) - start(*placed.front())));
+    std::sort(stops.begin(), stops.end());
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    return stops;
+}
+
+float ScrollView::Snapped(float offset) const {
+    if (whole_ <= 0) return offset;
+    const std::vector<float> stops = Stops();
+    return *std::min_element(stops.begin(), stops.end(),
+                             [offset](float a, float b) { return std::abs(a - offset) < std::abs(b - offset); });
 }
 
 void ScrollView::OnUpdate() {
@@ -152,11 +201,27 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent&) {
     dragging_ = false;
+    // A flick ends where its speed would have coasted to.
+    if (whole_ > 0) return GlideTo(Clamped(Snapped(offset_ + velocity_ / kFriction)));
     if (offset_ != Clamped(offset_)) GlideTo(offset_);
 }
 
 bool ScrollView::OnScroll(const PointerEvent& event) {
     if (!scrollable_ || MaxOffset() <= 0) return false;
+    if (whole_ > 0) {
+        // A touchpad's sweep comes in parts of a notch.
+        wheelCarry_ -= event.wheel.y + event.wheel.x;
+        const float notches = std::trunc(wheelCarry_);
+        wheelCarry_ -= notches;
+        if (notches == 0) return true;
+        const std::vector<float> stops = Stops();
+        const float from = Snapped(goal_.value_or(offset_));
+        const auto at = std::find(stops.begin(), stops.end(), from) - stops.begin();
+        const auto to = std::clamp<std::ptrdiff_t>(at + static_cast<std::ptrdiff_t>(notches), 0,
+                                                   static_cast<std::ptrdiff_t>(stops.size()) - 1);
+        GlideTo(stops[static_cast<size_t>(to)]);
+        return true;
+    }
     GlideTo(Clamped(goal_.value_or(offset_) - (event.wheel.y + event.wheel.x) * kWheelStep));
     return true;
 }

@@ -11,6 +11,10 @@ NAMED_ENUM(ScrollDirection, Vertical, Horizontal);
 /// The content (by default the node's first child) is seen through its parent's rectangle. When that parent is the
 /// view's own node, the view clips; otherwise give the parent a `mask`. The view starts at the top or the left, and
 /// follows code that moves the content. Layout key `scroll`.
+///
+/// With `whole`, a least length, the content's children (those that its row or column places) are all given the length
+/// along the view at which as many whole ones as fit at that least length fill it, and the view comes to rest with one
+/// of them at its start: after a drag, a turn of the wheel (a child a notch), a change of size and a move by code.
 class ScrollView : public Arranger, public PointerHandler {
 public:
     Signal<> onScrolled;
@@ -46,6 +50,7 @@ protected:
     void OnCreate() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void Arrange(Axis axis, bool anew) override;
     void Settle() override;
 
     /// Offsets are distances from the top or left end, in the viewport's units.
@@ -59,6 +64,7 @@ protected:
     ScrollDirection direction_ = ScrollDirection::Vertical;
     Ref<Node> content_;
     bool bar_ = true;
+    float whole_ = 0;
 
 private:
     [[nodiscard]] Axis MainAxis() const { return direction_ == ScrollDirection::Vertical ? Axis::Y : Axis::X; }
@@ -72,6 +78,10 @@ private:
     [[nodiscard]] Vec2 DragOf(const PointerEvent& event) const;
     void MoveTo(float offset);
     void Coast(float seconds);
+    /// The offsets at which a child of the content starts the view, in order, within the ends.
+    [[nodiscard]] std::vector<float> Stops() const;
+    /// The stop nearest to an offset, or the offset itself without `whole`.
+    [[nodiscard]] float Snapped(float offset) const;
 
     bool clip_ = true;
     bool scrollable_ = true;
@@ -83,6 +93,8 @@ private:
     float offsetLastFrame_ = 0;
     float velocity_ = 0;
     std::optional<float> goal_;
+    /// The part of a notch of the wheel that has not yet moved a whole child.
+    float wheelCarry_ = 0;
 };
 
 }  // namespace Vantrel

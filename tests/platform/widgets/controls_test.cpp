@@ -213,6 +213,52 @@ TEST_F(Controls, ScrollViewDragsCoastsAndKeepsItsPlaceAsContentGrows) {
     EXPECT_GT(scrolled(), held + 50);
 }
 
+TEST_F(Controls, AScrollViewOfWholeCardsSharesItsLengthAmongThemAndRestsOnACard) {
+    Show(R"(
+  - name: view
+    size: [1000, 400]
+    scroll: { direction: horizontal, whole: 300 }
+    children:
+      - name: row
+        anchor: fill_left
+        row: { spacing: 20, padding: [10, 0] }
+        children: [{ size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }])");
+    const Ref<Node> row = At("row");
+    const auto offset = [&] { return At("view")->LocalRect().x - (row->LocalPosition().x + row->LocalRect().x); };
+    const auto card = [&] { return row->Child(0)->Size().x; };
+    const auto cards = [&] { return offset() / (card() + 20); };
+    // Three fill the 1000 less the padding and two gaps; four would be narrower than 300.
+    EXPECT_NEAR(card(), 940.f / 3, 0.01f);
+
+    Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -1}});
+    RunFor(2);
+    EXPECT_NEAR(cards(), 1, 0.01f);
+    // A touchpad's parts of a notch move a card once they make one.
+    for (int part = 0; part < 3; ++part)
+        Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -0.4f}});
+    RunFor(2);
+    EXPECT_NEAR(cards(), 2, 0.01f);
+    // A slow drag of less than half a card goes back; one of more goes on to the next; the end is a card's start.
+    Drag(At("view"), {-100, 0}, 60);
+    RunFor(2);
+    EXPECT_NEAR(cards(), 2, 0.01f);
+    Drag(At("view"), {-200, 0}, 60);
+    RunFor(2);
+    EXPECT_NEAR(cards(), 3, 0.01f);
+    Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -5}});
+    RunFor(2);
+    EXPECT_NEAR(cards(), 3, 0.01f);
+
+    // Wider, it holds four, and stays on a card's start.
+    At("view")->SetSize({1400, 400});
+    RunFor(2);
+    EXPECT_NEAR(card(), 330, 0.01f);
+    EXPECT_NEAR(cards(), std::round(cards()), 0.01f);
+    The<ScrollView>()->SetHorizontalNormalizedPosition(0.4f);
+    Step();
+    EXPECT_NEAR(cards(), 1, 0.01f);
+}
+
 TEST_F(Controls, PageViewTurnsOnePageAtATime) {
     Show(R"(
   - name: view
