@@ -41,11 +41,6 @@ void Collect(const Nodes& nodes, std::string_view part, std::vector<Ref<Node>>& 
     }
 }
 
-Rect ScreenRectOf(const Node& node) {
-    const auto corners = node.WorldCorners();
-    return Rect::Between(Camera::Main().WorldToScreen(corners[0]).XY(), Camera::Main().WorldToScreen(corners[2]).XY());
-}
-
 void Describe(const Node& node, int depth, std::string& out) {
     if (!IsVisible(node)) return;
     const Rect rect = ScreenRectOf(node);
@@ -59,6 +54,11 @@ void Describe(const Node& node, int depth, std::string& out) {
 }
 
 }  // namespace
+
+Rect ScreenRectOf(const Node& node) {
+    const auto corners = node.WorldCorners();
+    return Rect::Between(Camera::Main().WorldToScreen(corners[0]).XY(), Camera::Main().WorldToScreen(corners[2]).XY());
+}
 
 float OpacityOf(const Node& node) {
     const Ref<CanvasGroup> group = node.GetComponent<CanvasGroup>();

@@ -7,6 +7,8 @@
 
 namespace Vantrel::Drive {
 
+/// In the display's pixels, from the lower left corner.
+[[nodiscard]] Rect ScreenRectOf(const Node& node);
 /// Active, and neither transparent nor scaled to nothing.
 [[nodiscard]] bool IsVisible(const Node& node);
 [[nodiscard]] float OpacityOf(const Node& node);

@@ -15,6 +15,7 @@
 #include "platform/render/display.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/selectable.h"
 #include "sight.h"
 
@@ -70,9 +71,61 @@ void Disabled(Driver& driver, const Step& step) {
     });
 }
 
+/// `whole VIEW [NEIGHBOUR]`: of a row that scrolls sideways, the cards that show any part of themselves show whole, two
+/// or more, as wide as one another and as far apart; and the neighbour beside the view as far from the nearest.
+void Whole(Driver& driver, const Step& step) {
+    constexpr float kSlack = 1;
+    const auto flaw = [&]() -> std::string {
+        const std::vector<Ref<Node>> views = FindVisible(step.Text(0));
+        const Ref<ScrollView> scroll = views.empty() ? nullptr : views.front()->GetComponent<ScrollView>();
+        if (!scroll || !scroll->Content()) return fmt::format("'{}' is no scroll view that is shown", step.Text(0));
+        const Rect view = ScreenRectOf(*scroll->Content()->Parent());
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const auto& child : scroll->Content()->ChildList()) {
+            const Rect rect = ScreenRectOf(*child);
+            if (IsVisible(*child) && rect.Max().x > view.x + kSlack && rect.x < view.Max().x - kSlack)
+                shown.emplace_back(child->Name(), rect);
+        }
+        std::string cards;
+        for (const auto& [name, rect] : shown) cards += fmt::format(" {} {:.0f}-{:.0f}", name, rect.x, rect.Max().x);
+        const auto flawed = [&](std::string_view what) {
+            return fmt::format("in '{}' ({:.0f}-{:.0f}), {}:{}", step.Text(0), view.x, view.Max().x, what, cards);
+        };
+        if (shown.size() < 2) return flawed("fewer than two cards show");
+        for (const auto& [name, rect] : shown) {
+            if (rect.x < view.x - kSlack || rect.Max().x > view.Max().x + kSlack)
+                return flawed(fmt::format("'{}' is cut", name));
+        }
+        const float width = shown.front().second.width, gap = shown[1].second.x - shown[0].second.Max().x;
+        for (size_t i = 1; i < shown.size(); ++i) {
+            if (std::abs(shown[i].second.width - width) > kSlack) return flawed("the cards differ in width");
+            if (std::abs(shown[i].second.x - shown[i - 1].second.Max().x - gap) > kSlack)
+                return flawed("the gaps differ");
+        }
+        if (step.arguments.size() < 2) return "";
+        const std::vector<Ref<Node>> neighbours = FindVisible(step.Text(1));
+        if (neighbours.empty()) return fmt::format("'{}' is not shown", step.Text(1));
+        const Rect beside = ScreenRectOf(*neighbours.front());
+        const float apart =
+            beside.x >= view.Max().x ? beside.x - shown.back().second.Max().x : shown.front().second.x - beside.Max().x;
+        return std::abs(apart - gap) > kSlack
+                   ? flawed(
+                         fmt::format("'{}' is {:.0f} from the cards, which are {:.0f} apart", step.Text(1), apart, gap))
+                   : "";
+    };
+    driver.Await(flaw, Driver::kPatienceSeconds);
+}
+
 void Drag(Driver& driver, const Step& step) {
     const Vec2 from = Pointer::ScreenPointOf(*driver.AwaitNode(step.Text(0)));
     driver.Drag(from, from + Vec2{float(step.Number(1)), float(step.Number(2))} * Display::Scale());
+}
+
+/// `wheel PATH NOTCHES`: over the node, toward the end of what scrolls there (a negative number toward its start).
+void Wheel(Driver& driver, const Step& step) {
+    const Vec2 point = Pointer::ScreenPointOf(*driver.AwaitNode(step.Text(0)));
+    Input::Push({.type = InputEvent::Type::Wheel, .position = point, .wheel = {0, -float(step.Number(1))}});
+    driver.Frame();
 }
 
 void Click(Driver& driver, const Step& step) {
@@ -184,7 +237,9 @@ void AddBasicSteps(StepTable& steps) {
         {"expect", Expect},
         {"count", Count},
         {"disabled", Disabled},
+        {"whole", Whole},
         {"drag", Drag},
+        {"wheel", Wheel},
         {"click", Click},
         {"type", TypeText},
         {"key", PressKey},
