@@ -114,20 +114,22 @@ claim_login_gift() {
 }
 
 # visit NAME X Y CLOSE_X CLOSE_Y: opens what a button of the menu leads to, closes it by its own button, opens it
-# again and closes it by Escape. Either way the menu comes back.
+# again and closes it by Escape. Either way the menu comes back: with its row of modes at its start, or with
+# visit_scrolled set, wherever the row was.
 visit() {
-    local name=$1
+    local name=$1 frame=("${menu[@]}")
+    [ -n "${visit_scrolled:-}" ] && frame=("${menu_frame[@]}")
     click "$2" "$3" 1.5
     look
-    seen "${menu[@]}" && fail "$name opened nothing over the menu"
+    seen "${frame[@]}" && fail "$name opened nothing over the menu"
     shot "$name"
     click "$4" "$5" 1
-    wait_for "${name}_closed" 20 "${menu[@]}"
+    wait_for "${name}_closed" 20 "${frame[@]}"
     click "$2" "$3" 1.5
     look
-    seen "${menu[@]}" && fail "$name opened nothing the second time"
+    seen "${frame[@]}" && fail "$name opened nothing the second time"
     key Escape 1
-    wait_for "${name}_escaped" 20 "${menu[@]}"
+    wait_for "${name}_escaped" 20 "${frame[@]}"
 }
 
 # Every button of the header, the footer, the side and the menu itself, with the button that closes what it opens.
@@ -147,7 +149,12 @@ menu_tour() {
     visit lobbies_4p 0.219 0.5 0.046 0.06
     visit lobbies_3p 0.419 0.5 0.046 0.06
     visit tournament 0.619 0.5 0.046 0.06
-    visit weekday 0.75 0.5 0.046 0.06
+    if find_row_card "${weekday_card[@]}"; then
+        visit_scrolled=1 visit weekday "$card_x" 0.5 0.046 0.06
+    else
+        say "no weekday championship today: its card not visited"
+    fi
+    scroll_row 0
     visit private_room 0.881 0.5 0.046 0.06
     visit year_in_review 0.104 0.931 0.949 0.082
 }
@@ -333,7 +340,12 @@ room_with_bots() {
 
 # The weekday championship below its level: a lobby picked, the server's refusal told, and OK back to the menu.
 weekday_below_level() {
-    click 0.75 0.5 2
+    if ! find_row_card "${weekday_card[@]}"; then
+        say "no weekday championship today: no attempt"
+        scroll_row 0
+        return
+    fi
+    click "$card_x" 0.5 2
     shot weekday
     click 0.339 0.56 3
     shot weekday_refused
@@ -343,7 +355,17 @@ weekday_below_level() {
     click 0.5 0.641 1.5
     shot weekday_after_refusal
     key Escape 1
-    wait_for menu_after_weekday 20 "${menu[@]}"
+    menu_at_row_start menu_after_weekday
+}
+
+# menu_at_row_start NAME: until the menu is back with its row of modes turned back to its start, then a screenshot.
+menu_at_row_start() {
+    local until=$((SECONDS + 20))
+    until look && seen "${menu[@]}"; do
+        [ "$SECONDS" -lt "$until" ] || fail "no $1 after 20 s"
+        scroll_row 0
+    done
+    shot "$1"
 }
 
 # The cards of the menu's row of modes and events along a line across it, as "CENTRE WIDTH OPEN" in fractions, from
@@ -364,7 +386,7 @@ cards_in_row() {
             END { flush() }'
 }
 
-# Scrolls the row of modes back to its start and then NOTCHES of the wheel on.
+# Scrolls the row of modes back to its start and then NOTCHES of the wheel on, a card a notch.
 scroll_row() {
     point 0.45 0.45
     xdotool mousemove --window "$window" "$px" "$py"
@@ -376,11 +398,37 @@ scroll_row() {
 # The menu around its row of modes, whichever way the row is scrolled: the year's button, the footer, the quests.
 menu_frame=(0.0547,0.9306=156,215,248 0.3281,0.9417=66,92,139 0.0641,0.3611=255,216,161)
 
+# Cards of the row told by their icons, at the card's middle (as "Y=R,G,B" there): the weekday championship's calendar,
+# red at its top and white below; the token event's golden coin.
+weekday_card=(0.275=244,67,54 0.35=250,250,250)
+token_card=(0.30=246,207,60 0.35=242,188,26)
+
+# find_row_card PROBE...: scrolls the row of modes a card at a time until one of its whole cards shows the colours
+# there, and sets card_x to its middle; fails when none does.
+find_row_card() {
+    local notches centre width probe found
+    for notches in 0 1 2 3 4 5 6 7 8 9 10; do
+        scroll_row "$notches"
+        look
+        while read -r centre width _; do
+            awk -v w="$width" 'BEGIN { exit !(w > 0.17) }' || continue
+            found=1
+            for probe in "$@"; do probe "$centre,$probe" || found=''; done
+            if [ -n "$found" ]; then
+                card_x=$centre
+                return 0
+            fi
+        done < <(cards_in_row)
+    done
+    return 1
+}
+
 # Every open card of the row, those that the private room covers included, opened once and closed by Escape; a
 # locked one (an event of another day) is only seen.
 event_row_tour() {
     local notches centre width open seen_cards='' card
-    for notches in 0 5 10 15 20; do
+    # Three whole cards show at a time, and a notch moves the row by one.
+    for notches in 0 3 6 9 12; do
         scroll_row "$notches"
         look
         shot "row_$notches"
@@ -594,7 +642,8 @@ boss_match() {
 
 # A weekday attempt of four seats, free the first time in a day: played out, its score shows on the event's page.
 weekday_attempt() {
-    click 0.75 0.5 2
+    find_row_card "${weekday_card[@]}" || fail "no weekday championship's card on a Thursday"
+    click "$card_x" 0.5 2
     look
     seen "${menu_frame[@]}" && fail "the weekday championship's card opened nothing"
     shot weekday_page
@@ -605,21 +654,23 @@ weekday_attempt() {
     play
     result_to_menu weekday
     returning_menu weekday_menu
-    click 0.75 0.5 2
+    find_row_card "${weekday_card[@]}" || fail "the weekday championship's card went after its attempt"
+    click "$card_x" 0.5 2
     look
     [ "$(region 0.26 0.55 0.42 0.62)" != "$best" ] || fail "the weekday attempt's score is not on its page"
     shot weekday_scored
     key Escape 1
     returning_menu weekday_closed
+    scroll_row 0
 }
 
 # The token event's page: its lobbies' yellow buttons below its podium.
 token_page=(0.13,0.82=249,200,76 0.302,0.82=249,200,76 0.5,0.06=13,22,54 0.77,0.5=35,52,111)
 
-# The token event's card, ten notches along the row: its page, or for a player without a token the offer of some.
+# The token event's card, found along the row: its page, or for a player without a token the offer of some.
 open_token_event() {
-    scroll_row 10
-    click 0.29 0.5 2
+    find_row_card "${token_card[@]}" || fail "no token event's card on a Thursday"
+    click "$card_x" 0.5 2
     look
     seen "${menu_frame[@]}" && fail "the token event's card opened nothing"
     return 0
