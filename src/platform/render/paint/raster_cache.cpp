@@ -19,6 +19,22 @@ constexpr int64_t kFramesBetweenSweeps = 120;
 /// Once this much has been let go, the allocator is asked to give its free pages back.
 constexpr qsizetype kBytesBetweenTrims = 16 << 20;
 
+#if defined(__GLIBC__)
+/// Left to itself, the allocator raises the size from which a block gets pages of its own to that of the largest such
+/// block let go so far, a whole frame's, and then places every raster smaller than a frame among the other blocks of
+/// its heap: rasters of every size come and go, the holes that they leave are seldom the size of the next, and the heap
+/// grew match after match, by some 25 MB over forty. Held at this size, a larger raster has pages of its own, which go
+/// back to the system when it is let go.
+constexpr int kLeastOwnPagesBytes = 128 << 10;
+
+void HoldOwnPagesSize() {
+    static const bool held = mallopt(M_MMAP_THRESHOLD, kLeastOwnPagesBytes) == 1;
+    (void)held;
+}
+#else
+void HoldOwnPagesSize() {}
+#endif
+
 /// The size at the display's own scale, doubled or halved until it can stand in for `pixels`. A zoom that ends at
 /// scale 1 then ends on the raster that it has been using.
 QSize ZoomStep(Vec2 size, QSize pixels) {
@@ -115,7 +131,7 @@ struct RasterCache::Behind {
     }
 };
 
-RasterCache::RasterCache() = default;
+RasterCache::RasterCache() { HoldOwnPagesSize(); }
 RasterCache::~RasterCache() = default;
 
 Raster RasterCache::Get(const DrawItem& item, QSize pixels, bool exact) {
