@@ -165,6 +165,41 @@ TEST_F(Rasters, EveryJobRunsOnceAndAFailureReachesTheCaller) {
     EXPECT_THROW(failing->Wait(), std::runtime_error);
 }
 
+// The pictures of a screen that opens over another take the place of those that no frame has painted since the one
+// before, whether they are made at once or behind the frames; within the budget, nothing goes.
+TEST_F(Rasters, NewPicturesTakeThePlaceOfThoseLongUnpainted) {
+    const SharedPicture button = Sprite::Find("kit/button_main")->Art();
+    const std::vector<DrawItem> items = {Item(button, {200, 80}), Item(button, {201, 80}), Item(button, {202, 80}),
+                                         Item(button, {203, 80})};
+    const QSize pixels(400, 160);
+    const qsizetype raster = RasterCache().Get(items[0], pixels, true).image.sizeInBytes();
+    const std::vector<RasterRequest> incoming = {{&items[3], pixels, true}};
+    for (const bool behind : {false, true}) {
+        for (const auto& [budget, oldKept] : {std::pair(raster * 7 / 2, false), std::pair(raster * 9 / 2, true)}) {
+            SCOPED_TRACE(testing::Message() << (behind ? "behind" : "at once") << ", budget " << budget);
+            RasterCache cache;
+            PaintingThreads threads;
+            (void)cache.Get(items[0], pixels, true);
+            (void)cache.Get(items[1], pixels, true);
+            cache.EndFrame(budget);
+            cache.EndFrame(budget);
+            // Painted in the last frame.
+            (void)cache.Get(items[2], pixels, true);
+            cache.EndFrame(budget);
+            if (behind) {
+                cache.MakeNewBehind(incoming, threads);
+                EXPECT_TRUE(cache.KeepMadeBehind(true));
+            } else {
+                cache.MakeNew(incoming, threads);
+            }
+            EXPECT_EQ(cache.Knows(items[0]), oldKept);
+            EXPECT_EQ(cache.Knows(items[1]), oldKept);
+            EXPECT_TRUE(cache.Knows(items[2]));
+            EXPECT_TRUE(cache.Knows(items[3]));
+        }
+    }
+}
+
 TEST_F(Rasters, SmallWorkWakesNoThread) {
     PaintingThreads threads;
     std::vector<size_t> order;

@@ -23,8 +23,8 @@ constexpr qsizetype kBytesBetweenTrims = 16 << 20;
 /// Left to itself, the allocator raises the size from which a block gets pages of its own to that of the largest such
 /// block let go so far, a whole frame's, and then places every raster smaller than a frame among the other blocks of
 /// its heap: rasters of every size come and go, the holes that they leave are seldom the size of the next, and the heap
-/// grew match after match, by some 25 MB over forty. Held at this size, a larger raster has pages of its own, which go
-/// back to the system when it is let go.
+/// grew match after match, holding some 50 MB of such holes after forty. Held at this size, a larger raster has pages
+/// of its own, which go back to the system when it is let go.
 constexpr int kLeastOwnPagesBytes = 128 << 10;
 
 void HoldOwnPagesSize() {
@@ -244,7 +244,40 @@ std::vector<RasterRequest> RasterCache::Unknown(std::span<const RasterRequest> r
 
 void RasterCache::MakeNew(std::span<const RasterRequest> requests, PaintingThreads& threads) {
     const std::vector<RasterRequest> unknown = Unknown(requests);
-    if (!unknown.empty()) (void)GetAll(unknown, threads);
+    if (unknown.empty()) return;
+    MakeRoom(unknown);
+    (void)GetAll(unknown, threads);
+}
+
+void RasterCache::MakeRoom(std::span<const RasterRequest> incoming) {
+    qsizetype coming = 0;
+    for (const RasterRequest& request : incoming) {
+        Look look = request.item->look;
+        look.color.a = 1;
+        const bool tinted = look != UntintedFor(*request.item->picture, look);
+        coming += qsizetype{request.pixels.width()} * request.pixels.height() * 4 * (tinted ? 2 : 1);
+    }
+    qsizetype excess = bytes_ + coming - budget_;
+    if (excess <= 0) return;
+    // A screen that opens over another replaces the rasters of the one before it, rather than adding to them until the
+    // frame ends; what the last frame painted stays.
+    const auto unused = [this](const Entry& entry) {
+        return entry.lastUsed < frame_ - 1 && !entry.raster.image.isNull();
+    };
+    std::vector<std::pair<int64_t, qsizetype>> uses;
+    for (const auto& [key, family] : families_) {
+        for (const Entry& entry : family.entries) {
+            if (unused(entry)) uses.emplace_back(entry.lastUsed, entry.raster.image.sizeInBytes());
+        }
+    }
+    std::ranges::sort(uses);
+    std::optional<int64_t> oldest;
+    for (const auto& [lastUsed, bytes] : uses) {
+        if (excess <= 0) break;
+        oldest = lastUsed;
+        excess -= bytes;
+    }
+    if (oldest) Evict([&](const Family&, const Entry& entry) { return unused(entry) && entry.lastUsed <= *oldest; });
 }
 
 void RasterCache::MakeNewBehind(std::span<const RasterRequest> requests, PaintingThreads& threads) {
@@ -252,6 +285,7 @@ void RasterCache::MakeNewBehind(std::span<const RasterRequest> requests, Paintin
     behind->holds = true;
     // The largest first, so that the threads end near one another.
     std::vector<RasterRequest> unknown = Unknown(requests);
+    MakeRoom(unknown);
     std::ranges::stable_sort(unknown, std::greater(), [](const RasterRequest& request) {
         return request.pixels.width() * request.pixels.height();
     });
@@ -366,6 +400,7 @@ void RasterCache::Keep(Entry& entry, const Raster& raster) {
 }
 
 void RasterCache::EndFrame(qsizetype budgetBytes) {
+    budget_ = budgetBytes;
     if (bytes_ > budgetBytes || frame_ % kFramesBetweenSweeps == 0) {
         // Nobody can ask again for a picture that only the cache holds: a text that has changed, say.
         Evict([](const Family& family, const Entry&) { return family.picture.use_count() == 1; });

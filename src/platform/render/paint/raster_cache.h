@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,10 +104,15 @@ private:
     [[nodiscard]] static Entry* Find(Family& family, QSize pixels, const Look& look);
     [[nodiscard]] Entry* Nearby(Family& family, QSize pixels, const Look& look);
     void Keep(Entry& entry, const Raster& raster);
+    /// Before the rasters of those requests are made, forgets what no frame has used since the one before, what has
+    /// gone unused longest first, until what is kept and what comes fit within the budget.
+    void MakeRoom(std::span<const RasterRequest> incoming);
     void Evict(const std::function<bool(const Family&, const Entry&)>& unwanted);
 
     std::map<Key, Family> families_;
     qsizetype bytes_ = 0;
+    /// As the last frame ended.
+    qsizetype budget_ = std::numeric_limits<qsizetype>::max();
     /// Let go since the allocator last gave its free pages back.
     qsizetype released_ = 0;
     int64_t frame_ = 0;
