@@ -276,7 +276,14 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         frame_ = QImage(size, QImage::Format_RGB32);
         dirty = frame_.rect();
     }
-    std::erase_if(turns_, [&](const auto& turn) { return turn.second.lastUsed + kFramesTurnsAreKept < frames_; });
+    // Many pictures turning at once (cards flying in every direction) would otherwise leave an upright copy of each of
+    // their turns: what the frame before did not paint goes once they fill a frame.
+    const int64_t keptSince = uprightBytes_ > frame_.sizeInBytes() ? frames_ - 1 : frames_ - kFramesTurnsAreKept;
+    std::erase_if(turns_, [&](const auto& turn) {
+        const bool goes = turn.second.lastUsed < keptSince;
+        if (goes) uprightBytes_ -= turn.second.upright.image.sizeInBytes();
+        return goes;
+    });
     std::erase_if(cores_, [&](const auto& core) { return core.second.lastUsed + kFramesTurnsAreKept < frames_; });
     if (dirty.isEmpty()) return dirty;
     for (QRegion& area : blurred_) area -= dirty;
@@ -397,6 +404,8 @@ const FramePainter::Upright* FramePainter::Turned(const DrawItem& item, const Ra
     const bool seenBefore = turn->second.firstSeen < frames_;
     turn->second.lastUsed = frames_;
     if (!seenBefore || !turn->second.upright.image.isNull()) return seenBefore ? &turn->second.upright : nullptr;
+    // Beyond a frame's worth of copies, what turns is resampled, as in the frame that first shows its turn.
+    if (uprightBytes_ > frame_.sizeInBytes()) return nullptr;
 
     // The raster turned as the placement turns it, about its own top left, into an image that holds it whole.
     const QTransform turning = QTransform::fromTranslate(-raster.margin.width(), -raster.margin.height()) *
@@ -409,6 +418,7 @@ const FramePainter::Upright* FramePainter::Turned(const DrawItem& item, const Ra
     painter.setTransform(turning * QTransform::fromTranslate(-box.left(), -box.top()));
     painter.drawImage(0, 0, raster.image);
     painter.end();
+    uprightBytes_ += image.sizeInBytes();
     turn->second.upright = {std::move(image), box.topLeft()};
     return &turn->second.upright;
 }

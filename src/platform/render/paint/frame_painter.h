@@ -83,6 +83,8 @@ private:
     };
     /// By the raster and the turn, in thousandths.
     std::map<std::tuple<qint64, int, int, int, int>, Turn> turns_;
+    /// Of the upright images of `turns_`.
+    qsizetype uprightBytes_ = 0;
     struct Core {
         std::array<QRect, 2> rects;
         int64_t lastUsed = 0;
