@@ -12,6 +12,9 @@ inline constexpr size_t kMostRequestBytes = 64 << 10;
 inline constexpr size_t kMostPacketBytes = 2 * kMostRequestBytes;
 /// A socket message beyond this closes its connection; one below it that holds too large a packet is refused.
 inline constexpr size_t kLargestSocketMessage = 2 * kMostPacketBytes;
+/// What a connection may hold of its answers and news that its client has not read, some hundreds of the largest:
+/// beyond it the client has stopped reading, and the connection is dropped.
+inline constexpr size_t kMostUnreadBytes = 4 << 20;
 
 /// How many of its latest requests a player remembers, with their answers, across connections: a repeat of one of them
 /// (a game that tries again once it is connected again) is answered as it was, and not carried out again. A connection

@@ -45,6 +45,7 @@ Server::State::State(uint64_t seed) : world(seed) {
     AddTokenRequests(router);
 
     network.largestMessage = kLargestSocketMessage;
+    network.largestUnsent = kMostUnreadBytes;
     network.event.Add(this, &State::OnEvent);
     network.disconnected.Add(&sessions, &Sessions::LogOut);
     network.disconnected.Add(&sessions, &Sessions::Forget);

@@ -1,8 +1,8 @@
 // Real matches on kestova-server while it is attacked: game clients (kestova-drive, with the steps of
 // table_for_two.steps) each play a match through to the main menu, while stock socket.io clients and bare sockets send
 // packets that swell, messages beyond the largest, bursts of connections, idle sockets that never finish their
-// request, bursts of picture requests without a login, the same packet again and again, and garbled, mistyped or
-// misdirected requests. Every match must end with
+// request, bursts of picture requests without a login, the same packet again and again, a player who stops reading
+// its answers while it asks on, and garbled, mistyped or misdirected requests. Every match must end with
 // the balance that the server saved, no logged-in player may be dropped, and each attack must get what
 // docs/local-server.md says. It prints what each attack got, and the figures: the largest burst that opened whole,
 // the requests a second of one player during the attack with their p50 and p99, and the server's memory.
@@ -21,7 +21,7 @@ const net = require('net');
 const os = require('os');
 const path = require('path');
 const { startServer, runDrive, runTest } = require('./server_program');
-const { RUMMY, packText, unpack, sign, login, connect, packetOf, ask, send } = require('./stock_wire');
+const { RUMMY, pack, packText, unpack, sign, login, connect, packetOf, ask, send } = require('./stock_wire');
 
 const [program, drive, matchesText = '12', atOnceText = '4'] = process.argv.slice(2);
 const MATCHES = Number(matchesText);
@@ -132,6 +132,29 @@ const attacks = {
       const slowest = 'slowest burst of 200 pictures, ms';
       got[slowest] = Math.max(got[slowest] ?? 0, Date.now() - start);
       await sleep(1000);
+    }
+  },
+
+  // A player who stops reading and asks on for its record, which the server answers at some 4 KB each: once what it
+  // has not read passes the bound, the connection is dropped, and what it would have been sent goes nowhere.
+  async unread(address, running) {
+    while (!running.done) {
+      const { socket } = await loggedIn(address);
+      const line = socket.io.engine.transport.ws._socket;
+      const dropped = new Promise((resolve) => socket.once('disconnect', resolve));
+      line.pause();
+      const request = { _class: RUMMY + 'RequestPlayerGameData' };
+      for (let sent = 0; sent < 4000 && !running.done; sent += 50) {
+        for (let i = 0; i < 50; ++i) socket.emit('requestMessage', pack(packetOf(socket, request)));
+        await sleep(20);
+      }
+      if (running.done) break;
+      line.resume();
+      const ended = await Promise.race([dropped.then(() => true), sleep(10000).then(() => false)]);
+      assert.ok(ended, 'a connection that did not read its answers was kept');
+      count('connections dropped that stopped reading');
+      socket.close();
+      await sleep(2000);
     }
   },
 

@@ -30,6 +30,8 @@ struct MemoryChannel : Channel {
     void Send(const std::string& text) override {
         if (peer) peer->Receive({text});
     }
+    /// What the other end has not read of what came to it.
+    size_t Unsent() const override { return peer ? peer->Unread() : 0; }
 
     Ref<Channel> peer;
 };

@@ -122,6 +122,10 @@ void NetServer::Admit(std::unique_ptr<Transport::Channel> channel) {
 void NetServer::Read(NetConnection& connection) {
     connection.quietSeconds_ += std::min(Time::RealDelta(), kLongestCountedFrame);
     while (connection.channel_) {
+        if (connection.channel_->Unsent() > largestUnsent) {
+            connection.Drop();
+            break;
+        }
         const auto arrival = connection.channel_->Next();
         if (!arrival) break;
         connection.quietSeconds_ = 0;

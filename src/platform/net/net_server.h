@@ -86,6 +86,9 @@ public:
     double handshakeSeconds = 10;
     /// A socket.io message beyond this closes its connection.
     uint64_t largestMessage = 64 << 20;
+    /// A connection that holds more than this sent to it and not yet read, whose client has stopped reading while it
+    /// may still be sending, is dropped, as a failing network would drop it; until then its answers wait in memory.
+    size_t largestUnsent = 64 << 20;
     /// `mostConnections`, or less as the file limit was when it began to listen.
     [[nodiscard]] size_t ConnectionLimit() const;
 

@@ -45,6 +45,11 @@ public:
 
     void Open(const QUrl& url) { socket_->open(url); }
     void Send(const std::string& text) override { socket_->sendTextMessage(QString::fromStdString(text)); }
+    /// What waits in this process to be written, once the system's own buffer for the socket is full.
+    size_t Unsent() const override {
+        const qint64 waiting = socket_->bytesToWrite();
+        return waiting > 0 ? static_cast<size_t>(waiting) : 0;
+    }
 
 private:
     std::unique_ptr<QWebSocket> socket_;

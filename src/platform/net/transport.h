@@ -25,8 +25,11 @@ public:
     };
 
     virtual void Send(const std::string& text) = 0;
+    /// Bytes sent that the other end has not taken yet, as far as this end can tell.
+    [[nodiscard]] virtual size_t Unsent() const = 0;
 
     void Receive(Arrival arrival) {
+        unread_ += arrival.text.size();
         inbox_.push_back(std::move(arrival));
         Loop::Wake();
     }
@@ -34,11 +37,15 @@ public:
         if (inbox_.empty()) return std::nullopt;
         Arrival next = std::move(inbox_.front());
         inbox_.pop_front();
+        unread_ -= next.text.size();
         return next;
     }
+    /// Bytes of the messages that have arrived and not been taken.
+    [[nodiscard]] size_t Unread() const { return unread_; }
 
 private:
     std::deque<Arrival> inbox_;
+    size_t unread_ = 0;
 };
 
 /// One web request. Destroying it abandons the request.

@@ -15,6 +15,7 @@
 #include "platform/net/net_server.h"
 #include "platform/net/socket_io_client.h"
 #include "platform/net/socket_io_frame.h"
+#include "platform/net/transport.h"
 
 namespace Vantrel {
 namespace {
@@ -148,6 +149,43 @@ TEST(WebRequests, ReadingStopsAtTheCapHoweverFastTheBodyComes) {
     EXPECT_TRUE(server.over) << "the connection is closed";
     // What the sockets' buffers take on the way is all that may pass the cap.
     EXPECT_LT(server.sent, kCap + (32 << 20));
+}
+
+TEST(NetServer, AClientThatStopsReadingIsDroppedOnceItHoldsTooMuchUnread) {
+    constexpr size_t kBound = 64 << 10;
+    NetServer server;
+    const Scope owner;
+    ASSERT_TRUE(server.ListenInMemory("http://game.test:3000"));
+    server.largestUnsent = kBound;
+    server.event.Add(&owner, [](NetConnection& from, auto& name, auto& text) { from.Emit(name, text); });
+    const Url url = *Url::Parse("http://game.test:3000");
+    const std::unique_ptr<Transport::Channel> stalled = Transport::ConnectInMemory(url);
+    const std::unique_ptr<Transport::Channel> reading = Transport::ConnectInMemory(url);
+    Loop::Step(0);
+    ASSERT_EQ(server.Connections().size(), 2u);
+
+    // Both ask on, and one of them never takes what comes back.
+    const std::string ask = SocketIoFrame{Kind::Event, "echo", '"' + std::string(1000, 'x') + '"'}.Encode();
+    int asked = 0;
+    for (; asked < 1000 && server.Connections().size() == 2; ++asked) {
+        stalled->Send(ask);
+        reading->Send(ask);
+        Loop::Step(0);
+        while (reading->Next()) {
+        }
+    }
+    ASSERT_EQ(server.Connections().size(), 1u) << "after " << asked << " requests";
+    EXPECT_GT(asked, static_cast<int>(kBound / ask.size()) - 2) << "it was not dropped before its bound";
+    // What it was sent beyond the bound is one answer, and the close.
+    EXPECT_LT(stalled->Unread(), kBound + 2 * ask.size());
+
+    reading->Send(ask);
+    Loop::Step(0);
+    const auto answer = reading->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->closed) << "the client that reads goes on";
+    EXPECT_EQ(reading->Unread(), 0u);
+    ResetEngineLocals();
 }
 
 /// Every case runs over real sockets and in memory, which must not differ.
