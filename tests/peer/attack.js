@@ -199,17 +199,21 @@ const attacks = {
   async replays(address, running) {
     const { socket, player } = await loggedIn(address);
     const exchange = { _class: RUMMY + 'RequestExchangeCurrency', requestExchangeID: 'GEMS_FOR_CHIPS_1' };
-    const packet = packetOf(socket, exchange);
-    let first;
+    // A request is remembered for 10 minutes (docs/local-server.md): a long run sends a new one every 5.
+    let packet, first, since, paid = 0;
     while (!running.done) {
+      if (!packet || Date.now() - since > 300000) {
+        [packet, first, since] = [packetOf(socket, exchange), undefined, Date.now()];
+      }
       const replies = await send(socket, 'requestMessage', packet, 5);
+      if (first === undefined && replies[0].responseStatus === 'SUCCESS') paid += 20;
       first ??= replies[0].responseID;
       assert.ok(replies.every((reply) => reply.responseID === first), 'a repeat got another answer');
       count('repeats answered as the first', replies.length);
       await sleep(500);
     }
     const data = await ask(socket, 'requestMessage', { _class: RUMMY + 'RequestPlayerGameData' });
-    assert.strictEqual(data.responsePlayer.playerGems, player.playerGems - 20, 'a repeated exchange was paid again');
+    assert.strictEqual(data.responsePlayer.playerGems, player.playerGems - paid, 'a repeated exchange was paid again');
     socket.close();
   },
 };
