@@ -47,9 +47,9 @@ async function play(address, profile, seed) {
   return { name: line('[Player Name]'), chips: number(line('[Label]')) };
 }
 
-async function loggedIn(address) {
+async function loggedIn(address, id = guest()) {
   const socket = await connect(address);
-  const reply = await ask(socket, 'requestLogin', login(guest()));
+  const reply = await ask(socket, 'requestLogin', login(id));
   assert.strictEqual(reply.responseStatus, 'SUCCESS', 'a login during the attack');
   return { socket, player: unpack(reply.responsePlayerData), config: unpack(reply.responseGameConfigData) };
 }
@@ -138,8 +138,10 @@ const attacks = {
   // A player who stops reading and asks on for its record, which the server answers at some 4 KB each: once what it
   // has not read passes the bound, the connection is dropped, and what it would have been sent goes nowhere.
   async unread(address, running) {
+    // The same player each time, whose account the server keeps: a new guest each time would add one.
+    const id = guest();
     while (!running.done) {
-      const { socket } = await loggedIn(address);
+      const { socket } = await loggedIn(address, id);
       const line = socket.io.engine.transport.ws._socket;
       const dropped = new Promise((resolve) => socket.once('disconnect', resolve));
       line.pause();
