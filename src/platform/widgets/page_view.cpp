@@ -60,13 +60,17 @@ void PageView::Arrange(Axis axis, bool) {
 }
 
 void PageView::OnUpdate() {
+    if (dotsShownAt_ != Node::ChangeCount()) {
+        if (page_ > 0 && page_ >= PageCount()) SetPage(page_);
+        ShowDots();
+        dotsShownAt_ = Node::ChangeCount();
+    }
     ScrollView::OnUpdate();
-    if (dotsShownAt_ == Node::ChangeCount()) return;
-    if (page_ > 0 && page_ >= PageCount()) SetPage(page_);
-    ShowDots();
+}
+
+void PageView::ShowEnds() {
     SetInteractable(previous_, page_ > 0);
     SetInteractable(next_, page_ + 1 < PageCount());
-    dotsShownAt_ = Node::ChangeCount();
 }
 
 void PageView::ShowDots() {

@@ -7,8 +7,9 @@
 namespace Vantrel {
 
 /// The pages are the content's active children; the view gives each its own size. The children of `dots` mark the
-/// page: a toggle is switched, anything else is dimmed. With a `dot` template the view makes them itself.
-/// A layout can call `Next`, `Previous` and `SetPage`. Layout key `pages`.
+/// page: a toggle is switched, anything else is dimmed. With a `dot` template the view makes them itself. `previous`
+/// and `next` are controls that are disabled at the first and at the last page. A layout can call `Next`, `Previous`
+/// and `SetPage`. Layout key `pages`.
 class PageView final : public ScrollView {
 public:
     PageView();
@@ -19,8 +20,8 @@ public:
     [[nodiscard]] int PageCount() const { return static_cast<int>(Pages().size()); }
     /// Slides to a page, or to the nearest that there is.
     void SetPage(int page);
-    void Next() { SetPage(page_ + 1); }
-    void Previous() { SetPage(page_ - 1); }
+    void Next() override { SetPage(page_ + 1); }
+    void Previous() override { SetPage(page_ - 1); }
 
     void Describe(Fields& f) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -29,13 +30,12 @@ public:
 private:
     void OnUpdate() override;
     void Arrange(Axis axis, bool anew) override;
+    void ShowEnds() override;
     [[nodiscard]] std::vector<Ref<Node>> Pages() const;
     void ShowDots();
 
     Ref<Node> dots_;
     Ref<Template> dot_;
-    /// Controls that are disabled at the first and at the last page.
-    Ref<Node> previous_, next_;
     int page_ = 0;
     float pageWidth_ = 0;
     double wheelRestsUntil_ = 0;

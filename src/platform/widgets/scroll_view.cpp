@@ -35,6 +35,8 @@ std::vector<Node*> Placed(const Node& content) {
 
 void ScrollView::Describe(Fields& f) {
     f("direction", direction_)("content", content_)("clip", clip_)("bar", bar_)("whole", whole_);
+    f("previous", previous_)("next", next_);
+    f.Method("Previous", this, &ScrollView::Previous).Method("Next", this, &ScrollView::Next);
 }
 
 void ScrollView::OnCreate() {
@@ -78,6 +80,31 @@ void ScrollView::ScrollTo(const Node& node) {
 void ScrollView::StopMovement() {
     velocity_ = 0;
     goal_.reset();
+}
+
+bool ScrollView::CanScrollBack() const { return Resting() > kArrived; }
+bool ScrollView::CanScrollOn() const { return Resting() < MaxOffset() - kArrived; }
+
+void ScrollView::MoveByStops(int stops) {
+    if (stops == 0 || !Content()) return;
+    const std::vector<float> all = Stops();
+    const float from = Clamped(Snapped(goal_.value_or(offset_)));
+    const auto last = static_cast<std::ptrdiff_t>(all.size()) - 1;
+    // From between two stops, the first step is to the nearer one that way.
+    std::ptrdiff_t at = 0;
+    if (stops > 0) {
+        at = std::lower_bound(all.begin(), all.end(), from - kArrived) - all.begin();
+        if (at <= last && all[static_cast<size_t>(at)] > from + kArrived) --at;
+    } else {
+        at = std::upper_bound(all.begin(), all.end(), from + kArrived) - all.begin() - 1;
+        if (at >= 0 && all[static_cast<size_t>(at)] < from - kArrived) ++at;
+    }
+    GlideTo(all[static_cast<size_t>(std::clamp<std::ptrdiff_t>(at + stops, 0, last))]);
+}
+
+void ScrollView::ShowEnds() {
+    if (previous_) previous_->SetActive(scrollable_ && CanScrollBack());
+    if (next_) next_->SetActive(scrollable_ && CanScrollOn());
 }
 
 void ScrollView::JumpTo(float offset) {
@@ -142,7 +169,9 @@ std::vector<float> ScrollView::Stops() const {
     const std::vector<Node*> placed = Placed(*content);
     for (Node* child : placed) stops.push_back(Clamped(start(*child) - start(*placed.front())));
     std::sort(stops.begin(), stops.end());
-    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    // A child whose start lies past the end stops there too, at a length that rounding may set a hair apart.
+    stops.erase(std::unique(stops.begin(), stops.end(), [](float a, float b) { return b - a < kArrived; }),
+                stops.end());
     return stops;
 }
 
@@ -162,6 +191,7 @@ void ScrollView::OnUpdate() {
         Coast(seconds);
     }
     if (std::exchange(offsetLastFrame_, offset_) != offset_) onScrolled.Raise();
+    ShowEnds();
 }
 
 void ScrollView::Coast(float seconds) {
@@ -209,17 +239,13 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 bool ScrollView::OnScroll(const PointerEvent& event) {
     if (!scrollable_ || MaxOffset() <= 0) return false;
     if (whole_ > 0) {
-        // A touchpad's sweep comes in parts of a notch.
-        wheelCarry_ -= event.wheel.y + event.wheel.x;
+        // A touchpad's sweep comes in parts of a notch; what is left of one the other way is dropped.
+        const float turn = -(event.wheel.y + event.wheel.x);
+        if (turn * wheelCarry_ < 0) wheelCarry_ = 0;
+        wheelCarry_ += turn;
         const float notches = std::trunc(wheelCarry_);
         wheelCarry_ -= notches;
-        if (notches == 0) return true;
-        const std::vector<float> stops = Stops();
-        const float from = Snapped(goal_.value_or(offset_));
-        const auto at = std::find(stops.begin(), stops.end(), from) - stops.begin();
-        const auto to = std::clamp<std::ptrdiff_t>(at + static_cast<std::ptrdiff_t>(notches), 0,
-                                                   static_cast<std::ptrdiff_t>(stops.size()) - 1);
-        GlideTo(stops[static_cast<size_t>(to)]);
+        MoveByStops(static_cast<int>(notches));
         return true;
     }
     GlideTo(Clamped(goal_.value_or(offset_) - (event.wheel.y + event.wheel.x) * kWheelStep));

@@ -15,6 +15,9 @@ NAMED_ENUM(ScrollDirection, Vertical, Horizontal);
 /// With `whole`, a least length, the content's children (those that its row or column places) are all given the length
 /// along the view at which as many whole ones as fit at that least length fill it, and the view comes to rest with one
 /// of them at its start: after a drag, a turn of the wheel (a child a notch), a change of size and a move by code.
+///
+/// `previous` and `next` name nodes, arrows say, that show only while the view can move toward its start and toward its
+/// end; a layout can call `Previous` and `Next`, which glide it to the stop before or after where it is going.
 class ScrollView : public Arranger, public PointerHandler {
 public:
     Signal<> onScrolled;
@@ -30,6 +33,13 @@ public:
     /// Brings a node of the content as near to the middle as the ends allow.
     void ScrollTo(const Node& node);
     void StopMovement();
+    /// Whether there is more of the content before, or after, where the view is coming to rest.
+    [[nodiscard]] bool CanScrollBack() const;
+    [[nodiscard]] bool CanScrollOn() const;
+    /// Glides by so many stops (a child's start, or an end) from where the view is going, toward the end if positive.
+    void MoveByStops(int stops);
+    virtual void Previous() { MoveByStops(-1); }
+    virtual void Next() { MoveByStops(1); }
     /// While false the player's drags and wheel leave the view where it is; code still moves it, and it still clips,
     /// as a disabled view would not.
     void SetScrollable(bool scrollable);
@@ -60,11 +70,14 @@ protected:
     [[nodiscard]] float Velocity() const { return velocity_; }
     void JumpTo(float offset);
     void GlideTo(float offset);
+    /// Shows `previous` and `next` while the view can move their way.
+    virtual void ShowEnds();
 
     ScrollDirection direction_ = ScrollDirection::Vertical;
     Ref<Node> content_;
     bool bar_ = true;
     float whole_ = 0;
+    Ref<Node> previous_, next_;
 
 private:
     [[nodiscard]] Axis MainAxis() const { return direction_ == ScrollDirection::Vertical ? Axis::Y : Axis::X; }
@@ -72,6 +85,8 @@ private:
     [[nodiscard]] float Sign() const { return MainAxis() == Axis::Y ? 1 : -1; }
     [[nodiscard]] bool Clips() const;
     [[nodiscard]] float Clamped(float offset) const { return std::clamp(offset, 0.f, MaxOffset()); }
+    /// Where the view is coming to rest, within its ends.
+    [[nodiscard]] float Resting() const { return Clamped(goal_.value_or(offset_)); }
     [[nodiscard]] float Fraction() const;
     void SetFraction(float fraction);
     [[nodiscard]] float OffsetOfContent() const;

@@ -248,6 +248,13 @@ TEST_F(Controls, AScrollViewOfWholeCardsSharesItsLengthAmongThemAndRestsOnACard)
     Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -5}});
     RunFor(2);
     EXPECT_NEAR(cards(), 3, 0.01f);
+    // From the end, a notch back moves a card back, though the cards' starts past the end round to about the end.
+    Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, 1}});
+    RunFor(2);
+    EXPECT_NEAR(cards(), 2, 0.01f);
+    Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -1}});
+    RunFor(2);
+    EXPECT_NEAR(cards(), 3, 0.01f);
 
     // Wider, it holds four, and stays on a card's start.
     At("view")->SetSize({1400, 400});
@@ -257,6 +264,69 @@ TEST_F(Controls, AScrollViewOfWholeCardsSharesItsLengthAmongThemAndRestsOnACard)
     The<ScrollView>()->SetHorizontalNormalizedPosition(0.4f);
     Step();
     EXPECT_NEAR(cards(), 1, 0.01f);
+}
+
+TEST_F(Controls, AScrollViewsArrowsMoveItAStopAndShowOnlyWhileThereIsMoreTheirWay) {
+    Show(R"(
+  - name: view
+    size: [1000, 400]
+    scroll: { direction: horizontal, whole: 300, previous: back, next: on }
+    children:
+      - name: row
+        anchor: fill_left
+        row: { spacing: 20, padding: [10, 0] }
+        children: [{ size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }]
+  - { name: back, anchor: left, size: 80, button: { onClick: { method: Previous, target: view } } }
+  - { name: on, anchor: right, size: 80, button: { onClick: { method: Next, target: view } } })");
+    const Ref<Node> row = At("row");
+    const auto cards = [&] {
+        return (At("view")->LocalRect().x - (row->LocalPosition().x + row->LocalRect().x)) / (940.f / 3 + 20);
+    };
+    Step();
+    EXPECT_FALSE(At("back")->ActiveSelf());
+    // Taps faster than the glide add up; the arrow toward the end goes as soon as the row is bound for it.
+    Tap(At("on"));
+    Tap(At("on"));
+    EXPECT_TRUE(At("back")->ActiveSelf());
+    EXPECT_FALSE(At("on")->ActiveSelf());
+    RunFor(2);
+    EXPECT_NEAR(cards(), 2, 0.01f);
+    Tap(At("back"));
+    RunFor(2);
+    EXPECT_NEAR(cards(), 1, 0.01f);
+    EXPECT_TRUE(At("on")->ActiveSelf());
+    // Held still, the view shows neither.
+    The<ScrollView>()->SetScrollable(false);
+    Step();
+    EXPECT_FALSE(At("back")->ActiveSelf() || At("on")->ActiveSelf());
+}
+
+TEST_F(Controls, AScrollViewBetweenStopsMovesToTheNearestOneThatWay) {
+    Show(R"(
+  - name: view
+    size: 400
+    scroll: vertical
+    children:
+      - name: list
+        anchor: fill_top
+        column: {}
+        children: [{ size: 300 }, { size: 300 }, { size: 300 }, { size: 300 }])");
+    const Ref<ScrollView> view = The<ScrollView>();
+    const auto offset = [&] { return At("list")->LocalPosition().y + At("list")->LocalRect().Max().y - 200; };
+    // Stops are each child's start, and the end at 800.
+    for (const auto& [from, stops, to] : {std::tuple{0.f, 1, 300.f},
+                                          {450.f, 1, 600.f},
+                                          {450.f, -1, 300.f},
+                                          {450.f, 2, 800.f},
+                                          {650.f, 1, 800.f},
+                                          {150.f, -2, 0.f}}) {
+        view->SetVerticalNormalizedPosition(1 - from / 800);
+        Step();
+        ASSERT_NEAR(offset(), from, 0.1f);
+        view->MoveByStops(stops);
+        RunFor(2);
+        EXPECT_NEAR(offset(), to, 0.1f) << "from " << from << " by " << stops;
+    }
 }
 
 TEST_F(Controls, PageViewTurnsOnePageAtATime) {
