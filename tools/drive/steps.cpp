@@ -71,20 +71,41 @@ void Disabled(Driver& driver, const Step& step) {
     });
 }
 
+constexpr float kCardSlack = 1;
+
+/// A row that scrolls sideways, on screen: the rectangle that it shows its cards in, and the cards that are shown in
+/// the row, whether in that rectangle or not, in their order.
+struct ShownRow {
+    Rect view;
+    std::vector<std::pair<std::string, Rect>> cards;
+
+    [[nodiscard]] bool InView(const Rect& rect) const {
+        return rect.Max().x > view.x + kCardSlack && rect.x < view.Max().x - kCardSlack;
+    }
+};
+
+std::optional<ShownRow> RowAt(const std::string& path) {
+    const std::vector<Ref<Node>> views = FindVisible(path);
+    const Ref<ScrollView> scroll = views.empty() ? nullptr : views.front()->GetComponent<ScrollView>();
+    if (!scroll || !scroll->Content()) return std::nullopt;
+    ShownRow row{ScreenRectOf(*scroll->Content()->Parent()), {}};
+    for (const auto& child : scroll->Content()->ChildList()) {
+        if (IsVisible(*child)) row.cards.emplace_back(child->Name(), ScreenRectOf(*child));
+    }
+    return row;
+}
+
 /// `whole VIEW [NEIGHBOUR]`: of a row that scrolls sideways, the cards that show any part of themselves show whole, two
 /// or more, as wide as one another and as far apart; and the neighbour beside the view as far from the nearest.
 void Whole(Driver& driver, const Step& step) {
-    constexpr float kSlack = 1;
+    constexpr float kSlack = kCardSlack;
     const auto flaw = [&]() -> std::string {
-        const std::vector<Ref<Node>> views = FindVisible(step.Text(0));
-        const Ref<ScrollView> scroll = views.empty() ? nullptr : views.front()->GetComponent<ScrollView>();
-        if (!scroll || !scroll->Content()) return fmt::format("'{}' is no scroll view that is shown", step.Text(0));
-        const Rect view = ScreenRectOf(*scroll->Content()->Parent());
+        const std::optional<ShownRow> row = RowAt(step.Text(0));
+        if (!row) return fmt::format("'{}' is no scroll view that is shown", step.Text(0));
+        const Rect view = row->view;
         std::vector<std::pair<std::string, Rect>> shown;
-        for (const auto& child : scroll->Content()->ChildList()) {
-            const Rect rect = ScreenRectOf(*child);
-            if (IsVisible(*child) && rect.Max().x > view.x + kSlack && rect.x < view.Max().x - kSlack)
-                shown.emplace_back(child->Name(), rect);
+        for (const auto& card : row->cards) {
+            if (row->InView(card.second)) shown.push_back(card);
         }
         std::string cards;
         for (const auto& [name, rect] : shown) cards += fmt::format(" {} {:.0f}-{:.0f}", name, rect.x, rect.Max().x);
@@ -112,6 +133,34 @@ void Whole(Driver& driver, const Step& step) {
                    ? flawed(
                          fmt::format("'{}' is {:.0f} from the cards, which are {:.0f} apart", step.Text(1), apart, gap))
                    : "";
+    };
+    driver.Await(flaw, Driver::kPatienceSeconds);
+}
+
+/// `rests VIEW CARD`: of a row that scrolls sideways, its CARDth card (from 1) is the first that shows, and shows from
+/// the start of the view; or with `end`, its last card shows up to the end of the view.
+void Rests(Driver& driver, const Step& step) {
+    const auto flaw = [&]() -> std::string {
+        const std::optional<ShownRow> row = RowAt(step.Text(0));
+        if (!row) return fmt::format("'{}' is no scroll view that is shown", step.Text(0));
+        if (row->cards.empty()) return fmt::format("'{}' shows no cards", step.Text(0));
+        std::string cards;
+        for (const auto& [name, rect] : row->cards)
+            cards += fmt::format(" {} {:.0f}-{:.0f}", name, rect.x, rect.Max().x);
+        const auto flawed = [&](std::string_view what) {
+            return fmt::format("in '{}' ({:.0f}-{:.0f}), {}:{}", step.Text(0), row->view.x, row->view.Max().x, what,
+                               cards);
+        };
+        if (step.Text(1) == "end") {
+            return row->cards.back().second.Max().x > row->view.Max().x + kCardSlack ? flawed("the last card is cut")
+                                                                                     : "";
+        }
+        const auto first = std::ranges::find_if(row->cards, [&](const auto& card) { return row->InView(card.second); });
+        const auto wanted = static_cast<std::ptrdiff_t>(step.Number(1));
+        if (first == row->cards.end()) return flawed("no card shows");
+        if (first - row->cards.begin() + 1 != wanted || first->second.x < row->view.x - kCardSlack)
+            return flawed(fmt::format("card {} is not the first that shows, whole", wanted));
+        return "";
     };
     driver.Await(flaw, Driver::kPatienceSeconds);
 }
@@ -224,6 +273,17 @@ void Request(Driver& driver, const Step& step) {
     driver.AwaitRecord(Record::Request, wanted, fits);
 }
 
+/// `until PATH STEP…`, `while PATH STEP…`: the step again and again until the node is shown, or while it is.
+void Repeat(Driver& driver, const Step& step, bool whileShown) {
+    constexpr double kLongest = 120;
+    const auto again = [&]() -> std::string {
+        if (FindVisible(step.Text(0)).empty() == whileShown) return "";
+        driver.Do(step.From(1));
+        return fmt::format("'{}' is {}", step.Text(0), whileShown ? "still shown" : "not shown");
+    };
+    driver.Await(again, kLongest);
+}
+
 void Include(Driver& driver, const Step& step) {
     for (const Step& included : ReadScript(step.File(0))) driver.Do(included);
 }
@@ -238,6 +298,7 @@ void AddBasicSteps(StepTable& steps) {
         {"count", Count},
         {"disabled", Disabled},
         {"whole", Whole},
+        {"rests", Rests},
         {"drag", Drag},
         {"wheel", Wheel},
         {"click", Click},
@@ -291,13 +352,8 @@ void AddBasicSteps(StepTable& steps) {
     steps["if"] = [](Driver& d, const Step& s) {
         if (!FindVisible(s.Text(0)).empty()) d.Do(s.From(1));
     };
-    steps["until"] = [](Driver& d, const Step& s) {
-        constexpr double kLongest = 120;
-        const auto again = [&] {
-            return FindVisible(s.Text(0)).empty() ? d.Do(s.From(1)), "'" + s.Text(0) + "' is not shown" : "";
-        };
-        d.Await(again, kLongest);
-    };
+    steps["until"] = [](Driver& d, const Step& s) { Repeat(d, s, false); };
+    steps["while"] = [](Driver& d, const Step& s) { Repeat(d, s, true); };
     steps["in"] = [](Driver& d, const Step& s) {
         if (d.options.language == "loc_" + s.Text(0)) d.Do(s.From(1));
     };
