@@ -433,10 +433,11 @@ event_row_tour() {
         look
         shot "row_$notches"
         while read -r centre width open; do
-            # Only a card shown whole, and each once.
+            # Only a card shown whole, and each once: told by its top half, above the row's arrows, which stand over
+            # the cards at either end.
             [ "$open" = 1 ] && awk -v w="$width" 'BEGIN { exit !(w > 0.17) }' || continue
             card=$(region "$(awk -v c="$centre" 'BEGIN { print c - 0.08 }')" 0.22 \
-                "$(awk -v c="$centre" 'BEGIN { print c + 0.08 }')" 0.5)
+                "$(awk -v c="$centre" 'BEGIN { print c + 0.08 }')" 0.45)
             case " $seen_cards " in *" $card "*) continue ;; esac
             seen_cards="$seen_cards $card"
             click "$centre" 0.5 2
