@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "events/register.h"
 #include "flow/register.h"
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
@@ -44,10 +45,10 @@ protected:
     static void SetUpTestSuite() { Graphics::EnsureStarted(); }
 
     Lessons() {
-        for (const auto add :
-             {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets, RegisterEffects,
-              RegisterScreenFramework, RegisterLocalisation, RegisterSound, RegisterAvatar, RegisterHome,
-              Match::UI::RegisterHud, Match::UI::RegisterTable, Match::UI::RegisterResults, RegisterFlow})
+        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAudio, RegisterAnimation, RegisterAssets,
+                               RegisterEffects, RegisterScreenFramework, RegisterLocalisation, RegisterSound,
+                               RegisterAvatar, RegisterHome, Match::UI::RegisterHud, Match::UI::RegisterTable,
+                               Match::UI::RegisterResults, RegisterFlow, RegisterEvents})
             add(Registry::Current());
         Localizable::RegisterAllLocalizables();
         Localizable::SetLanguage("loc_en");
