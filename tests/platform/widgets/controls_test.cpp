@@ -29,6 +29,19 @@ protected:
         Step();
     }
     Ref<Node> At(std::string_view name) const { return root->FindDescendant(name); }
+    /// A vertical view 400 high over a column `list` of those children, with the column's own fields.
+    void ShowColumnView(const std::string& listFields, const std::string& children) {
+        Show(R"(
+  - name: view
+    size: 400
+    scroll: vertical
+    children:
+      - name: list
+)" + listFields +
+             "        column: {}\n        children: " + children);
+    }
+    /// How far the view of `ShowColumnView` has scrolled down its column.
+    float ColumnOffset() const { return At("list")->LocalPosition().y + At("list")->LocalRect().Max().y - 200; }
     template <class T>
     Ref<T> The() const {
         return root->GetComponentInChildren<T>();
@@ -164,35 +177,27 @@ TEST_F(Controls, TextInputEditsWithinItsLimit) {
 }
 
 TEST_F(Controls, ScrollViewDragsCoastsAndKeepsItsPlaceAsContentGrows) {
-    Show(R"(
-  - name: view
-    size: 400
-    scroll: vertical
-    children:
-      - name: list
-        column: {}
-        children: [{ name: b, size: [400, 900], button: { onClick: { method: Note, argument: tap } } }])");
+    ShowColumnView("", "[{ name: b, size: [400, 900], button: { onClick: { method: Note, argument: tap } } }]");
     const Ref<ScrollView> view = The<ScrollView>();
-    const auto scrolled = [&] { return At("list")->LocalPosition().y + At("list")->LocalRect().Max().y - 200; };
-    EXPECT_NEAR(scrolled(), 0, 0.1f);
+    EXPECT_NEAR(ColumnOffset(), 0, 0.1f);
     EXPECT_FALSE(Pointer::HitAt(kMiddle - Vec2{0, 300}).node);
 
     Drag(At("view"), {0, 100});
     RunFor(3);
-    const float rest = scrolled();
+    const float rest = ColumnOffset();
     EXPECT_GT(rest, 150);
     EXPECT_EQ(Notes(), "");
     At("b")->SetSize({400, 1400});
     Step();
-    EXPECT_NEAR(scrolled(), rest, 0.1f);
+    EXPECT_NEAR(ColumnOffset(), rest, 0.1f);
 
     view->SetVerticalNormalizedPosition(1);
     Drag(At("view"), {0, -150});
     RunFor(2);
-    EXPECT_NEAR(scrolled(), 0, 0.1f);
+    EXPECT_NEAR(ColumnOffset(), 0, 0.1f);
     Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -1}});
     RunFor(2);
-    EXPECT_GT(scrolled(), 50);
+    EXPECT_GT(ColumnOffset(), 50);
     At("list")->SetLocalPosition({0, 5000, 0});
     Step();
     EXPECT_NEAR(view->VerticalNormalizedPosition(), 0, 0.001f);
@@ -201,16 +206,16 @@ TEST_F(Controls, ScrollViewDragsCoastsAndKeepsItsPlaceAsContentGrows) {
     view->SetVerticalNormalizedPosition(1);
     view->SetScrollable(false);
     Step();
-    const float held = scrolled();
+    const float held = ColumnOffset();
     Drag(At("view"), {0, 100});
     Input::Push({.type = EventType::Wheel, .position = kMiddle, .wheel = {0, -1}});
     RunFor(2);
-    EXPECT_NEAR(scrolled(), held, 0.1f);
+    EXPECT_NEAR(ColumnOffset(), held, 0.1f);
     EXPECT_FALSE(Pointer::HitAt(kMiddle - Vec2{0, 300}).node);
     view->SetScrollable(true);
     Drag(At("view"), {0, 100});
     RunFor(2);
-    EXPECT_GT(scrolled(), held + 50);
+    EXPECT_GT(ColumnOffset(), held + 50);
 }
 
 TEST_F(Controls, AScrollViewOfWholeCardsSharesItsLengthAmongThemAndRestsOnACard) {
@@ -302,17 +307,8 @@ TEST_F(Controls, AScrollViewsArrowsMoveItAStopAndShowOnlyWhileThereIsMoreTheirWa
 }
 
 TEST_F(Controls, AScrollViewBetweenStopsMovesToTheNearestOneThatWay) {
-    Show(R"(
-  - name: view
-    size: 400
-    scroll: vertical
-    children:
-      - name: list
-        anchor: fill_top
-        column: {}
-        children: [{ size: 300 }, { size: 300 }, { size: 300 }, { size: 300 }])");
+    ShowColumnView("        anchor: fill_top\n", "[{ size: 300 }, { size: 300 }, { size: 300 }, { size: 300 }]");
     const Ref<ScrollView> view = The<ScrollView>();
-    const auto offset = [&] { return At("list")->LocalPosition().y + At("list")->LocalRect().Max().y - 200; };
     // Stops are each child's start, and the end at 800.
     for (const auto& [from, stops, to] : {std::tuple{0.f, 1, 300.f},
                                           {450.f, 1, 600.f},
@@ -322,10 +318,10 @@ TEST_F(Controls, AScrollViewBetweenStopsMovesToTheNearestOneThatWay) {
                                           {150.f, -2, 0.f}}) {
         view->SetVerticalNormalizedPosition(1 - from / 800);
         Step();
-        ASSERT_NEAR(offset(), from, 0.1f);
+        ASSERT_NEAR(ColumnOffset(), from, 0.1f);
         view->MoveByStops(stops);
         RunFor(2);
-        EXPECT_NEAR(offset(), to, 0.1f) << "from " << from << " by " << stops;
+        EXPECT_NEAR(ColumnOffset(), to, 0.1f) << "from " << from << " by " << stops;
     }
 }
 
