@@ -10,6 +10,7 @@
 #include "platform/device/settings.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_input.h"
 
@@ -68,7 +69,12 @@ void ExampleGameSocketIOController::UpdatePlayer(const std::shared_ptr<ExamplePl
 
 void ExampleGameSocketIOController::Print(const std::string& line) {
     Log::Info("{}", line);
-    if (debugText) debugText->SetText(debugText->GetText() + line + "\n");
+    if (!debugText) return;
+    // A log that scrolls and is read at its end stays there as lines come.
+    const Ref<ScrollView> view = debugText->GetNode()->GetComponentInParent<ScrollView>();
+    const bool atEnd = view && !view->CanScrollOn();
+    debugText->SetText(debugText->GetText() + line + "\n");
+    if (atEnd) view->SetVerticalNormalizedPosition(0);
 }
 
 // ---- The socket client's calls, which come on its threads: each is handed to the main thread.
