@@ -99,7 +99,11 @@ void ExampleGameSocketIOController::OnReconnectAttempt(int attempt) {
 }
 
 void ExampleGameSocketIOController::OnReconnected() {
-    Dispatcher::Post(this, [this] { Print("SocketIO Reconnected"); });
+    Dispatcher::Post(this, [this] {
+        Print("SocketIO Reconnected");
+        // The server knows a login by its connection: the new one needs its own.
+        LogIn();
+    });
 }
 
 void ExampleGameSocketIOController::OnResponseLogin(const RequestPtr& /*request*/, const LoginResponsePtr& response) {
