@@ -18,6 +18,8 @@ namespace Vantrel::Kestova::DevTools {
 namespace {
 
 constexpr double kConnectDelaySeconds = 1;
+/// The longest that the socket client waits between two attempts of its own to reconnect.
+constexpr int kConnectAgainSeconds = 5;
 
 }  // namespace
 
@@ -91,11 +93,17 @@ void ExampleGameSocketIOController::OnDisconnected(const std::string& reason, bo
 }
 
 void ExampleGameSocketIOController::OnConnectError() {
-    Dispatcher::Post(this, [this] { Print("SocketIO ConnectError"); });
+    Dispatcher::Post(this, [this] {
+        Print("SocketIO ConnectError");
+        ConnectAgainIfGivenUp();
+    });
 }
 
 void ExampleGameSocketIOController::OnReconnectAttempt(int attempt) {
-    Dispatcher::Post(this, [this, attempt] { Print("ReconnectAttempt: " + std::to_string(attempt)); });
+    Dispatcher::Post(this, [this, attempt] {
+        Print("ReconnectAttempt: " + std::to_string(attempt));
+        ConnectAgainIfGivenUp();
+    });
 }
 
 void ExampleGameSocketIOController::OnReconnected() {
@@ -117,6 +125,16 @@ void ExampleGameSocketIOController::OnResponseMessage(const RequestPtr& /*reques
 }
 
 // ---- On the main thread
+
+void ExampleGameSocketIOController::ConnectAgainIfGivenUp() {
+    // A first connection that never opened, or the last attempt to reconnect, leaves the client with no socket and
+    // nothing under way; a disconnection by the server is its own choice and stays final.
+    if (!socketIOClient_ || socketIOClient_->IsConnected() || socketIOClient_->IsConnecting() ||
+        socketIOClient_->IsReconnecting() || connectAgain_.Pending())
+        return;
+    Print("Connecting again in " + std::to_string(kConnectAgainSeconds) + " s");
+    connectAgain_ = Timer::After(this, kConnectAgainSeconds, [this] { Connect(); });
+}
 
 void ExampleGameSocketIOController::LogIn() {
     const std::string id = Device::UniqueIdentifier();

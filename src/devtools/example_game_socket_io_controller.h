@@ -51,6 +51,8 @@ private:
     void OnResponseLogin(const RequestPtr& request, const LoginResponsePtr& response) override;
     void OnResponseMessage(const RequestPtr& request, const ResponsePtr& response) override;
 
+    /// When the socket client has given up on the connection by itself, a new one after a while.
+    void ConnectAgainIfGivenUp();
     void LogIn();
     void OnLogin(const model::ResponseLogin& response);
     void OnMessage(const model::ResponseMessage& response);
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<GameSocketIOClient> socketIOClient_;
     std::shared_ptr<ExamplePlayer> player_;
     std::shared_ptr<ExampleGameConfig> gameConfig_;
+    Timer connectAgain_;
 };
 
 }  // namespace Vantrel::Kestova::DevTools
