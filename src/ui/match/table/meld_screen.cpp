@@ -136,12 +136,23 @@ float DealHand(CardRow& hand, const CardCollection& cards, CardSortingType sort,
                                             a + (s.stagger * static_cast<float>(n) + 0.5f) + 0.2f);
 }
 
+void GreyOutHand(CardRow& hand) {
+    hand.Lock(true);
+    for (const Ref<Card>& card : hand.Cards) card->SetGrey(true);
+}
+
 void MeldScreenController::InitializePlayerHand() {
     const SeatPtr human = Human();
     if (!PlayerHand || !human || !PlayerHand->Cards.empty()) return;
     const float t = DealHand(*PlayerHand, human->Cards, CardSortingType::SUIT, dealSteps);
+    if (human->IsDead) PlayerHand->Lock(true);
     if (const Ref<ITableScreen> screen = ITableScreen::Plugged) screen->RefreshAllBombCounts();
-    Tweens::DelayedCall(this, t + dealSteps.glowDelay, [this] { UpdatePlayableCardHighlight(); }).SetRealTime();
+    // A player who is out when his hand is dealt (passed over by the first turn for want of a run, or back at a match
+    // he went out of) sees it dealt and then grey, as the hand of a player who goes out during play turns grey.
+    Tweens::DelayedCall(this, t + dealSteps.glowDelay, [this] {
+        if (const SeatPtr seat = Human(); seat && seat->IsDead && PlayerHand) GreyOutHand(*PlayerHand);
+        UpdatePlayableCardHighlight();
+    }).SetRealTime();
 }
 
 void MeldScreenController::RepopulatePlayerHands() {
@@ -149,10 +160,7 @@ void MeldScreenController::RepopulatePlayerHands() {
     const Ref<CardRowsController> grid = CardRowsController::instance;
     if (!PlayerHand || !human || !grid) return;
     grid->RepopulatePlayerHand(*PlayerHand, human->Cards);
-    if (human->IsDead) {
-        PlayerHand->Lock(true);
-        for (const Ref<Card>& card : PlayerHand->Cards) card->SetGrey(true);
-    }
+    if (human->IsDead) GreyOutHand(*PlayerHand);
     PlayerHand->SortCards(PlayerHand->CurrentSort);
     PlayerHand->Animate_AnAlreadySortedList(PlayerHand->Cards, 0, 0);
     const Ref<AbBaseMatchController> match = CurrentMatch();

@@ -67,6 +67,8 @@ void LayOutHand(CardRow& hand, const Ref<Node>& holder);
 /// Deals `cards` into `hand` face down from a far slot, flips them, sorts them and lays them out. Gives the time, from
 /// now, at which the layout ends.
 float DealHand(CardRow& hand, const CardCollection& cards, CardSortingType sort, const HandDealSteps& steps);
+/// The hand of a player who is out or has folded: locked, and every card grey.
+void GreyOutHand(CardRow& hand);
 /// The flight of played cards into their row; with an action, it ends when that match or the row goes.
 Routine FlyCardsToMeld(MeldFlight flight, MeldFlightSteps steps);
 /// The values of the hand's selected cards as the current match's human seat holds them, also written to `result`.

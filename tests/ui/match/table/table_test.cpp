@@ -75,8 +75,9 @@ protected:
         EXPECT_TRUE(RunUntil([] { return MeldScreenController::Current && MeldScreenController::Current->Started(); }));
     }
 
-    static void Deal(std::string_view hand, const MeldList& melds = {}) {
-        const SeatPtr human = PlayerController::Create(0, ParseCards(hand), false, true);
+    /// With `out`, the human is already out when the hand is dealt: dead, with no first meld played.
+    static void Deal(std::string_view hand, const MeldList& melds = {}, bool out = false) {
+        const SeatPtr human = PlayerController::Create(0, ParseCards(hand), out, !out);
         SeatList seats{human};
         for (int seat = 1; seat < 4; ++seat) seats.push_back(PlayerController::Create(seat, {}, false, true));
         (void)MatchController::Create(seats, melds, human);
@@ -398,6 +399,23 @@ TEST_F(Taps, ATapSelectsAndDeselectsAndDuringTheSwapRaisesItsEventOnce) {
     tap();
     EXPECT_EQ(raised, 3);
     EXPECT_FALSE(card->SelectedToggle()) << "a tap before the swap screen is open changes nothing";
+}
+
+TEST_F(Taps, AHandDealtToAPlayerAlreadyOutTakesNoTapsAndTurnsGreyOnceItHasLanded) {
+    Deal(kHand, {}, true);
+    MeldScreenController::Current->InitializePlayerHand();
+    RunFor(0.5);
+    ASSERT_EQ(Hand().Cards.size(), 20u);
+    for (const Ref<Card>& card : Hand().Cards) {
+        EXPECT_FALSE(card->Clickable) << card->SuitRank;
+        EXPECT_EQ(card->Face->GetColor(), Color::White()) << "grey only once dealt: " << card->SuitRank;
+    }
+    RunFor(4);
+    for (const Ref<Card>& card : Hand().Cards) {
+        EXPECT_FALSE(card->Clickable) << card->SuitRank;
+        EXPECT_LT(card->Face->GetColor().r, 0.5f) << card->SuitRank;
+        EXPECT_FALSE(card->Highlight->ActiveSelf()) << card->SuitRank;
+    }
 }
 
 TEST_F(Taps, ALockedCardKeepsItsGlowAndAnUnlockedOneLosesIt) {
