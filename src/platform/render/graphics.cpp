@@ -8,7 +8,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // These libraries keep memory until the process ends, behind pointers that the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2.0\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // Its tracking of thread-local blocks misreads some addresses, and the leak check then crashes now and then at exit.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
