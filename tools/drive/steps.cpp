@@ -1,4 +1,5 @@
 // The steps that look, touch and set the game up.
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <fstream>
@@ -215,7 +216,8 @@ void Build(Driver& driver, const Step& step) {
     Template(Data::ParseFile(step.File(0))).Instantiate()->SetName(step.Text(0));
 }
 
-/// A line of the process's own figures so far: its processor time, and its resident memory now and at the most.
+/// A line of the process's own figures so far: its processor time, its resident memory now and at the most, and what
+/// the allocator has handed out of the heap that it holds, which tells what the program keeps from what stands free.
 void Usage(Driver&, const Step& step) {
     rusage used{};
     getrusage(RUSAGE_SELF, &used);
@@ -226,9 +228,14 @@ void Usage(Driver&, const Step& step) {
         if (line.starts_with("VmRSS:")) residentKb = std::stod(line.substr(6));
         if (line.starts_with("VmHWM:")) peakKb = std::stod(line.substr(6));
     }
-    fmt::print("{}: processor {:.3f} s, resident {:.1f} MB, peak {:.1f} MB\n",
-               step.arguments.empty() ? "usage" : step.Text(0), seconds(used.ru_utime) + seconds(used.ru_stime),
-               residentKb / 1024, peakKb / 1024);
+    // The blocks in use, in every arena and in pages of their own, and the arenas' own size.
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMb = 1024.0 * 1024.0;
+    fmt::print(
+        "{}: processor {:.3f} s, resident {:.1f} MB, peak {:.1f} MB, allocated {:.2f} MB of a heap of {:.1f} MB\n",
+        step.arguments.empty() ? "usage" : step.Text(0), seconds(used.ru_utime) + seconds(used.ru_stime),
+        residentKb / 1024, peakKb / 1024, double(heap.uordblks + heap.hblkhd) / kMb,
+        double(heap.arena + heap.hblkhd) / kMb);
     std::fflush(stdout);
 }
 
