@@ -52,6 +52,8 @@ public:
     bool requesting = false;
     std::vector<SuccessCallback> successCallbacks;
     std::vector<ErrorHandler> failureCallbacks;
+    /// Its callers are being answered, one of whom may ask for another board.
+    bool answering = false;
 
 private:
     void OnReply(const ResponsePtr& message) {
@@ -73,17 +75,21 @@ private:
     void Answer(const Reply& reply, const std::string& failure) {
         const auto successes = std::exchange(successCallbacks, {});
         const auto failures = std::exchange(failureCallbacks, {});
+        answering = true;
         if (reply) {
             for (const auto& callback : successes) callback(reply);
         } else {
             for (const auto& callback : failures) callback(failure);
         }
+        answering = false;
     }
 
     LeaderboardController& owner_;
 };
 
-/// A season board, and the boards of its sub-seasons, each of which is asked for once.
+/// A season board, and the boards of its sub-seasons, each of which is asked for once. A sub-season board serves no
+/// one after its answer, so those that have answered are let go when the next is made: otherwise every day's board
+/// that a screen asks for would keep its reply for the life of the process.
 class LeaderboardController::SeasonLeaderboardController {
 public:
     SeasonLeaderboardController(LeaderboardController& owner, LeaderboardType seasonType, LeaderboardType subseasonType)
@@ -98,6 +104,8 @@ public:
     }
 
     void FetchSubseason(int season, int subseason, int length, SuccessCallback onSuccess, ErrorHandler onFailure) {
+        // One whose request is out is kept for its reply or failure, and one that is answering for the rest of it.
+        std::erase_if(subseasonLeaderboards, [](const auto& board) { return !board->requesting && !board->answering; });
         auto& board = subseasonLeaderboards.emplace_back(
             std::make_unique<SingleLeaderboardController>(owner_, subseasonLeaderboardType));
         board->Fetch(

@@ -150,6 +150,32 @@ TEST_F(Leaderboards, SubseasonBoardsAreAskedForOneByOneAndNeedASeasonAndADay) {
     EXPECT_EQ(Sent(), 3);  // the season board's reply still serves
 }
 
+// A screen asks for a day's board each time it opens: what was answered must not be kept for the life of the game.
+TEST_F(Leaderboards, AnsweredSubseasonBoardsLetGoOfTheirReplies) {
+    constexpr Type kWeek = Type::LEADERBOARD_WEEKDAY_CHAMPION_WEEK, kDay = Type::LEADERBOARD_WEEKDAY_CHAMPION_DAY;
+    std::vector<std::weak_ptr<model::ResponseLeaderboard>> replies;
+    const auto keep = [&replies](const auto& reply) { replies.push_back(reply); };
+    for (int day = 1; day <= 4; ++day) {
+        board->GetSubseasonLeaderboardData(kWeek, kDay, 3, day, 10, keep, nullptr, false);
+        server.Settle();
+    }
+    ASSERT_EQ(replies.size(), 4);
+    for (size_t day = 0; day < 3; ++day) EXPECT_TRUE(replies[day].expired()) << "day " << day + 1;
+
+    // One asked for from inside another's answer is sent and answered, and the answering board outlives its answer.
+    board->GetSubseasonLeaderboardData(
+        kWeek, kDay, 3, 5, 10,
+        [&](const auto& reply) {
+            keep(reply);
+            board->GetSubseasonLeaderboardData(kWeek, kDay, 3, 6, 10, keep, nullptr, false);
+        },
+        nullptr, false);
+    server.Settle();
+    ASSERT_EQ(replies.size(), 6);
+    EXPECT_EQ(server.Received<model::RequestLeaderboard>().back()->requestSeasonAndSubseasons, (WireList<int>{3, 6}));
+    EXPECT_TRUE(replies[3].expired());
+}
+
 TEST_F(Leaderboards, AServiceThatWasNotInitialisedSaysSo) {
     const auto bare = Node::Create("Bare")->AddComponent<LeaderboardController>();
     std::string failure;
