@@ -75,8 +75,10 @@ Account* Accounts::Find(const std::string& playerID) {
 }
 
 Account* Accounts::FindByLogin(std::string_view platform, std::string_view userID) {
+    // Digested once, not once an account: a login that no account has is compared with every one.
+    const std::string digest = CodecUtil::Sha256(userID);
     for (auto& [id, account] : accounts_) {
-        if (account.IsBoundTo(platform, userID)) return &account;
+        if (const std::string* bound = account.logins.Find(platform); bound && *bound == digest) return &account;
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "core/codec/codec_util.h"
 #include "core/model/player.h"
+#include "localserver/limits.h"
 
 namespace Vantrel::Kestova::LocalServer {
 
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] std::map<std::string, Account>& All() { return accounts_; }
     /// False while some save could not be read: a new login may then be one of its logins.
     [[nodiscard]] bool Complete() const { return complete_; }
+    /// True once the store holds `bounds.accounts`: it makes no more, though the saves that it read may hold more.
+    [[nodiscard]] bool Full() const { return accounts_.size() >= bounds.accounts; }
 
     /// Writes the account atomically, if it changed. Call it before telling the client. When it cannot be written,
     /// the account is put back as it was last saved, and the answer is false. `refill` answers what the time that has
@@ -74,6 +77,12 @@ public:
     [[nodiscard]] static std::string TextOf(Account& account);
     /// Drops an account that was never saved.
     void Forget(const std::string& playerID);
+
+    struct Bounds {
+        size_t accounts = kMostAccounts;
+    };
+    /// At most so many accounts are made.
+    Bounds bounds;
 
 private:
     std::map<std::string, Account> accounts_;

@@ -1,4 +1,5 @@
-// What the server takes from a connection, at most. docs/local-server.md lists these with what goes beyond each.
+// What the server takes from a connection, or from all of them, at most. docs/local-server.md lists these with what
+// goes beyond each.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,11 @@ inline constexpr size_t kLargestSocketMessage = 2 * kMostPacketBytes;
 /// What a connection may hold of its answers and news that its client has not read, some hundreds of the largest:
 /// beyond it the client has stopped reading, and the connection is dropped.
 inline constexpr size_t kMostUnreadBytes = 4 << 20;
+
+/// The accounts that the server makes, guests and others together: beyond it a login that no account has is refused
+/// with ERR_NO_PERMISSION, while every account that there is still logs in. An account takes some 45 KB of memory, and
+/// its save some 35 KB of the disk with its last good copy.
+inline constexpr size_t kMostAccounts = 5000;
 
 /// How many of its latest requests a player remembers, with their answers, across connections: a repeat of one of them
 /// (a game that tries again once it is connected again) is answered as it was, and not carried out again. A connection

@@ -90,6 +90,7 @@ Account& Sessions::Identify(const RequestLogin& request) {
         return *known;
     // Until every save has been read, a login that nobody has might be in one of them.
     Require(world_.accounts.Complete(), Common::ERR_PROCESSING_ERROR);
+    Require(!world_.accounts.Full(), Common::ERR_NO_PERMISSION);
     Account& account = Ledger::Enrol(world_);
     account.Bind(request.requestLoginPlatform, request.requestLoginUserID);
     enrolled.Raise(account);

@@ -23,7 +23,8 @@ public:
 
     /// Null while nobody is logged in there.
     [[nodiscard]] Account* AccountOn(const NetConnection& connection) const;
-    /// A login with an unknown id makes a new account. A bind adds a login to the one that is logged in.
+    /// A login with an unknown id makes a new account, while there is room for one. A bind adds a login to the one that
+    /// is logged in.
     void LogIn(NetConnection& connection, const model::RequestLogin& request, model::ResponseLogin& reply);
     void Unbind(NetConnection& connection, const model::RequestUnbindLogin& request);
     void LogOut(const NetConnection& connection);

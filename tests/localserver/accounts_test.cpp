@@ -363,6 +363,26 @@ TEST_F(LocalAccounts, OnlyChangesAreWrittenAndARefillIsWorkedOutAgainFromTheSave
     EXPECT_EQ(Refreshed().playerStamina, 8) << "the refill of the read under the lock is worked out again too";
 }
 
+TEST_F(LocalAccounts, BeyondTheCeilingNoAccountIsMadeButEveryOneThatThereIsLogsIn) {
+    Accounts& accounts = server->GetWorld().accounts;
+    accounts.bounds.accounts = 2;
+    TestClient bob(server->Address());
+    ASSERT_EQ(bob.LogIn("bob")->responseStatus, "SUCCESS");
+    TestClient carol(server->Address());
+    EXPECT_EQ(carol.LogIn("carol")->responseStatus, "ERR_NO_PERMISSION");
+    EXPECT_EQ(carol.LogIn("carol")->responseStatus, "ERR_NO_PERMISSION") << "nor when she tries again";
+    EXPECT_EQ(accounts.All().size(), 2);
+    EXPECT_EQ(carol.Ask(RequestPlayerGameData())->responseStatus, "ERR_UNAUTHORIZED");
+
+    EXPECT_EQ(carol.LogIn("ann")->responseStatus, "SUCCESS") << "a known guest on another connection";
+    EXPECT_EQ(carol.player->_id, ann->player->_id);
+    EXPECT_EQ(bob.Ask(BindFacebook("bob"))->responseStatus, "SUCCESS") << "a bind adds a login, not an account";
+    Restart();
+    server->GetWorld().accounts.bounds.accounts = 2;
+    EXPECT_EQ(TestClient(server->Address()).LogIn("bob")->responseStatus, "SUCCESS") << "the saves count alike";
+    EXPECT_EQ(TestClient(server->Address()).LogIn("carol")->responseStatus, "ERR_NO_PERMISSION");
+}
+
 TEST_F(LocalAccounts, ALeaderboardHasOnlyWhatWasAskedFor) {
     constexpr auto kChips = RummyLeaderboard::LeaderboardType::LEADERBOARD_PLAYER_CHIPS;
     const auto top = ann->Ask<ResponseLeaderboard>(RequestLeaderboard(kChips, 3, false, false, false, false));
