@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 
 #include "core/codec/codec_util.h"
@@ -69,7 +70,8 @@ public:
     /// written, since opening the save at any later time refills it alike.
     [[nodiscard]] bool Save(Account& account, const std::function<StaminaClock(const StaminaClock&)>& refill = {});
     /// The player's record as the replies carry it, compressed, for an account that `Save` has just been given:
-    /// written again only when the account or its table differ from what they were when it was last written.
+    /// written again only when the account or its table differ from what they were when it was last written, or when
+    /// the account was let go since.
     [[nodiscard]] const CodecUtil::CompressedPart& PlayerAfterSave(const Account& account);
     /// Since the last save failed, until one succeeds.
     [[nodiscard]] bool Failing() const { return failing_; }
@@ -77,28 +79,49 @@ public:
     [[nodiscard]] static std::string TextOf(Account& account);
     /// Drops an account that was never saved.
     void Forget(const std::string& playerID);
+    /// Lets go of what `Save` keeps of an account that is no longer in use besides its record: the text of its save
+    /// (a digest of it stays) and the reply's record, which is written again when it is next asked for.
+    void LetGo(const std::string& playerID);
+    /// Of how many accounts that is kept now.
+    [[nodiscard]] size_t Held() const { return shown_.size(); }
 
     struct Bounds {
         size_t accounts = kMostAccounts;
+        size_t held = kHeldAccounts;
     };
-    /// At most so many accounts are made.
+    /// At most so many accounts are made, and of at most so many, the latest used, what `LetGo` lets go of is kept.
     Bounds bounds;
 
 private:
-    std::map<std::string, Account> accounts_;
+    /// An account as it is on the disk: its text while the account is held, and once it is let go only a digest of
+    /// the text, so that what a save is compared with stays small and the disk is read again only to put an account
+    /// back when a save fails.
     struct Saved {
         std::string text;
+        std::string digest;
         StaminaClock stamina;
+
+        /// Whether the save holds this text; the text is kept again when it was let go.
+        [[nodiscard]] bool Holds(const std::string& json);
     };
-    /// Each account as it is on the disk.
-    std::map<std::string, Saved> saved_;
-    /// Each account's text at the latest save, and the player's record as it was written for the replies then.
+    /// The account's text at the latest save, and the player's record as it was written for the replies then.
     struct Shown {
         std::string text;
         WireString table;
         CodecUtil::CompressedPart player;
+        std::list<std::string>::iterator latest;
     };
+    /// The account's `Shown`, now the latest used: it is held from now on, and the least used beyond the bound are let
+    /// go.
+    Shown& ShownOf(const std::string& playerID);
+    /// Puts the account back as it was saved, in its table still: from the save's text, or from the disk.
+    void PutBack(Account& account, const Saved& saved) const;
+
+    std::map<std::string, Account> accounts_;
+    std::map<std::string, Saved> saved_;
     std::map<std::string, Shown> shown_;
+    /// The ids of `shown_`, the latest used first.
+    std::list<std::string> latest_;
     bool complete_ = true;
     bool failing_ = false;
 };

@@ -21,6 +21,10 @@ inline constexpr size_t kMostUnreadBytes = 4 << 20;
 /// with ERR_NO_PERMISSION, while every account that there is still logs in. An account takes some 45 KB of memory, and
 /// its save some 35 KB of the disk with its last good copy.
 inline constexpr size_t kMostAccounts = 5000;
+/// Of how many accounts, the latest used, the server keeps the text of the save and that of the reply's record (some
+/// 17 KB each) and the compressed record besides the account: of the others it keeps a digest of the save, which a
+/// save is compared with, and the record is written again when it is next asked for.
+inline constexpr size_t kHeldAccounts = 500;
 
 /// How many of its latest requests a player remembers, with their answers, across connections: a repeat of one of them
 /// (a game that tries again once it is connected again) is answered as it was, and not carried out again. A connection

@@ -121,9 +121,12 @@ void Sessions::Unbind(NetConnection& connection, const RequestUnbindLogin& reque
 
 void Sessions::LogOut(const NetConnection& connection) {
     if (Account* account = AccountOn(connection)) {
-        connections_.erase(account->player->_id);
+        const std::string id = account->player->_id;
+        connections_.erase(id);
         lounge_.OnDisconnected(*account->player);
         rooms_.OnDisconnected(*account->player);
+        // A player who is gone and seated nowhere no longer needs the copies that make the next request quick.
+        if (!lounge_.TableOf(id) && !rooms_.RoomOf(id)) world_.accounts.LetGo(id);
     }
 }
 

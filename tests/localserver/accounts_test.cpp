@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 
 #include "core/codec/json_util.h"
@@ -32,6 +33,27 @@ std::string Receipt(const std::string& product, const std::string& transaction, 
     return object({{"TransactionID", namedTransaction.empty() ? transaction : namedTransaction},
                    {"Payload", object({{"json", purchase}, {"signature", signature}})}});
 }
+
+/// Tells whether an account's save and its copy were written since `Age` made them old.
+class SaveWatch {
+public:
+    explicit SaveWatch(const std::string& playerID)
+        : file_(Profile::Path("accounts/" + Files::SafeName(playerID) + ".json")) {}
+    void Age() const {
+        for (const auto& each : Both()) std::filesystem::last_write_time(each, longAgo_);
+    }
+    [[nodiscard]] bool Written() const {
+        return std::ranges::all_of(
+            Both(), [&](const auto& each) { return std::filesystem::last_write_time(each) != longAgo_; });
+    }
+    [[nodiscard]] const std::string& File() const { return file_; }
+
+private:
+    [[nodiscard]] std::array<std::string, 2> Both() const { return {file_, file_ + std::string(Profile::kCopySuffix)}; }
+
+    std::string file_;
+    std::filesystem::file_time_type longAgo_ = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+};
 
 // Records are written to text with no tree between: each as its tree is written, the tag of a tagged one first.
 TEST_F(LocalAccounts, RecordsAreWrittenAsTheirTreesAre) {
@@ -316,30 +338,21 @@ TEST_F(LocalAccounts, StaminaComesBackWithTime) {
 }
 
 TEST_F(LocalAccounts, OnlyChangesAreWrittenAndARefillIsWorkedOutAgainFromTheSave) {
-    const std::string file = Profile::Path("accounts/" + Files::SafeName(ann->player->_id) + ".json");
-    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::string files[] = {file, file + std::string(Profile::kCopySuffix)};
-    const auto age = [&] {
-        for (const auto& each : files) std::filesystem::last_write_time(each, long_ago);
-    };
-    const auto written = [&] {
-        return std::ranges::all_of(
-            files, [&](const auto& each) { return std::filesystem::last_write_time(each) != long_ago; });
-    };
+    const SaveWatch save(ann->player->_id);
 
-    age();
+    save.Age();
     server->Control({"skew", "600"});
     EXPECT_EQ(StatusOf(RequestPlayerGameData()), "SUCCESS");
     server->Control({"skew", "900"});
     EXPECT_EQ(StatusOf(RequestPlayerGameData()), "SUCCESS");
-    EXPECT_FALSE(written()) << "a full stamina moves its refill time to every request's";
+    EXPECT_FALSE(save.Written()) << "a full stamina moves its refill time to every request's";
 
     server->Control({"set", "playerStamina", "3"});
-    EXPECT_TRUE(written());
-    age();
+    EXPECT_TRUE(save.Written());
+    save.Age();
     server->Control({"skew", "1650"});
     EXPECT_EQ(Refreshed().playerStamina, 5);
-    EXPECT_FALSE(written()) << "two points came back with the time alone";
+    EXPECT_FALSE(save.Written()) << "two points came back with the time alone";
     Restart();
     server->Control({"skew", "1650"});
     EXPECT_EQ(Refreshed().playerStamina, 5) << "worked out again from the save";
@@ -347,8 +360,8 @@ TEST_F(LocalAccounts, OnlyChangesAreWrittenAndARefillIsWorkedOutAgainFromTheSave
     EXPECT_EQ(Refreshed().playerStamina, 6) << "the half point was kept";
 
     EXPECT_EQ(StatusOf(RequestSetName("Ann")), "SUCCESS");
-    EXPECT_TRUE(written());
-    age();
+    EXPECT_TRUE(save.Written());
+    save.Age();
     {
         const Drive::FolderLock lock(Profile::Folder());
         server->Control({"skew", "2400"});
@@ -356,7 +369,7 @@ TEST_F(LocalAccounts, OnlyChangesAreWrittenAndARefillIsWorkedOutAgainFromTheSave
         EXPECT_FALSE(server->GetWorld().accounts.Failing()) << "a read tried no write";
         EXPECT_EQ(StatusOf(RequestExchangeCurrency("GEMS_FOR_CHIPS_1", {})), "ERR_DB_UPDATE_FAILED");
     }
-    EXPECT_FALSE(written());
+    EXPECT_FALSE(save.Written());
     Restart();
     EXPECT_EQ(ann->player->playerName, "Ann");
     server->Control({"skew", "2400"});
@@ -381,6 +394,54 @@ TEST_F(LocalAccounts, BeyondTheCeilingNoAccountIsMadeButEveryOneThatThereIsLogsI
     server->GetWorld().accounts.bounds.accounts = 2;
     EXPECT_EQ(TestClient(server->Address()).LogIn("bob")->responseStatus, "SUCCESS") << "the saves count alike";
     EXPECT_EQ(TestClient(server->Address()).LogIn("carol")->responseStatus, "ERR_NO_PERMISSION");
+}
+
+// The text of the save and the reply's record are kept for the accounts in use only: one that was let go is compared
+// with a digest of its save, and its record written again. A save that fails puts such an account back as the disk
+// holds it, from the save's last good copy when the save was spoilt since.
+TEST_F(LocalAccounts, OnlyAccountsInUseKeepTheirSaveAndRecordAndAFailedSavePutsBackWhatTheDiskHolds) {
+    Accounts& accounts = server->GetWorld().accounts;
+    const SaveWatch save(ann->player->_id);
+    EXPECT_EQ(accounts.Held(), 1);
+    {
+        TestClient bob(server->Address());
+        ASSERT_EQ(bob.LogIn("bob")->responseStatus, "SUCCESS");
+        EXPECT_EQ(accounts.Held(), 2);
+        bob.socket.Close();
+        ASSERT_TRUE(RunUntil([&] { return accounts.Held() == 1; })) << "bob is gone and seated nowhere";
+    }
+    accounts.bounds.held = 1;
+    TestClient carol(server->Address());
+    ASSERT_EQ(carol.LogIn("carol")->responseStatus, "SUCCESS");
+    EXPECT_EQ(accounts.Held(), 1) << "only the latest used";
+    save.Age();
+    server->Control({"skew", "600"});
+    EXPECT_EQ(StatusOf(RequestPlayerGameData()), "SUCCESS");
+    EXPECT_FALSE(save.Written()) << "unchanged, by the digest of its save";
+    server->Control({"set", "playerChips", "1234"});
+    EXPECT_TRUE(save.Written());
+    EXPECT_EQ(Refreshed().playerChips, 1234);
+    EXPECT_EQ(carol.Ask<PlayerResponse>(RequestPlayerGameData())->responsePlayer->playerChips, 1234);
+    EXPECT_EQ(Refreshed().playerChips, 1234) << "the record written again";
+    accounts.bounds.held = kHeldAccounts;
+
+    SitDown(Lobby::LobbyType::NORMAL_4P);
+    const int64_t gems = ann->player->playerGems;
+    ASSERT_TRUE(Files::WriteAtomically(save.File(), "[]"));
+    {
+        const Drive::FolderLock lock(Profile::Folder());
+        accounts.LetGo(ann->player->_id);
+        EXPECT_EQ(StatusOf(RequestExchangeCurrency("GEMS_FOR_CHIPS_1", {})), "ERR_DB_UPDATE_FAILED");
+        const Player& held = *accounts.Find(ann->player->_id)->player;
+        EXPECT_EQ(std::tuple(held.playerGems, held.playerChips, held.playerTableID),
+                  std::tuple(gems, 1234, ann->match->matchTableID))
+            << "put back as the good copy has it, and still seated";
+    }
+    EXPECT_EQ(Refreshed().playerChips, 1234);
+    const size_t held = accounts.Held();
+    ann->socket.Close();
+    RunFor(1);
+    EXPECT_EQ(accounts.Held(), held) << "a seated player's are kept";
 }
 
 TEST_F(LocalAccounts, ALeaderboardHasOnlyWhatWasAskedFor) {
