@@ -7,10 +7,12 @@
 // docs/local-server.md says. It prints what each attack got, and the figures: the largest burst that opened whole,
 // the requests a second of one player during the attack with their p50 and p99, and the server's memory.
 //
-//     [ATTACKS=none|NAME,…] [BURST=300] [BYSTANDERS=20] [PACE=0] node attack.js path/to/kestova-server path/to/kestova-drive
+//     [ATTACKS=none|NAME,…] [BURST=300] [BYSTANDERS=20] [PACE=0] [SECONDS=30] node attack.js path/to/kestova-server path/to/kestova-drive
 //         [MATCHES] [AT_ONCE]
 //
-// With MATCHES 0 the attacks go on for 30 s with no match.
+// With MATCHES 0 the attacks go on for SECONDS (30) with no match. ATTACKS=guests, which makes new guests until the
+// server makes no more, runs alone and with no match, since no new player can log in after it: it checks that the
+// server's memory grows no more once the first is refused.
 'use strict';
 const assert = require('assert');
 const { spawn } = require('child_process');
@@ -31,6 +33,7 @@ const BYSTANDERS = Number(process.env.BYSTANDERS ?? 20);
 const BURST = Number(process.env.BURST ?? 300);
 // Milliseconds that each bystander waits between its requests, as a player who plays does; 0 asks again at once.
 const PACE = Number(process.env.PACE ?? 0);
+const SECONDS = Number(process.env.SECONDS ?? 30);
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const guest = () => 'attack-' + crypto.randomBytes(6).toString('hex');
@@ -198,6 +201,22 @@ const attacks = {
     other.socket.close();
   },
 
+  // New guests one after another, as fast as the server makes them, each on a connection of its own: once the server
+  // holds as many accounts as it makes, each further one is refused, and its memory stops growing.
+  async guests(address, running) {
+    const one = async () => {
+      while (!running.done) {
+        const socket = await connect(address);
+        const { responseStatus } = await ask(socket, 'requestLogin', login(guest()));
+        socket.close();
+        assert.ok(['SUCCESS', 'ERR_NO_PERMISSION'].includes(responseStatus), `a new guest got ${responseStatus}`);
+        count(responseStatus === 'SUCCESS' ? 'new guests made' : 'new guests refused');
+        if (responseStatus !== 'SUCCESS') got.firstRefusedAt ??= Date.now();
+      }
+    };
+    await Promise.all(Array.from({ length: 8 }, one));
+  },
+
   async replays(address, running) {
     const { socket, player } = await loggedIn(address);
     const exchange = { _class: RUMMY + 'RequestExchangeCurrency', requestExchangeID: 'GEMS_FOR_CHIPS_1' };
@@ -302,7 +321,12 @@ async function main() {
     const before = usageOf(server.pid);
     // ATTACKS=none plays the matches with the bystanders alone, for the figures of a quiet server.
     // ATTACKS=swelling,bursts chooses some.
-    const names = (process.env.ATTACKS ?? Object.keys(attacks).join(',')).split(',');
+    const all = Object.keys(attacks).filter((name) => name !== 'guests');
+    const names = (process.env.ATTACKS ?? all.join(',')).split(',');
+    if (names.includes('guests') && (names.length > 1 || MATCHES > 0))
+      throw new Error('ATTACKS=guests runs alone and with no match: once it is done no new player can log in');
+    const samples = [];
+    const sampling = setInterval(() => samples.push(usageOf(server.pid)), 250);
     const parts = [...Object.keys(attacks).filter((name) => names.includes(name)), 'bystanders'].map((name) =>
       part(name, url),
     );
@@ -318,11 +342,20 @@ async function main() {
       }
     };
     // With no matches the attacks go on for 30 s.
-    const playing = MATCHES > 0 ? Promise.all(Array.from({ length: AT_ONCE }, player)) : sleep(30000);
+    const playing = MATCHES > 0 ? Promise.all(Array.from({ length: AT_ONCE }, player)) : sleep(SECONDS * 1000);
     await Promise.race([playing, failed]);
     const during = usageOf(server.pid);
+    clearInterval(sampling);
     for (const each of parts) each.child.stdin.end();
     for (const figures of await failed) Object.assign(got, figures);
+    // What the accounts that were made hold is all that guests can make the server keep.
+    const { firstRefusedAt } = got;
+    delete got.firstRefusedAt;
+    if (firstRefusedAt) {
+      const full = samples.find((sample) => sample.at >= firstRefusedAt) ?? during;
+      got['server memory when the first new guest was refused, MB'] = full.held;
+      assert.ok(during.held <= full.held + 8, `the refused guests took ${during.held - full.held} MB more`);
+    }
 
     const chips = savedChips(data);
     for (const { name, chips: shown } of ends) {
