@@ -13,6 +13,7 @@
 #include "platform/graph/register.h"
 #include "platform/net/memory_network.h"
 #include "platform/vendors/notifications.h"
+#include "support/client/game_start.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 #include "ui/framework/localisation/localizable.h"
@@ -62,13 +63,7 @@ protected:
     }
     /// Starts the client afresh, and runs it up to that state.
     [[nodiscard]] bool Start(std::string_view state = "Playing") {
-        session.reset();
-        if (client) client->GetNode()->Destroy();
-        Step();
-        const auto node = Node::Create("Persistent");
-        node->AddComponent<GameSocket>();
-        client = node->AddComponent<GameClient>();
-        session.emplace(kSession);
+        StartGameAfresh(session, client, kSession);
         return Reaches(state);
     }
     [[nodiscard]] bool Reaches(std::string_view state) {

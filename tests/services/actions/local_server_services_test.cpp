@@ -4,7 +4,6 @@
 #include "client/player_controller.h"
 #include "client/register.h"
 #include "client/shop_controller.h"
-#include "core/net/game_socket.h"
 #include "localserver/server.h"
 #include "localserver/world.h"
 #include "platform/device/device.h"
@@ -18,6 +17,7 @@
 #include "services/purchases/iap_manager.h"
 #include "services/register.h"
 #include "services_test.h"
+#include "support/client/game_start.h"
 #include "support/engine_test.h"
 #include "support/flow/test_flow.h"
 
@@ -59,13 +59,7 @@ protected:
 
     /// Starts the game afresh, as after a kill, and plays until it is logged in and the services are through.
     void Start() {
-        session.reset();
-        if (client) client->GetNode()->Destroy();
-        Step();
-        const auto node = Node::Create("Persistent");
-        node->AddComponent<GameSocket>();
-        client = node->AddComponent<GameClient>();
-        session.emplace(kSession);
+        StartGameAfresh(session, client, kSession);
         ASSERT_TRUE(RunUntil([&] { return session->State() == "Playing"; }, 60)) << session->State();
     }
 
