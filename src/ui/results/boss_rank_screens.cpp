@@ -9,6 +9,7 @@
 #include "platform/tween/tweens.h"
 #include "ui/framework/effects/procedural_animation.h"
 #include "ui/framework/screens/node_extensions.h"
+#include "ui/results/self_dismiss.h"
 
 namespace Vantrel::Kestova {
 namespace {
@@ -85,8 +86,7 @@ void BossEndRankScreenController::Redraw() {
 }
 
 void BossEndRankScreenController::AutoClose() {
-    selfDismiss_.Cancel();
-    if (option_.duration > 0) selfDismiss_ = Timer::After(this, option_.duration, [this] { Close(); });
+    RestartSelfDismiss(selfDismiss_, this, option_.duration, [this] { Close(); });
 }
 
 void BossEndRankScreenController::AnimateRanking(const PostBossStruct& record) {
@@ -122,8 +122,7 @@ void BossChallengeRankResultScreenController::Bind() {
 }
 
 void BossChallengeRankResultScreenController::AutoClose() {
-    selfDismiss_.Cancel();
-    if (option_.duration > 0) selfDismiss_ = Timer::After(this, option_.duration, [this] { Close(); });
+    RestartSelfDismiss(selfDismiss_, this, option_.duration, [this] { Close(); });
 }
 
 void BossChallengeRankResultScreenController::AnimateRanking(const PostBossChallengeStruct& record) {

@@ -16,6 +16,7 @@
 #include "platform/widgets/text.h"
 #include "ui/framework/effects/procedural_animation.h"
 #include "ui/framework/screens/rovavivu.h"
+#include "ui/results/self_dismiss.h"
 #include "ui/shop/currency_sprite.h"
 #include "ui/shop/item_display.h"
 
@@ -34,12 +35,6 @@ std::map<std::string, uint64_t, std::less<>>& ShownRecords() {
 Ref<Logic::EventModeController> ModeOf(const std::string& lobbyType) {
     const Ref<GameClient> client = GameClient::Current;
     return client && !lobbyType.empty() ? client->EventModes.ValueOr(lobbyType) : nullptr;
-}
-
-/// Cancels a running close, and starts one when the option asks for it.
-void Restart(Timer& timer, ScreenBase* screen, float duration, std::function<void()> close) {
-    timer.Cancel();
-    if (duration > 0) timer = Timer::After(screen, duration, std::move(close));
 }
 
 /// From one value to the other after a short wait, each step shown shortened; the label is blank meanwhile.
@@ -96,7 +91,7 @@ void TournamentEndMilestoneScreenController::Redraw() {
     // The rank screen comes after this one, and shows the same record.
     const auto changes = TournamentEndScreens::ChangesFor(lobbyType);
     if (!changes || changes->PlayerCurrentWinnings == 0) return Close();
-    Restart(selfDismiss_, this, option_.duration, [this] { Close(); });
+    RestartSelfDismiss(selfDismiss_, this, option_.duration, [this] { Close(); });
     AnimateMilestone(*changes);
 }
 
@@ -171,7 +166,7 @@ void TournamentEndRankScreenController::Redraw() {
     if (!changes || changes->PlayerCurrentWinnings == 0) return Close();
     // The last of the two: from here on the record is one that has been shown.
     TournamentEndScreens::Shown(lobbyType);
-    Restart(selfDismiss_, this, option_.duration, [this] { Close(); });
+    RestartSelfDismiss(selfDismiss_, this, option_.duration, [this] { Close(); });
     AnimateRanking(*changes);
 }
 
