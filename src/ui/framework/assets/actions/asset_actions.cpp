@@ -14,26 +14,35 @@
 namespace Vantrel::UIToolKit::Actions {
 namespace {
 
-class RegisterSpriteLibraries final : public FlowAction {
-    Var<std::string> label;
-    Var<bool> waiUntilLoaded;
+/// Registers the libraries that a label holds; asked to wait, it finishes once they are loaded. With no label it
+/// does nothing.
+class RegisterLibraries : public FlowAction {
+protected:
+    using Register = void (*)(std::string_view label, std::function<void()> onCompleted);
+    RegisterLibraries(const char* waitName, Register registerAll) : waitName_(waitName), register_(registerAll) {}
 
-    void Describe(Fields& f) override { f("label", label)("waiUntilLoaded", waiUntilLoaded); }
-    void OnEnter() override {
-        if (label->empty() || !*waiUntilLoaded) Finish();
-        if (!label->empty()) SpriteLibrary::RegisterSpriteLibraries(*label, Guard(this, [this] { Finish(); }));
-    }
-};
-
-class RegisterTemplateLibraries final : public FlowAction {
+private:
+    const char* waitName_;
+    Register register_;
     Var<std::string> label;
     Var<bool> waitUntilLoaded;
 
-    void Describe(Fields& f) override { f("label", label)("waitUntilLoaded", waitUntilLoaded); }
+    void Describe(Fields& f) override { f("label", label)(waitName_, waitUntilLoaded); }
     void OnEnter() override {
         if (label->empty() || !*waitUntilLoaded) Finish();
-        if (!label->empty()) TemplateLibrary::RegisterTemplateLibraries(*label, Guard(this, [this] { Finish(); }));
+        if (!label->empty()) register_(*label, Guard(this, [this] { Finish(); }));
     }
+};
+
+/// Its graphs spell the wait "waiUntilLoaded".
+class RegisterSpriteLibraries final : public RegisterLibraries {
+public:
+    RegisterSpriteLibraries() : RegisterLibraries("waiUntilLoaded", &SpriteLibrary::RegisterSpriteLibraries) {}
+};
+
+class RegisterTemplateLibraries final : public RegisterLibraries {
+public:
+    RegisterTemplateLibraries() : RegisterLibraries("waitUntilLoaded", &TemplateLibrary::RegisterTemplateLibraries) {}
 };
 
 class DownloadAllSprites final : public InstantAction {
