@@ -1,112 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "ui/match/table/table_test.h"
 
 #include "match/match_action.h"
-#include "match/match_controller.h"
-#include "match/rules/card_notation.h"
-#include "match/seat.h"
-#include "platform/animation/register.h"
-#include "platform/content/catalog.h"
-#include "platform/render/display.h"
-#include "platform/render/graphics.h"
-#include "platform/render/register.h"
-#include "platform/render/renderer.h"
 #include "platform/render/world_renderers.h"
 #include "platform/widgets/image.h"
-#include "platform/widgets/register.h"
 #include "platform/widgets/text.h"
-#include "support/engine_test.h"
-#include "ui/framework/assets/register.h"
 #include "ui/framework/effects/flying_reward_magnet.h"
 #include "ui/framework/effects/register.h"
-#include "ui/framework/localisation/localizable.h"
-#include "ui/framework/localisation/register.h"
-#include "ui/framework/screens/register.h"
-#include "ui/framework/sound/register.h"
 #include "ui/match/table/card.h"
-#include "ui/match/table/card_row.h"
-#include "ui/match/table/card_rows_controller.h"
-#include "ui/match/table/card_system.h"
-#include "ui/match/table/joker_prompt.h"
 #include "ui/match/table/last_played_indicator.h"
-#include "ui/match/table/meld_screen.h"
-#include "ui/match/table/register.h"
 
 namespace Vantrel::Kestova::Match::UI {
 namespace {
 
 constexpr std::string_view kHand = "2C 7C TC QC 4D 5D AD 2H 8H 9H QH 2S 4S 5S AS * 3D 9C KS 6H";
-
-class Table : public EngineTest {
-protected:
-    static void SetUpTestSuite() { Graphics::EnsureStarted(); }
-
-    explicit Table(bool tiles = false) {
-        for (const auto add : {RegisterRender, RegisterWidgets, RegisterAnimation, RegisterAssets, RegisterLocalisation,
-                               RegisterScreenFramework, RegisterSound, RegisterTable})
-            add(Registry::Current());
-        (void)Catalog::Get<Asset>("Card Sprites Classical");
-        Localizable::RegisterAllLocalizables();
-        Localizable::SetLanguage(Localizables::kEnglish);
-        Display::SetSize(1280, 720);
-        UseTiles(tiles);
-    }
-
-    void UseTiles(bool tiles) {
-        EXPECT_TRUE(Build("{ name: Table Top, use: table/felt }"));
-        Step(2);
-        TileCardSelector::Instance->SetUseCards = !tiles;
-        TileCardSelector::UseCards = !tiles;
-        TileCardSelector::ZOffset = tiles ? TileCardSelector::kTileDepth : 0;
-        if (tiles) {
-            // The scene's grid was made while its selector still chose cards.
-            CardRowsController::instance->GetNode()->Destroy();
-            Step();
-            Build(
-                "{ name: Melds, CardRowsController: { CardRowTemplate: Card Row, HandIndicatorTemplate: Hand Indicator "
-                "} }");
-            Step();
-        }
-        bool ready = false;
-        (void)CardSystem::Create("Card Sprites Classical", [&] { ready = true; });
-        EXPECT_TRUE(RunUntil([&] { return ready; }));
-        MeldScreenController::Open();
-        EXPECT_TRUE(RunUntil([] { return MeldScreenController::Current && MeldScreenController::Current->Started(); }));
-    }
-
-    /// With `out`, the human is already out when the hand is dealt: dead, with no first meld played.
-    static void Deal(std::string_view hand, const MeldList& melds = {}, bool out = false) {
-        const SeatPtr human = PlayerController::Create(0, ParseCards(hand), out, !out);
-        SeatList seats{human};
-        for (int seat = 1; seat < 4; ++seat) seats.push_back(PlayerController::Create(seat, {}, false, true));
-        (void)MatchController::Create(seats, melds, human);
-    }
-
-    static CardRow& Hand() { return *MeldScreenController::Current->PlayerHand; }
-
-    static void Shot(const std::string& name) {
-        std::filesystem::create_directories("shots");
-        EXPECT_TRUE(Renderer::Capture().SavePng("shots/" + name));
-    }
-
-    static MeldList TwentyEightMelds() {
-        MeldList melds;
-        const char* suits = "DCHS";
-        for (int i = 0; i < 28; ++i) {
-            const char suit = suits[i % 4];
-            const int low = 2 + (i / 4) % 7;
-            std::string words;
-            for (int r = low; r < low + 3 + i % 3; ++r) {
-                words += "23456789TJQKA"[r - 2];
-                words += suit;
-                words += ' ';
-            }
-            melds.push_back(MeldController::Create(i, ParseCards(words), MeldKind::RUN));
-        }
-        return melds;
-    }
-};
 
 TEST_F(Table, DealsTheHandFaceUpAndSortedBySuit) {
     Deal(kHand);
@@ -267,12 +173,6 @@ TEST_F(Tiles, ALongTileHandSplitsByGroups) {
     RunFor(1);
     Shot("table_tiles.png");
 }
-
-}  // namespace
-}  // namespace Vantrel::Kestova::Match::UI
-
-namespace Vantrel::Kestova::Match::UI {
-namespace {
 
 class Flight : public Table {
 protected:
@@ -451,116 +351,6 @@ TEST_F(Tiles, AFaceDownTileStillShowsItsFace) {
     EXPECT_EQ(tile->TileMesh->GetMaterial(), TileCardSelector::Instance->TileGreyed);
 }
 
-}  // namespace
-}  // namespace Vantrel::Kestova::Match::UI
-
-namespace Vantrel::Kestova::Match::UI::JokerSubstitutePrompt {
-namespace {
-
-using Prompt = JokerSubstitutionPromptScreenController;
-
-TEST(JokerPromptGroups, TheMiddleGapsOfALongRunShrink) {
-    EXPECT_EQ(CardGroupViewController::Offsets(4), (std::vector<float>{0, 20, 40, 60, 80}));
-    const std::vector<float> long_run = CardGroupViewController::Offsets(10);
-    ASSERT_EQ(long_run.size(), 11u);
-    EXPECT_FLOAT_EQ(long_run[2], 40);
-    EXPECT_FLOAT_EQ(long_run[3] - long_run[2], 40.f / 7);
-    EXPECT_NEAR(long_run[10], 100, 1e-3);
-    EXPECT_EQ(CardGroupViewController::Offsets(0), (std::vector<float>{0}));
-}
-
-class JokerPrompt : public Table {
-protected:
-    explicit JokerPrompt(bool tiles = false) : Table(tiles) {}
-
-    const JokerSubstitutionOptionStruct run{
-        CardNum::ACE, CardNum::FIVE, CardSuit::HEART, {{CardNum::THREE, CardSuit::HEART}}};
-    const JokerSubstitutionOptionStruct set{
-        CardNum::SEVEN, CardNum::SEVEN, CardSuit::JOKER, {{CardNum::SEVEN, CardSuit::SPADE}}};
-    int chosen = 0, cancelled = 0;
-    JokerSubstitutionOptionStruct got;
-
-    void Show(std::vector<JokerSubstitutionOptionStruct> options) {
-        Prompt::Open({std::move(options),
-                      [this](const JokerSubstitutionOptionStruct& option) {
-                          ++chosen;
-                          got = option;
-                      },
-                      [this] { ++cancelled; }});
-        ASSERT_TRUE(RunUntil([] { return Prompt::Current && Prompt::Current->Started(); }));
-        RunFor(0.7);
-    }
-};
-
-TEST_F(JokerPrompt, EachOptionShowsItsCardsWithTheJokersPlacesMarked) {
-    Show({run, set});
-    const auto& groups = Prompt::Current->cardGroups;
-    ASSERT_EQ(groups.size(), 2u);
-    std::vector<std::string> faces;
-    for (const auto& card : groups[0]->Cards) faces.push_back(card->SpriteName());
-    EXPECT_EQ(faces, (std::vector<std::string>{"H14", "H2", "J3", "H4", "H5"}));
-    ASSERT_EQ(groups[1]->Cards.size(), 1u);
-    EXPECT_EQ(groups[1]->Cards[0]->SpriteName(), "J7");
-    Shot("table_joker_prompt.png");
-
-    Show({set});
-    EXPECT_EQ(Prompt::Current->cardGroups.size(), 1u) << "a reopened prompt shows only its new options";
-    Prompt::Current->OnOptionSelected(0);
-    EXPECT_EQ(chosen, 1);
-    EXPECT_EQ(got, set);
-    EXPECT_TRUE(RunUntil([] { return !Prompt::Current; }));
-    EXPECT_EQ(cancelled, 0);
-}
-
-class JokerTilePrompt : public JokerPrompt {
-protected:
-    JokerTilePrompt() : JokerPrompt(true) {}
-};
-
-// Each card of a fan shows its rank whole beside the next one (the rank takes 70 of a face's 150 units), and its face
-// lies on what the hand shows: a card's paper or a tile.
-void ExpectReadableFansOn(const std::string& ground) {
-    for (const auto& group : Prompt::Current->cardGroups) {
-        ASSERT_FALSE(group->Cards.empty());
-        for (size_t i = 0; i < group->Cards.size(); ++i) {
-            const Ref<Node> card = group->Cards[i]->GetNode();
-            const Ref<Sprite> sprite = group->Cards[i]->FaceBackground->GetComponent<Image>()->GetSprite();
-            EXPECT_EQ(sprite ? sprite->Name() : "", ground);
-            if (i + 1 == group->Cards.size()) continue;
-            const float step = group->Cards[i + 1]->GetNode()->AnchoredPosition().x - card->AnchoredPosition().x;
-            EXPECT_GE(step, card->Size().x * 70 / 150) << "card " << i << " is covered past its rank";
-        }
-        const Ref<Node> last = group->Cards.back()->GetNode();
-        EXPECT_LE(last->AnchoredPosition().x + last->Size().x, group->GetNode()->Size().x)
-            << "the fan leaves its panel";
-    }
-}
-
-TEST_F(JokerPrompt, TheFansShowEachRankWholeOnCardsAndOnTiles) {
-    Show({run, set});
-    ExpectReadableFansOn("cards/paper");
-}
-
-TEST_F(JokerTilePrompt, TheFansShowEachRankWholeOnCardsAndOnTiles) {
-    Show({run, set});
-    ExpectReadableFansOn("cards/tile");
-    Shot("table_joker_prompt_tiles.png");
-}
-
-TEST_F(JokerPrompt, ATapBesideTheOptionsCancels) {
-    Show({run});
-    Prompt::Current->Cancel();
-    EXPECT_TRUE(RunUntil([] { return !Prompt::Current; }));
-    EXPECT_EQ(cancelled, 1);
-    EXPECT_EQ(chosen, 0);
-}
-
-}  // namespace
-}  // namespace Vantrel::Kestova::Match::UI::JokerSubstitutePrompt
-
-namespace Vantrel::Kestova::Match::UI {
-namespace {
-
 TEST_F(Tiles, TheUpperRowTakesWholeGroupsUnlessThatLeavesTooMany) {
     const struct {
         const char* hand;
@@ -597,12 +387,6 @@ TEST_F(Tiles, ASqueezedMeldOfTenTilesTiltsItsFacesAndStraightensThemWhenItFits) 
     EXPECT_EQ(row.TiltAngle, 0);
 }
 
-}  // namespace
-}  // namespace Vantrel::Kestova::Match::UI
-
-namespace Vantrel::Kestova::Match::UI {
-namespace {
-
 TEST_F(Table, AnOfferedRowPointsAndTakesTapsUntilItIsWithdrawn) {
     Deal(kHand, {MeldController::Create(0, ParseCards("4H 5H 6H 7H"), MeldKind::RUN)});
     CardRowsController& grid = *CardRowsController::instance;
@@ -630,24 +414,12 @@ TEST_F(Table, AMissingLibraryGivesNoCardSystemAndNoCompletion) {
     EXPECT_EQ(system, CardSystem::Instance);
 }
 
-}  // namespace
-}  // namespace Vantrel::Kestova::Match::UI
-
-namespace Vantrel::Kestova::Match::UI {
-namespace {
-
 TEST_F(Table, OpeningTheHandAgainKeepsItsSize) {
     const float height = Hand().CardArea.height;
     MeldScreenController::Open();
     MeldScreenController::Open();
     EXPECT_NEAR(Hand().CardArea.height, height, 0.01f);
 }
-
-}  // namespace
-}  // namespace Vantrel::Kestova::Match::UI
-
-namespace Vantrel::Kestova::Match::UI {
-namespace {
 
 TEST_F(Table, ARaisedZibFliesStarsFromTheMeldToItsCounter) {
     Deal(kHand, {MeldController::Create(0, ParseCards("4H 5H 6H"), MeldKind::RUN)});
