@@ -27,6 +27,9 @@ Rect Overlap(const Rect& a, const Rect& b) {
 
 Rect Grown(const Rect& rect, Vec2 by) { return Rect::Between(rect.Min() - by, rect.Max() + by); }
 
+/// Of every list, so that a part tells which list holds it.
+uint64_t builds = 0;
+
 }  // namespace
 
 bool DrawsBelow(const SortKey& a, const SortKey& b) {
@@ -36,15 +39,51 @@ bool DrawsBelow(const SortKey& a, const SortKey& b) {
 }
 
 void DrawList::Reset() {
+    lastItems_.swap(items_);
+    lastBegun_.swap(begun_);
     items_.clear();
+    begun_.clear();
+    sorted_.clear();
+    inOrder_ = true;
+    lastBuild_ = std::exchange(build_, ++builds);
     groups_.assign(1, {});
     clips_.assign(1, {.box = Rect::Between({}, Display::Size())});
-    eye_ = Camera::Main().position;
-    center_ = Display::Size() / 2;
-    focalLength_ = Camera::Main().FocalLength();
+    const Vec3 eye = Camera::Main().position;
+    const Vec2 center = Display::Size() / 2;
+    const float focalLength = Camera::Main().FocalLength();
+    sameView_ = eye == eye_ && center == center_ && focalLength == focalLength_;
+    eye_ = eye;
+    center_ = center;
+    focalLength_ = focalLength;
+}
+
+DrawnPart DrawList::BeginPart() const { return {build_, items_.size(), items_.size(), begun_.size(), begun_.size()}; }
+
+void DrawList::EndPart(DrawnPart& part) const {
+    part.itemEnd = items_.size();
+    part.groupEnd = begun_.size();
+}
+
+bool DrawList::AddAgain(DrawnPart& part) {
+    if (part.build != lastBuild_ || !sameView_ || part.itemEnd > lastItems_.size() || part.groupEnd > lastBegun_.size())
+        return false;
+    DrawnPart again = BeginPart();
+    // The groups begin where they began among its items, as drawing it would begin them.
+    size_t item = part.itemBegin;
+    for (size_t group = part.groupBegin; group < part.groupEnd; ++group) {
+        const Begun& begun = lastBegun_[group];
+        for (; item < begun.item; ++item) items_.push_back(lastItems_[item]);
+        BeginGroup(begun.key);
+    }
+    items_.insert(items_.end(), lastItems_.begin() + static_cast<std::ptrdiff_t>(item),
+                  lastItems_.begin() + static_cast<std::ptrdiff_t>(part.itemEnd));
+    EndPart(again);
+    part = again;
+    return true;
 }
 
 void DrawList::BeginGroup(const SortKey& key) {
+    begun_.push_back({key, items_.size()});
     if (groups_.back().begin == items_.size()) groups_.pop_back();
     groups_.push_back({key, items_.size()});
 }
@@ -121,14 +160,17 @@ void DrawList::Sort() {
     };
     if (std::is_sorted(groups_.begin(), groups_.end(), below)) return;
     std::sort(groups_.begin(), groups_.end(), below);
+    // The items stay in the order in which they were added, for the next list to take again.
     sorted_.clear();
+    sorted_.reserve(items_.size());
     for (Group& group : groups_) {
         const size_t begin = sorted_.size();
-        for (size_t i = group.begin; i < group.end; ++i) sorted_.push_back(std::move(items_[i]));
+        sorted_.insert(sorted_.end(), items_.begin() + static_cast<std::ptrdiff_t>(group.begin),
+                       items_.begin() + static_cast<std::ptrdiff_t>(group.end));
         group.begin = begin;
         group.end = sorted_.size();
     }
-    items_.swap(sorted_);
+    inOrder_ = false;
 }
 
 const SortKey& DrawList::KeyOf(size_t item) const {

@@ -79,12 +79,31 @@ struct DrawItem {
     bool operator==(const DrawItem&) const = default;
 };
 
+/// What one drawable added to a list, so that the next list can take it again rather than have it drawn anew.
+struct DrawnPart {
+    /// The list as it was built that holds it; 0 for none.
+    uint64_t build = 0;
+    size_t itemBegin = 0, itemEnd = 0;
+    /// Its calls of `BeginGroup`.
+    size_t groupBegin = 0, groupEnd = 0;
+};
+
 /// Rectangles are given in a node's own coordinates, with the matrix that takes them to the world.
 /// What is transparent, off the screen or clipped away is dropped as it is added.
 class DrawList {
 public:
-    /// Starts an empty frame for the display and the camera as they are now.
+    /// Starts an empty frame for the display and the camera as they are now. What was added since the last start is
+    /// kept until the next, for `AddAgain`.
     void Reset();
+
+    /// Marks where what is added next begins; `EndPart` marks where it ends.
+    [[nodiscard]] DrawnPart BeginPart() const;
+    void EndPart(DrawnPart& part) const;
+    /// Adds again, in the same groups, what `part` marked in the list built before this one, when the display and the
+    /// camera have not changed since, and makes `part` mark it here. False, adding nothing, when it cannot.
+    [[nodiscard]] bool AddAgain(DrawnPart& part);
+    /// The build of the list before this one, from which `AddAgain` takes.
+    [[nodiscard]] uint64_t LastBuild() const { return lastBuild_; }
 
     /// The items that follow are sorted as one, and keep their order. Clips stay in force.
     void BeginGroup(const SortKey& key);
@@ -100,7 +119,7 @@ public:
 
     /// Puts the groups in order. Call it once, after the last item.
     void Sort();
-    [[nodiscard]] const std::vector<DrawItem>& Items() const { return items_; }
+    [[nodiscard]] const std::vector<DrawItem>& Items() const { return inOrder_ ? items_ : sorted_; }
     /// The key of the group that holds a sorted item.
     [[nodiscard]] const SortKey& KeyOf(size_t item) const;
 
@@ -113,10 +132,25 @@ private:
     [[nodiscard]] bool Project(const Matrix& toWorld, const Rect& rect, Vec2 (&corners)[4]) const;
     [[nodiscard]] ScreenArea AreaOf(const Matrix& toWorld, const Rect& rect, float cornerRadius) const;
 
+    struct Begun {
+        SortKey key;
+        size_t item = 0;
+    };
+
+    /// In the order in which they were added; `sorted_` once sorted, unless that is the same order.
     std::vector<DrawItem> items_, sorted_;
+    bool inOrder_ = true;
     /// Once sorted, in their new order and with their new ranges.
     std::vector<Group> groups_;
     std::vector<Clip> clips_;
+    /// The calls of `BeginGroup` since the start, with the number of items that came before each.
+    std::vector<Begun> begun_;
+    /// What the list built before this one was added, for `AddAgain`.
+    std::vector<DrawItem> lastItems_;
+    std::vector<Begun> lastBegun_;
+    uint64_t build_ = 0, lastBuild_ = 0;
+    /// The display and the camera are those of the list built before.
+    bool sameView_ = false;
     Vec3 eye_;
     Vec2 center_;
     float focalLength_ = 1;

@@ -26,6 +26,8 @@ struct Drawables {
     /// need not visit them.
     std::vector<Drawable*> running;
     std::optional<std::pair<uint64_t, uint64_t>> runningAt;
+    /// What the counts stood at when the last list was drawn, and that list's build.
+    uint64_t drawnBuild = 0, changesAt = 0, unplacedAt = 0, startsAt = 0;
 };
 EngineLocal<Drawables> drawables;
 
@@ -65,6 +67,13 @@ void Drawable::DrawAll(DrawList& list, const SortKey* cover, std::vector<Ref<Nod
     };
     // Drawing may load a template, which adds to `all` but starts or ends nothing.
     const std::vector<Drawable*>& running = Running();
+    // What did not change since the list before, in a frame where only some things moved, is taken from that list.
+    Drawables& known = *drawables;
+    const DrawnPart start = list.BeginPart();
+    const bool mayTakeAgain = known.drawnBuild != 0 && known.drawnBuild == list.LastBuild() &&
+                              known.unplacedAt == Node::UnplacedChangeCount() &&
+                              known.startsAt == Component::RunningChanges();
+    const uint64_t since = known.changesAt;
     for (size_t i = 0; i < running.size(); ++i) {
         if (i + kFetchedAhead < running.size()) __builtin_prefetch(running[i + kFetchedAhead]);
         Drawable* const drawable = running[i];
@@ -74,8 +83,21 @@ void Drawable::DrawAll(DrawList& list, const SortKey* cover, std::vector<Ref<Nod
             continue;
         }
         watch(*drawable);
-        LogIfThrows("drawing", [&] { drawable->Draw(list); });
+        if (mayTakeAgain && drawable->DrawsAsBefore(since) && list.AddAgain(drawable->drawn_)) continue;
+        DrawnPart part = list.BeginPart();
+        bool drawn = false;
+        LogIfThrows("drawing", [&] {
+            drawable->Draw(list);
+            drawn = true;
+        });
+        list.EndPart(part);
+        // What failed half way is drawn again.
+        drawable->drawn_ = drawn ? part : DrawnPart();
     }
+    known.drawnBuild = start.build;
+    known.changesAt = Node::ChangeCount();
+    known.unplacedAt = Node::UnplacedChangeCount();
+    known.startsAt = Component::RunningChanges();
 }
 
 }  // namespace Vantrel

@@ -21,6 +21,10 @@ public:
     /// Whether it draws below and stays so, whatever its own tree does: only a change that may show anywhere can bring
     /// it above.
     [[nodiscard]] virtual bool StaysBelow(const SortKey& cover) const { return DrawsBelow(cover); }
+    /// Whether it would draw just what it drew when `Node::ChangeCount` stood at `count`, given that no change that may
+    /// show anywhere (`Node::UnplacedChangeCount`) came since and no component started or stopped: the list then takes
+    /// again what it drew. False when it cannot tell.
+    [[nodiscard]] virtual bool DrawsAsBefore(uint64_t /*count*/) const { return false; }
 
     /// Draws every one that is running, oldest first; with `cover`, none that draws below it. With `watched`, it also
     /// gathers the nodes whose changes can change the list: those of what it drew, and of what a move could bring
@@ -30,6 +34,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// What it added to the last list that drew it.
+    DrawnPart drawn_;
 };
 
 }  // namespace Vantrel

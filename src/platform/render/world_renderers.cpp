@@ -33,6 +33,8 @@ bool WorldRenderer::StaysBelow(const SortKey& cover) const {
     return layer_ != cover.layer ? layer_ < cover.layer : order_ < cover.order;
 }
 
+bool WorldRenderer::DrawsAsBefore(uint64_t count) const { return !GetNode()->PlacedSince(count); }
+
 bool WorldRenderer::Begin(DrawList& list) const {
     if (oneSided_ && !FacesCamera(GetNode()->LocalToWorld())) return false;
     list.BeginGroup(Key());

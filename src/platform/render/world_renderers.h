@@ -24,6 +24,8 @@ public:
     [[nodiscard]] bool DrawsBelow(const SortKey& cover) const override;
     /// Below by its layer or order: its depth moves with its node.
     [[nodiscard]] bool StaysBelow(const SortKey& cover) const override;
+    /// Each of its fields marks a change that may show anywhere when it changes, so only its place can have moved.
+    [[nodiscard]] bool DrawsAsBefore(uint64_t count) const override;
 
 protected:
     /// Begins the group; false when a one-sided renderer has its back to the camera.

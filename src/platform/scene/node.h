@@ -185,6 +185,9 @@ public:
     [[nodiscard]] bool ChangedSince(uint64_t count) const;
     /// For a node whose tree is drawn on its own, such as a canvas's.
     void SetTracksChanges(bool tracks) { tracksChanges_ = tracks; }
+    /// Whether the placement of this node or of one above it (what its place in the world follows) may have changed
+    /// after `ChangeCount` stood at `count`: a move elsewhere in the tree does not count. Asked without a walk up.
+    [[nodiscard]] bool PlacedSince(uint64_t count) const { return transformStale_ || placedAt_ > count; }
 
 private:
     friend class World;
@@ -243,6 +246,9 @@ private:
     Placement placement_;
     /// The `ChangeCount` of the latest change counted on the node.
     uint64_t changedAt_ = 0;
+    /// The `ChangeCount` when its transform was last brought up to date, which a change of its placement or of one
+    /// above it leaves stale.
+    mutable uint64_t placedAt_ = 0;
     bool tracksChanges_ = false;
     mutable bool transformStale_ = true;
     mutable Vec2 size_;

@@ -24,6 +24,7 @@ void Node::UpdateTransform() const {
     localToWorld_ = Matrix::Compose(LocalPosition(), placement_.rotation, placement_.scale);
     if (parent_) localToWorld_ = parent_->localToWorld_ * localToWorld_;
     transformStale_ = false;
+    placedAt_ = ChangeCount();
 }
 
 Vec2 Node::AnchorPoint() const {

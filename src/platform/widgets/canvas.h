@@ -36,6 +36,8 @@ public:
     void Describe(Fields& f) override;
     void Draw(DrawList& list) override;
     [[nodiscard]] bool DrawsBelow(const SortKey& cover) const override;
+    /// Its node tracks the changes of its tree.
+    [[nodiscard]] bool DrawsAsBefore(uint64_t count) const override { return !GetNode()->ChangedSince(count); }
 
 protected:
     void OnEnable() override;

@@ -23,6 +23,18 @@ public:
     void Draw(DrawList& list) override { draw(list); }
 };
 
+/// A square at its node that counts how often it is drawn, and that the list may take again while its node stays put.
+class CountedSquare final : public Drawable {
+public:
+    int drawn = 0;
+    void Draw(DrawList& list) override {
+        ++drawn;
+        list.BeginGroup({.tieBreak = GetNode()->InstanceId()});
+        list.Add(nullptr, GetNode()->LocalToWorld(), {-50, -50, 100, 100}, {kGreen});
+    }
+    [[nodiscard]] bool DrawsAsBefore(uint64_t count) const override { return !GetNode()->PlacedSince(count); }
+};
+
 /// One colour with rounded corners: opaque but for the corners.
 class RoundedCard final : public Picture {
 public:
@@ -234,6 +246,43 @@ TEST_F(Render, BelowAScreenThatHidesAllOnlyWhatCanShowBuildsTheListAgain) {
     const Screenshot shown(Renderer::Frame());
     EXPECT_NE(shown.At(middle), screenColor);
     EXPECT_EQ(shown.At(middle), Renderer::Capture().At(middle));
+}
+
+// What did not change is taken from the list before, and the list is the same as one drawn anew; a change that may
+// show anywhere, or a move of the camera, draws everything again.
+TEST_F(Render, AListTakesAgainWhatStayedAndEndsAsAListDrawnAnew) {
+    const Ref<Node> parent = Node::Create("Parent");
+    const Ref<Node> child = Square("color: red", "[-100, 0, 5]");
+    child->SetParent(parent);
+    const Ref<Node> apart = Square("color: blue", "[100, 0]");
+    CountedSquare& still = *Node::Create("Still")->AddComponent<CountedSquare>();
+    CountedSquare& moved = *Node::Create("Moved", parent)->AddComponent<CountedSquare>();
+    const auto change = [&](std::string_view what) {
+        if (what == "a sprite apart moves") apart->SetPosition({120, 30, -20});
+        if (what == "the parent moves") parent->SetPosition({0, 40, 0});
+        if (what == "the child turns") child->SetEulerAngles({0, 0, 30});
+        if (what == "a sprite's colour") apart->GetComponent<SpriteRenderer>()->SetColor(kGreen);
+        if (what == "the camera") Camera::Main().position.x += 10;
+    };
+    const auto build = [](DrawList& list) {
+        list.Reset();
+        Drawable::DrawAll(list);
+        list.Sort();
+        return list.Items();
+    };
+    DrawList list;
+    for (const std::string_view name : {"nothing", "a sprite apart moves", "the parent moves", "the child turns",
+                                        "a sprite's colour", "the camera"}) {
+        (void)build(list);
+        const int stillBefore = still.drawn, movedBefore = moved.drawn;
+        change(name);
+        const std::vector<DrawItem> taken = build(list);
+        const bool anew = name == "a sprite's colour" || name == "the camera";
+        EXPECT_EQ(still.drawn - stillBefore, anew ? 1 : 0) << name;
+        EXPECT_EQ(moved.drawn - movedBefore, anew || name == "the parent moves" ? 1 : 0) << name;
+        DrawList fresh;
+        EXPECT_EQ(taken, build(fresh)) << name;
+    }
 }
 
 TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
