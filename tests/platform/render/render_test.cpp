@@ -438,8 +438,9 @@ TEST_F(Render, WhatALargeOpaquePictureHidesIsLeftOutAndTheFrameIsTheSame) {
         }
         QImage expected = reference.Frame().copy();
         QPainter over(&expected);
-        over.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        // Resampled, the red card is drawn from its raster of the frame before.
+        // Resampled, the red card is drawn from its raster of the frame before, with its edges on whole pixels.
+        over.setRenderHints(QPainter::SmoothPixmapTransform);
+        over.setRenderHint(QPainter::Antialiasing, !resampled);
         const Rect at = resampled ? after : before;
         over.setTransform(QTransform::fromScale(1.0 / before.width, 1.0 / before.height) *
                           QTransform(at.width, 0, 0, at.height, at.x, at.y));

@@ -484,7 +484,13 @@ void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Rast
     painter.setTransform(*placement * shift);
     if (item.fill.method != FillMethod::None) ClipToFill(painter, item.fill, raster.pixels);
     if (item.picture) {
+        // What is zoomed is drawn from a stand-in, resampled into place, with its edges on whole pixels as a copy's
+        // are: the toolkit then fills its rows without working out how much of each pixel on the edge it covers, for
+        // about a quarter less.
+        const bool hard = Rescaled(item, raster);
+        if (hard) painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawImage(QPoint(-raster.margin.width(), -raster.margin.height()), raster.image);
+        if (hard) painter.setRenderHint(QPainter::Antialiasing, true);
     } else {
         painter.fillRect(QRectF({0, 0}, raster.pixels), ToQt(Pixels::Tinted(item.look)));
     }
