@@ -1,5 +1,8 @@
 #include "platform/render/window.h"
 
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QBackingStore>
 #include <QBasicTimer>
 #include <QElapsedTimer>
@@ -31,7 +34,8 @@ namespace Vantrel {
 namespace {
 
 constexpr QSize kFirstSize{1280, 720}, kLeastSize{640, 360}, kIconPixels{128, 128};
-constexpr double kFrameSeconds = 0.016;
+/// The longest from the start of one frame to the start of the next while anything moves.
+constexpr double kFrameSeconds = 1.0 / 60;
 /// Where a frame changed nothing but the poses of loops, and nothing asks for a frame sooner, the next comes a frame
 /// later: loops show a pose in every other frame at most, and nothing else moves. Input, a message or work posted from
 /// another thread brings the next frame back to its time.
@@ -40,6 +44,46 @@ constexpr QEvent::Type kWakeEvent = QEvent::User;
 /// Half a frame for readying new pictures, in each frame that a screen with many of them takes to come in.
 constexpr double kReadyingSeconds = 0.008;
 constexpr float kAnglePerNotch = 120;
+
+/// How late the frames' timer fires: a figure that one firing in twenty comes later than. Each firing later than it
+/// raises it by 95 µs and each other lowers it by 5 µs, so that a spell of a loaded machine raises it within a few
+/// frames and a quiet one brings it down over some seconds. It keeps to half a millisecond: a firing later than that is
+/// a stall of the machine, which no frame could come early enough for without every other frame coming too early.
+class Lateness {
+public:
+    static constexpr double kShare = 0.95, kStepSeconds = 0.0001, kMostSeconds = 0.0005;
+
+    void Add(double late) {
+        seconds_ = std::clamp(seconds_ + kStepSeconds * (late > seconds_ ? kShare : kShare - 1), 0.0, kMostSeconds);
+    }
+    [[nodiscard]] double Seconds() const { return seconds_; }
+
+private:
+    double seconds_ = 0;
+};
+
+/// Asks the scheduler to run the main thread in short turns. A thread that asks so goes ahead of the others on its core
+/// when it wakes: once the frames' timer fires, the next frame starts at once rather than after the turn of whatever
+/// else runs there, the painting threads included. Its share of the processor stays the same, and the threads that it
+/// starts later keep the usual turns. Kernels that know no such turns ignore the request.
+void AskForShortTurns() {
+    struct SchedulingAttributes {
+        uint32_t size, policy;
+        uint64_t flags;
+        int32_t nice;
+        uint32_t priority;
+        uint64_t runtime, deadline, period;
+    };
+    constexpr uint64_t kTurnNanoseconds = 100'000;
+    constexpr uint64_t kResetOnFork = 0x01;  // the kernel's SCHED_FLAG_RESET_ON_FORK
+    SchedulingAttributes attributes{};
+    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0 || attributes.policy != SCHED_OTHER)
+        return;
+    attributes.size = sizeof attributes;
+    attributes.flags = kResetOnFork;
+    attributes.runtime = kTurnNanoseconds;
+    if (syscall(SYS_sched_setattr, 0, &attributes, 0) != 0) Log::Info("The main thread keeps its usual turns");
+}
 
 volatile std::sig_atomic_t interrupted = 0;
 EngineLocal<Signal<const ShownFrame&>> frameShown;
@@ -124,6 +168,7 @@ private:
 
         const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
         sinceLastFrame_.start();
+        if (timerAsked_) lateness_.Add(seconds - firesAt_);
         Loop::Step(seconds);
         ShownFrame shown{.sinceLastSeconds = seconds, .paced = dueAt_ > kFrameSeconds};
         const double stepped = sinceLastFrame_.nsecsElapsed() / 1e9;
@@ -139,11 +184,19 @@ private:
         stepping_ = false;
     }
 
-    /// The next frame, so many seconds after the start of the last.
+    /// The next frame, so many seconds after the start of the last. The timer counts whole milliseconds from now and
+    /// fires a little late, so for a frame at the usual pace it is asked for the last whole millisecond before that
+    /// time, less its usual lateness: the frame comes a little early, at most a millisecond and a half, rather than
+    /// late. A frame paced later, which nothing waits on, comes at the nearest millisecond to its time.
     void StepIn(double seconds) {
         dueAt_ = seconds;
-        const double left = seconds - sinceLastFrame_.nsecsElapsed() / 1e9;
-        timer_.start(std::max(0, static_cast<int>(std::lround(left * 1000))), Qt::PreciseTimer, this);
+        const double now = sinceLastFrame_.nsecsElapsed() / 1e9, left = seconds - now;
+        const double milliseconds =
+            seconds > kFrameSeconds ? std::round(left * 1000) : std::floor((left - lateness_.Seconds()) * 1000);
+        const int asked = std::max(0, static_cast<int>(milliseconds));
+        timerAsked_ = asked > 0;
+        firesAt_ = now + asked / 1000.0;
+        timer_.start(asked, Qt::PreciseTimer, this);
     }
 
     void Wake() {
@@ -230,7 +283,11 @@ private:
     QBackingStore store_;
     QElapsedTimer sinceLastFrame_;
     QBasicTimer timer_;
-    double dueAt_ = 0;
+    /// The pace that the last frame asked for, and when the timer is due to fire, from the start of the last frame.
+    double dueAt_ = 0, firesAt_ = 0;
+    /// The timer waits: it was not asked to fire at once.
+    bool timerAsked_ = false;
+    Lateness lateness_;
     std::atomic<bool> wakePosted_ = false;
     bool woken_ = false;
     QPointF lastPress_;
@@ -248,6 +305,7 @@ void RunInWindow(const std::string& title, const std::string& iconKey) {
         window.setIcon(QPixmap::fromImage(Pixels::Rasterise(*icon->Art(), icon->Size(), kIconPixels, {0, 0})));
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     window.show();
+    AskForShortTurns();
     Sprite::DecodeAside(true);
     QGuiApplication::exec();
     Sprite::DecodeAside(false);
