@@ -7,6 +7,7 @@
 #include "platform/render/display.h"
 #include "platform/render/paint/frame_painter.h"
 #include "platform/render/paint/pixels.h"
+#include "platform/render/paint/resample.h"
 #include "platform/render/register.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_renderers.h"
@@ -437,15 +438,19 @@ TEST_F(Render, WhatALargeOpaquePictureHidesIsLeftOutAndTheFrameIsTheSame) {
             (void)painter.Paint(list, size, false);
         }
         QImage expected = reference.Frame().copy();
-        QPainter over(&expected);
-        // Resampled, the red card is drawn from its raster of the frame before, with its edges on whole pixels.
-        over.setRenderHints(QPainter::SmoothPixmapTransform);
-        over.setRenderHint(QPainter::Antialiasing, !resampled);
+        const QImage card = Pixels::Rasterise(*red, before.Size(), QSize(150, 200), {0, 0});
         const Rect at = resampled ? after : before;
-        over.setTransform(QTransform::fromScale(1.0 / before.width, 1.0 / before.height) *
-                          QTransform(at.width, 0, 0, at.height, at.x, at.y));
-        over.drawImage(0, 0, Pixels::Rasterise(*red, before.Size(), QSize(150, 200), {0, 0}));
-        over.end();
+        const QTransform placement = QTransform::fromScale(1.0 / before.width, 1.0 / before.height) *
+                                     QTransform(at.width, 0, 0, at.height, at.x, at.y);
+        if (resampled) {
+            // Resampled, the red card is drawn from its raster of the frame before, with its edges on whole pixels.
+            ASSERT_TRUE(Pixels::ScaleOver(expected, 0, card, placement, QRegion(expected.rect()), 1));
+        } else {
+            QPainter over(&expected);
+            over.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+            over.setTransform(placement);
+            over.drawImage(0, 0, card);
+        }
         EXPECT_EQ(painter.Frame(), expected) << resampled;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/render/paint/pixels.h"
 #include "platform/render/paint/qt_convert.h"
+#include "platform/render/paint/resample.h"
 
 namespace Vantrel {
 namespace {
@@ -350,10 +351,10 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         const int top = changed.top() + changed.height() * static_cast<int>(band) / bands;
         const int bottom = changed.top() + changed.height() * static_cast<int>(band + 1) / bands;
         const QRect rows(0, top, frame_.width(), bottom - top);
-        QImage part(pixels + top * frame_.bytesPerLine(), rows.width(), rows.height(), frame_.bytesPerLine(),
-                    frame_.format());
+        QImage strip(pixels + top * frame_.bytesPerLine(), rows.width(), rows.height(), frame_.bytesPerLine(),
+                     frame_.format());
         const QTransform shift = QTransform::fromTranslate(0, -top);
-        QPainter painter(&part);
+        QPainter painter(&strip);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.setTransform(shift);
         const QRegion visible = dirty & rows;
@@ -363,9 +364,9 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
             const DrawItem& item = items[shown[k]];
             if (hidden[k] || !visible.intersects(PixelBounds(item))) continue;
             if (!clipped[k]) {
-                PaintItem(painter, item, used[k], uprights[k], visible, shift, false);
+                PaintItem(painter, strip, item, used[k], uprights[k], visible, shift, false);
             } else if (const QRegion part = showing[k] & rows; !part.isEmpty()) {
-                PaintItem(painter, item, used[k], uprights[k], part, shift, true);
+                PaintItem(painter, strip, item, used[k], uprights[k], part, shift, true);
             }
         }
     };
@@ -457,8 +458,9 @@ QRegion FramePainter::Covered(const DrawItem& item, const Raster& raster) {
     return covered;
 }
 
-void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
-                             const QRegion& visible, const QTransform& shift, bool clipped) const {
+void FramePainter::PaintItem(QPainter& painter, QImage& band, const DrawItem& item, const Raster& raster,
+                             const Upright* upright, const QRegion& visible, const QTransform& shift,
+                             bool clipped) const {
     const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
     const QPoint corner = Snapped(item).topLeft();
     const auto placement = snaps ? QTransform::fromTranslate(corner.x(), corner.y()) : Placement(item, raster.pixels);
@@ -466,6 +468,16 @@ void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Rast
 
     const QRect clipBox = ToQt(item.clip.box).toRect();
     const bool clips = clipped || clipBox != frame_.rect() || HasShapedClip(item);
+    // What is zoomed is drawn from a stand-in, resampled into place with its edges on whole pixels as a copy's are, by
+    // a filter of the renderer's own that works out each row of the stand-in once for a row of the frame: the
+    // toolkit's, under a scaling transform, costs ten times a copy. Clipped to a shape, it is left to the toolkit.
+    if (Rescaled(item, raster) && !HasShapedClip(item) &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        Pixels::ScaleOver(band, qRound(-shift.dy()), raster.image,
+                          QTransform::fromTranslate(-raster.margin.width(), -raster.margin.height()) * *placement,
+                          clips ? visible & clipBox & PixelBounds(item) : visible, Clamp01(item.look.color.a))) {
+        return;
+    }
     if (clips) {
         painter.save();
         painter.setTransform(shift);
@@ -484,9 +496,8 @@ void FramePainter::PaintItem(QPainter& painter, const DrawItem& item, const Rast
     painter.setTransform(*placement * shift);
     if (item.fill.method != FillMethod::None) ClipToFill(painter, item.fill, raster.pixels);
     if (item.picture) {
-        // What is zoomed is drawn from a stand-in, resampled into place, with its edges on whole pixels as a copy's
-        // are: the toolkit then fills its rows without working out how much of each pixel on the edge it covers, for
-        // about a quarter less.
+        // What is zoomed and clipped to a shape has its edges on whole pixels too: the toolkit then fills its rows
+        // without working out how much of each pixel on the edge it covers, for about a quarter less.
         const bool hard = Rescaled(item, raster);
         if (hard) painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawImage(QPoint(-raster.margin.width(), -raster.margin.height()), raster.image);

@@ -65,9 +65,10 @@ private:
     /// The pixels that the item paints wholly opaque, and so hides whatever lies below them; empty when that is not
     /// known, or too small to be worth leaving anything out for.
     [[nodiscard]] QRegion Covered(const DrawItem& item, const Raster& raster);
-    /// `shift` takes the frame's pixels to the painter's. With `upright`, the item is painted from it. With `clipped`,
-    /// the item is clipped to `visible` even where it would not need a clip of its own.
-    void PaintItem(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
+    /// `painter` paints on `band`, some rows of the frame, and `shift` takes the frame's pixels to its own. With
+    /// `upright`, the item is painted from it. With `clipped`, the item is clipped to `visible` even where it would not
+    /// need a clip of its own.
+    void PaintItem(QPainter& painter, QImage& band, const DrawItem& item, const Raster& raster, const Upright* upright,
                    const QRegion& visible, const QTransform& shift, bool clipped) const;
 
     QImage frame_;
