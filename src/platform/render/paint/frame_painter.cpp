@@ -121,8 +121,9 @@ bool HasShapedClip(const DrawItem& item) {
 }
 
 /// Whether the item is upright and painted from a raster of another size, scaled into place, rather than copied: what
-/// is zoomed, drawn from a stand-in. Clipping it changes where the toolkit's painter starts each row of its resampling,
-/// and so the last bit of a pixel here and there: in a frame made sharp nothing is so drawn.
+/// is zoomed, drawn from a stand-in. Clipping it changes no pixel (`Pixels::ScaleOver`), but for one clipped to a
+/// shape, which the toolkit's painter resamples: where that starts each row moves the last bit of a pixel here and
+/// there. In a frame made sharp nothing is so drawn.
 bool Rescaled(const DrawItem& item, const Raster& raster) {
     return item.picture && IsUpright(item) && raster.pixels != Snapped(item).size();
 }
