@@ -97,7 +97,8 @@ std::optional<ShownRow> RowAt(const std::string& path) {
 }
 
 /// `whole VIEW [NEIGHBOUR]`: of a row that scrolls sideways, the cards that show any part of themselves show whole, two
-/// or more, as wide as one another and as far apart; and the neighbour beside the view as far from the nearest.
+/// or more, as wide as one another and as far apart; and the neighbour beside the view as wide as they are and as far
+/// from the nearest.
 void Whole(Driver& driver, const Step& step) {
     constexpr float kSlack = kCardSlack;
     const auto flaw = [&]() -> std::string {
@@ -130,6 +131,9 @@ void Whole(Driver& driver, const Step& step) {
         const Rect beside = ScreenRectOf(*neighbours.front());
         const float apart =
             beside.x >= view.Max().x ? beside.x - shown.back().second.Max().x : shown.front().second.x - beside.Max().x;
+        if (std::abs(beside.width - width) > kSlack) {
+            return flawed(fmt::format("'{}' is {:.0f} wide beside cards {:.0f} wide", step.Text(1), beside.width, width));
+        }
         return std::abs(apart - gap) > kSlack
                    ? flawed(
                          fmt::format("'{}' is {:.0f} from the cards, which are {:.0f} apart", step.Text(1), apart, gap))

@@ -35,7 +35,7 @@ std::vector<Node*> Placed(const Node& content) {
 
 void ScrollView::Describe(Fields& f) {
     f("direction", direction_)("content", content_)("clip", clip_)("bar", bar_)("whole", whole_);
-    f("previous", previous_)("next", next_);
+    f("beside", beside_)("sharesEnd", sharesEnd_)("previous", previous_)("next", next_);
     f.Method("Previous", this, &ScrollView::Previous).Method("Next", this, &ScrollView::Next);
 }
 
@@ -150,10 +150,37 @@ void ScrollView::Arrange(Axis axis, bool) {
     if (whole_ <= 0 || axis != MainAxis() || !content) return;
     const LinearLayout* const group = FirstOfClass<LinearLayout>(*content);
     const float spacing = group ? group->Spacing() : 0;
+    if (beside_ && axis == Axis::X) MakeRoomBeside(spacing, group ? group->Padding() : Edges{});
     const float room = ViewLength() - (group ? Along(group->Padding().Total(), axis) : 0);
     const float fit = std::max(1.f, std::floor((room + spacing) / (whole_ + spacing)));
     const float length = std::max(1.f, (room - spacing * (fit - 1)) / fit);
     for (Node* child : Placed(*content)) Resize(*child, axis, length);
+}
+
+void ScrollView::MakeRoomBeside(float spacing, const Edges& padding) {
+    Node& view = *GetNode();
+    Node& beside = *beside_;
+    if (beside.Parent() != view.Parent()) return;
+    // In the parent's units: from the first card's start to the far edge of the card beside.
+    const float start = view.LocalPosition().x + view.LocalRect().x + padding.left;
+    const float end = beside.LocalPosition().x + beside.LocalRect().Max().x;
+    const float span = end - start;
+    // As many as fit at the least length, the one beside counted, and never fewer than one in the view.
+    const float cards = std::max(2.f, std::floor((span + spacing) / (whole_ + spacing)));
+    const float length = std::max(1.f, (span - spacing * (cards - 1)) / cards);
+    const float viewEnd = view.LocalPosition().x + view.LocalRect().Max().x;
+    const float move = end - length - (spacing - padding.right) - viewEnd;
+    if (std::abs(beside.Size().x - length) > kArrived / 10) {
+        beside.SetOffsets({beside.OffsetMax().x - length, beside.OffsetMin().y}, beside.OffsetMax());
+    }
+    if (std::abs(move) <= kArrived / 10) return;
+    const auto moveEnd = [move](Node& node) {
+        node.SetOffsets(node.OffsetMin(), node.OffsetMax() + Vec2{move, 0});
+    };
+    moveEnd(view);
+    for (const Ref<Node>& node : sharesEnd_) {
+        if (node) moveEnd(*node);
+    }
 }
 
 std::vector<float> ScrollView::Stops() const {

@@ -16,6 +16,11 @@ NAMED_ENUM(ScrollDirection, Vertical, Horizontal);
 /// along the view at which as many whole ones as fit at that least length fill it, and the view comes to rest with one
 /// of them at its start: after a drag, a turn of the wheel (a child a notch), a change of size and a move by code.
 ///
+/// With `whole` along a row, `beside` names a sibling past the view's end that shows as one more card that does not
+/// scroll (a card that always stays): it takes the cards' length and keeps its far edge, and the view's end draws in or
+/// out to leave it that length and the row's spacing, so that the cards and it share the room as equals. The nodes of
+/// `sharesEnd` (the arrows over the cards' ends, say) move their ends with the view's.
+///
 /// `previous` and `next` name nodes, arrows say, that show only while the view can move toward its start and toward its
 /// end; a layout can call `Previous` and `Next`, which glide it to the stop before or after where it is going.
 class ScrollView : public Arranger, public PointerHandler {
@@ -77,6 +82,8 @@ protected:
     Ref<Node> content_;
     bool bar_ = true;
     float whole_ = 0;
+    Ref<Node> beside_;
+    std::vector<Ref<Node>> sharesEnd_;
     Ref<Node> previous_, next_;
 
 private:
@@ -95,6 +102,8 @@ private:
     void Coast(float seconds);
     /// The offsets at which a child of the content starts the view, in order, within the ends.
     [[nodiscard]] std::vector<float> Stops() const;
+    /// Gives `beside` a card's length and moves the view's end to leave it that and a spacing.
+    void MakeRoomBeside(float spacing, const Edges& padding);
     /// The stop nearest to an offset, or the offset itself without `whole`.
     [[nodiscard]] float Snapped(float offset) const;
 

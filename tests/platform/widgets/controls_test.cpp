@@ -271,6 +271,46 @@ TEST_F(Controls, AScrollViewOfWholeCardsSharesItsLengthAmongThemAndRestsOnACard)
     EXPECT_NEAR(cards(), 1, 0.01f);
 }
 
+TEST_F(Controls, ACardBesideAViewOfWholeCardsIsOneOfThemAndTheViewsEndMakesRoomForIt) {
+    // The view's end starts 40 short of the card beside, which starts 300 wide: both are where the row starts from.
+    Show(R"(
+  - name: frame
+    size: [1920, 1080]
+    children:
+      - name: view
+        anchor: fill
+        margin: [0, 0, 340, 0]
+        scroll: { direction: horizontal, whole: 300, beside: side, sharesEnd: [arrows] }
+        children:
+          - name: row
+            anchor: fill_left
+            row: { spacing: 20, padding: [10, 0] }
+            children: [{ size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }, { size: 200 }]
+      - { name: arrows, anchor: fill, margin: [0, 0, 340, 0] }
+      - { name: side, anchor: fill_right, size: [300, 0] })");
+    const auto left = [&](const char* name) { return At(name)->LocalPosition().x + At(name)->LocalRect().x; };
+    const auto right = [&](const char* name) { return At(name)->LocalPosition().x + At(name)->LocalRect().Max().x; };
+    const auto check = [&](float width, float cards) {
+        SCOPED_TRACE(width);
+        // From the first card's start to the card beside's end: so many cards and their gaps.
+        const float length = (width - 10 - 20 * (cards - 1)) / cards;
+        EXPECT_NEAR(At("row")->Child(0)->Size().x, length, 0.01f);
+        EXPECT_NEAR(At("side")->Size().x, length, 0.01f);
+        EXPECT_NEAR(right("side"), right("view") + 10 + length, 0.01f);
+        // The last card that shows is a spacing from it, and the arrows' end is the view's.
+        EXPECT_NEAR(left("side") - right("view"), 10, 0.01f);
+        EXPECT_NEAR(right("arrows"), right("view"), 0.01f);
+    };
+    check(1920, 6);
+    // Narrower, fewer and wider cards share it; never fewer than one beside one.
+    At("frame")->SetSize({1200, 1080});
+    RunFor(1);
+    check(1200, 3);
+    At("frame")->SetSize({400, 1080});
+    RunFor(1);
+    check(400, 2);
+}
+
 TEST_F(Controls, AScrollViewsArrowsMoveItAStopAndShowOnlyWhileThereIsMoreTheirWay) {
     Show(R"(
   - name: view
