@@ -132,7 +132,8 @@ void Whole(Driver& driver, const Step& step) {
         const float apart =
             beside.x >= view.Max().x ? beside.x - shown.back().second.Max().x : shown.front().second.x - beside.Max().x;
         if (std::abs(beside.width - width) > kSlack) {
-            return flawed(fmt::format("'{}' is {:.0f} wide beside cards {:.0f} wide", step.Text(1), beside.width, width));
+            return flawed(
+                fmt::format("'{}' is {:.0f} wide beside cards {:.0f} wide", step.Text(1), beside.width, width));
         }
         return std::abs(apart - gap) > kSlack
                    ? flawed(

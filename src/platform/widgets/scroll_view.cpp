@@ -14,6 +14,8 @@ constexpr float kOverdrag = 0.3f;
 constexpr float kFriction = 3, kGlideRate = 14, kVelocitySmoothing = 25;
 constexpr float kSlowestCoast = 20;
 constexpr float kArrived = 0.5f;
+/// A change of a length or an edge smaller than this is left alone, so that rounding does not lay out every frame.
+constexpr float kLayoutSlack = 0.05f;
 constexpr float kStill = 0.01f;
 
 constexpr float kBarWidth = 6, kShortestBar = 48;
@@ -170,13 +172,11 @@ void ScrollView::MakeRoomBeside(float spacing, const Edges& padding) {
     const float length = std::max(1.f, (span - spacing * (cards - 1)) / cards);
     const float viewEnd = view.LocalPosition().x + view.LocalRect().Max().x;
     const float move = end - length - (spacing - padding.right) - viewEnd;
-    if (std::abs(beside.Size().x - length) > kArrived / 10) {
+    if (std::abs(beside.Size().x - length) > kLayoutSlack) {
         beside.SetOffsets({beside.OffsetMax().x - length, beside.OffsetMin().y}, beside.OffsetMax());
     }
-    if (std::abs(move) <= kArrived / 10) return;
-    const auto moveEnd = [move](Node& node) {
-        node.SetOffsets(node.OffsetMin(), node.OffsetMax() + Vec2{move, 0});
-    };
+    if (std::abs(move) <= kLayoutSlack) return;
+    const auto moveEnd = [move](Node& node) { node.SetOffsets(node.OffsetMin(), node.OffsetMax() + Vec2{move, 0}); };
     moveEnd(view);
     for (const Ref<Node>& node : sharesEnd_) {
         if (node) moveEnd(*node);
