@@ -150,16 +150,32 @@ void DrawList::PopClip() {
 }
 
 void DrawList::Sort() {
-    for (size_t i = 0; i < groups_.size(); ++i)
+    for (size_t i = 0; i < groups_.size(); ++i) {
         groups_[i].end = i + 1 < groups_.size() ? groups_[i + 1].begin : items_.size();
+        groups_[i].index = i;
+    }
     // Groups that draw alike keep the order in which they began, which `begin` still tells here: a stable sort, without
-    // the buffer that a stable sort would allocate in every frame.
+    // the buffer that a stable sort would allocate in every frame. No two groups are alike in this order, so there is
+    // one order of them that it holds, whichever way it is found.
     const auto below = [](const Group& first, const Group& second) {
         if (DrawsBelow(first.key, second.key)) return true;
         return !DrawsBelow(second.key, first.key) && first.begin < second.begin;
     };
-    if (std::is_sorted(groups_.begin(), groups_.end(), below)) return;
-    std::sort(groups_.begin(), groups_.end(), below);
+    if (std::is_sorted(groups_.begin(), groups_.end(), below)) {
+        lastOrder_.clear();
+        return;
+    }
+    // The order of the list before, where it still holds, is that order.
+    bool reused = false;
+    if (lastOrder_.size() == groups_.size()) {
+        reordered_.clear();
+        for (const size_t index : lastOrder_) reordered_.push_back(groups_[index]);
+        reused = std::is_sorted(reordered_.begin(), reordered_.end(), below);
+        if (reused) groups_.swap(reordered_);
+    }
+    if (!reused) std::sort(groups_.begin(), groups_.end(), below);
+    lastOrder_.clear();
+    for (const Group& group : groups_) lastOrder_.push_back(group.index);
     // The items stay in the order in which they were added, for the next list to take again.
     sorted_.clear();
     sorted_.reserve(items_.size());

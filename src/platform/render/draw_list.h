@@ -127,6 +127,8 @@ private:
     struct Group {
         SortKey key;
         size_t begin = 0, end = 0;
+        /// Where it stood among the groups before they were sorted.
+        size_t index = 0;
     };
 
     [[nodiscard]] bool Project(const Matrix& toWorld, const Rect& rect, Vec2 (&corners)[4]) const;
@@ -142,6 +144,10 @@ private:
     bool inOrder_ = true;
     /// Once sorted, in their new order and with their new ranges.
     std::vector<Group> groups_;
+    /// The order that the last sort gave, as the groups' places before it; and the groups put in that order again.
+    /// From one frame to the next the groups are mostly the same, and so is their order.
+    std::vector<size_t> lastOrder_;
+    std::vector<Group> reordered_;
     std::vector<Clip> clips_;
     /// The calls of `BeginGroup` since the start, with the number of items that came before each.
     std::vector<Begun> begun_;

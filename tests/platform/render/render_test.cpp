@@ -286,6 +286,28 @@ TEST_F(Render, AListTakesAgainWhatStayedAndEndsAsAListDrawnAnew) {
     }
 }
 
+TEST_F(Render, AListKeepsTheOrderOfTheListBeforeOnlyWhereItStillHolds) {
+    std::vector<Ref<Node>> squares;
+    for (int i = 0; i < 5; ++i) squares.push_back(Square("color: red", fmt::format("[{}, 0, {}]", i * 20, i * 10)));
+    const auto build = [](DrawList& list) {
+        list.Reset();
+        Drawable::DrawAll(list);
+        list.Sort();
+        return list.Items();
+    };
+    DrawList list;
+    // Far before near; then alike, in the order in which they were drawn; then in order; then each step moves one.
+    const std::vector<std::array<float, 5>> depths = {
+        {0, 10, 20, 30, 40}, {40, 30, 20, 10, 0}, {40, 30, 20, 10, 0}, {5, 5, 5, 5, 5}, {40, 30, 20, 10, 0},
+        {40, 30, 20, 10, 0}, {40, 30, 20, 0, 10}, {40, 30, 20, 0, 10}, {40, 5, 20, 0, 10}, {0, 30, 20, 40, 10}};
+    for (size_t step = 0; step < depths.size(); ++step) {
+        for (size_t i = 0; i < squares.size(); ++i) squares[i]->SetPosition({i * 20.f, 0, depths[step][i]});
+        const std::vector<DrawItem> items = build(list);
+        DrawList fresh;
+        EXPECT_EQ(items, build(fresh)) << "step " << step;
+    }
+}
+
 TEST_F(Render, PaintingChangesOnlyEndsInTheSamePictureAsPaintingEverything) {
     std::vector<Ref<Node>> nodes;
     for (int i = 0; i < 12; ++i) nodes.push_back(Build(i % 3 ? "sprite: kit/button_main" : "worldText: Rummy"));
