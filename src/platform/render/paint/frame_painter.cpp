@@ -35,12 +35,31 @@ constexpr int kFootprintRows = 48;
 constexpr float kEdgePixels = 2;
 /// A turn that has not been painted for this many frames is forgotten, with its upright image; so is the opaque middle
 /// of a raster.
-constexpr int64_t kFramesTurnsAreKept = 120;
+constexpr int64_t kFramesTurnsAreKept = 120, kFramesBetweenSweeps = 16;
 /// Smaller pictures hide too little below them to be worth leaving anything out for, and would make the region of
 /// what they hide a patchwork.
 constexpr qint64 kLeastCoveringPixels = 64 * 64;
 
 QRect PixelBounds(const DrawItem& item) { return ToQt(item.bounds).toAlignedRect(); }
+
+/// Whether the item's whole pixels surely lie outside `box`, told without finding them: they reach less than a pixel
+/// beyond its bounds.
+bool Misses(const DrawItem& item, const QRect& box) {
+    const Rect& bounds = item.bounds;
+    return bounds.x + bounds.width + 1 <= static_cast<float>(box.left()) ||
+           bounds.x - 1 >= static_cast<float>(box.left() + box.width()) ||
+           bounds.y + bounds.height + 1 <= static_cast<float>(box.top()) ||
+           bounds.y - 1 >= static_cast<float>(box.top() + box.height());
+}
+
+/// Whether the item's whole pixels hold all of `whole`, which lies at the origin.
+bool HoldsWhole(const DrawItem& item, const QRect& whole) {
+    // They reach less than two pixels further than its bounds, and most items are far smaller.
+    if (item.bounds.width + 2 <= static_cast<float>(whole.width()) ||
+        item.bounds.height + 2 <= static_cast<float>(whole.height()))
+        return false;
+    return PixelBounds(item).contains(whole);
+}
 
 bool IsUpright(const DrawItem& item) {
     constexpr float kTolerance = 0.05f;
@@ -174,7 +193,7 @@ std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize
     // Telling what hides the frame rasterises the pictures that may, one after the other. A new one comes with a screen
     // that opens, and many more pictures with it: all that is new is then made side by side first.
     const bool newCover = std::ranges::any_of(items, [&](const DrawItem& item) {
-        return item.picture && PixelBounds(item).contains(whole) && !cache_.Knows(item);
+        return item.picture && HoldsWhole(item, whole) && !cache_.Knows(item);
     });
     if (newCover) {
         std::vector<RasterRequest> wanted;
@@ -184,7 +203,7 @@ std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize
         cache_.MakeNew(wanted, threads_);
     }
     for (size_t i = items.size(); i-- > 0;) {
-        if (PixelBounds(items[i]).contains(whole) && Hides(items[i], whole, sharp)) return i;
+        if (HoldsWhole(items[i], whole) && Hides(items[i], whole, sharp)) return i;
     }
     return std::nullopt;
 }
@@ -280,13 +299,18 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
     }
     // Many pictures turning at once (cards flying in every direction) would otherwise leave an upright copy of each of
     // their turns: what the frame before did not paint goes once they fill a frame.
-    const int64_t keptSince = uprightBytes_ > frame_.sizeInBytes() ? frames_ - 1 : frames_ - kFramesTurnsAreKept;
-    std::erase_if(turns_, [&](const auto& turn) {
-        const bool goes = turn.second.lastUsed < keptSince;
-        if (goes) uprightBytes_ -= turn.second.upright.image.sizeInBytes();
-        return goes;
-    });
-    std::erase_if(cores_, [&](const auto& core) { return core.second.lastUsed + kFramesTurnsAreKept < frames_; });
+    // What is kept a while is looked over every few frames, what fills a frame's worth of copies in every one.
+    const bool full = uprightBytes_ > frame_.sizeInBytes();
+    if (full || frames_ % kFramesBetweenSweeps == 0) {
+        const int64_t keptSince = full ? frames_ - 1 : frames_ - kFramesTurnsAreKept;
+        std::erase_if(turns_, [&](const auto& turn) {
+            const bool goes = turn.second.lastUsed < keptSince;
+            if (goes) uprightBytes_ -= turn.second.upright.image.sizeInBytes();
+            return goes;
+        });
+    }
+    if (frames_ % kFramesBetweenSweeps == 0)
+        std::erase_if(cores_, [&](const auto& core) { return core.second.lastUsed + kFramesTurnsAreKept < frames_; });
     if (dirty.isEmpty()) return dirty;
     for (QRegion& area : blurred_) area -= dirty;
 
@@ -296,8 +320,9 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
 
     std::vector<size_t> shown;
     std::vector<RasterRequest> wanted;
+    const QRect dirtyBounds = dirty.boundingRect();
     for (size_t i = hiding > 0 ? hiding - 1 : 0; i < items.size(); ++i) {
-        if (!dirty.intersects(PixelBounds(items[i]))) continue;
+        if (Misses(items[i], dirtyBounds) || !dirty.intersects(PixelBounds(items[i]))) continue;
         shown.push_back(i);
         if (items[i].picture) wanted.push_back({&items[i], RasterSize(items[i]), exact(i)});
     }
