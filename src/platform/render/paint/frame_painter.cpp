@@ -373,6 +373,10 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
                           ? std::min(threads_.Width(), changed.height())
                           : 1;
     uchar* const pixels = frame_.bits();
+    // A change of one band is painted on this thread where there are other cores, each item a rectangle at a time,
+    // which the toolkit's painter copies or blends without handing rows to its threads; on one core, where each of
+    // those threads would only wait its turn, on one of them, whose painter shares no rows.
+    const bool here = bands == 1 && threads_.Width() > 1;
     const std::function<void(size_t)> paintBand = [&](size_t band) {
         const int top = changed.top() + changed.height() * static_cast<int>(band) / bands;
         const int bottom = changed.top() + changed.height() * static_cast<int>(band + 1) / bands;
@@ -390,15 +394,15 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
             const DrawItem& item = items[shown[k]];
             if (hidden[k] || !visible.intersects(PixelBounds(item))) continue;
             if (!clipped[k]) {
-                PaintItem(painter, strip, item, used[k], uprights[k], visible, shift, false);
+                PaintItem(painter, strip, item, used[k], uprights[k], visible, shift, false, here);
             } else if (const QRegion part = showing[k] & rows; !part.isEmpty()) {
-                PaintItem(painter, strip, item, used[k], uprights[k], part, shift, true);
+                PaintItem(painter, strip, item, used[k], uprights[k], part, shift, true, here);
             }
         }
     };
     // The toolkit's painter would wake its threads for the rows of every image of a change as tall as a few rows; on
     // one of the threads, the change is painted by that thread alone.
-    if (bands == 1 && changed.height() >= kToolkitSharedRows) {
+    if (bands == 1 && !here && changed.height() >= kToolkitSharedRows) {
         threads_.OnOne([&] { paintBand(0); });
     } else {
         threads_.ForEach(bands, paintBand, bands > 1 ? area : 0);
@@ -486,7 +490,7 @@ QRegion FramePainter::Covered(const DrawItem& item, const Raster& raster) {
 
 void FramePainter::PaintItem(QPainter& painter, QImage& band, const DrawItem& item, const Raster& raster,
                              const Upright* upright, const QRegion& visible, const QTransform& shift,
-                             bool clipped) const {
+                             bool clipped, bool byRect) const {
     const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
     const QPoint corner = Snapped(item).topLeft();
     const auto placement = snaps ? QTransform::fromTranslate(corner.x(), corner.y()) : Placement(item, raster.pixels);
@@ -504,6 +508,18 @@ void FramePainter::PaintItem(QPainter& painter, QImage& band, const DrawItem& it
                           clips ? visible & clipBox & PixelBounds(item) : visible, Clamp01(item.look.color.a))) {
         return;
     }
+    // Under a clip of several rectangles, or of one that is not the painter's, the toolkit takes its general path,
+    // which hands the rows of a tall picture to its threads.
+    if (byRect && !HasShapedClip(item) && (clips || visible.rectCount() > 1)) {
+        painter.save();
+        for (const QRect& rect : visible & clipBox & PixelBounds(item)) {
+            painter.setTransform(shift);
+            painter.setClipRect(rect);
+            DrawRaster(painter, item, raster, upright, *placement, shift);
+        }
+        painter.restore();
+        return;
+    }
     if (clips) {
         painter.save();
         painter.setTransform(shift);
@@ -511,15 +527,20 @@ void FramePainter::PaintItem(QPainter& painter, QImage& band, const DrawItem& it
         painter.setClipRegion(area);
         ClipToShapes(painter, item.clip, area.boundingRect());
     }
+    DrawRaster(painter, item, raster, upright, *placement, shift);
+    if (clips) painter.restore();
+}
+
+void FramePainter::DrawRaster(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
+                              const QTransform& placement, const QTransform& shift) {
     painter.setOpacity(Clamp01(item.look.color.a));
     if (upright) {
         // Only the place is rounded, to whole pixels: the turn and the resampling are those of the image.
         painter.setTransform(shift);
-        painter.drawImage(QPoint(qRound(placement->dx()), qRound(placement->dy())) + upright->offset, upright->image);
-        if (clips) painter.restore();
+        painter.drawImage(QPoint(qRound(placement.dx()), qRound(placement.dy())) + upright->offset, upright->image);
         return;
     }
-    painter.setTransform(*placement * shift);
+    painter.setTransform(placement * shift);
     if (item.fill.method != FillMethod::None) ClipToFill(painter, item.fill, raster.pixels);
     if (item.picture) {
         // What is zoomed and clipped to a shape has its edges on whole pixels too: the toolkit then fills its rows
@@ -531,7 +552,6 @@ void FramePainter::PaintItem(QPainter& painter, QImage& band, const DrawItem& it
     } else {
         painter.fillRect(QRectF({0, 0}, raster.pixels), ToQt(Pixels::Tinted(item.look)));
     }
-    if (clips) painter.restore();
 }
 
 }  // namespace Vantrel

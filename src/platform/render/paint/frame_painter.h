@@ -67,9 +67,13 @@ private:
     [[nodiscard]] QRegion Covered(const DrawItem& item, const Raster& raster);
     /// `painter` paints on `band`, some rows of the frame, and `shift` takes the frame's pixels to its own. With
     /// `upright`, the item is painted from it. With `clipped`, the item is clipped to `visible` even where it would not
-    /// need a clip of its own.
+    /// need a clip of its own. With `byRect`, an item that is not clipped to a shape is painted a rectangle of what it
+    /// shows at a time.
     void PaintItem(QPainter& painter, QImage& band, const DrawItem& item, const Raster& raster, const Upright* upright,
-                   const QRegion& visible, const QTransform& shift, bool clipped) const;
+                   const QRegion& visible, const QTransform& shift, bool clipped, bool byRect) const;
+    /// The item's raster, or its colour, at `placement`, within the painter's clip.
+    static void DrawRaster(QPainter& painter, const DrawItem& item, const Raster& raster, const Upright* upright,
+                           const QTransform& placement, const QTransform& shift);
 
     QImage frame_;
     RasterCache cache_;
