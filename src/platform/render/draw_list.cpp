@@ -68,15 +68,16 @@ bool DrawList::AddAgain(DrawnPart& part) {
     if (part.build != lastBuild_ || !sameView_ || part.itemEnd > lastItems_.size() || part.groupEnd > lastBegun_.size())
         return false;
     DrawnPart again = BeginPart();
-    // The groups begin where they began among its items, as drawing it would begin them.
+    // The groups begin where they began among its items, as drawing it would begin them. Each item of the list before
+    // belongs to one part alone, which is taken again once at most: they are moved rather than copied.
     size_t item = part.itemBegin;
     for (size_t group = part.groupBegin; group < part.groupEnd; ++group) {
         const Begun& begun = lastBegun_[group];
-        for (; item < begun.item; ++item) items_.push_back(lastItems_[item]);
+        for (; item < begun.item; ++item) items_.push_back(std::move(lastItems_[item]));
         BeginGroup(begun.key);
     }
-    items_.insert(items_.end(), lastItems_.begin() + static_cast<std::ptrdiff_t>(item),
-                  lastItems_.begin() + static_cast<std::ptrdiff_t>(part.itemEnd));
+    items_.insert(items_.end(), std::make_move_iterator(lastItems_.begin() + static_cast<std::ptrdiff_t>(item)),
+                  std::make_move_iterator(lastItems_.begin() + static_cast<std::ptrdiff_t>(part.itemEnd)));
     EndPart(again);
     part = again;
     return true;
