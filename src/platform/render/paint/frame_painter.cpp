@@ -375,8 +375,15 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
     uchar* const pixels = frame_.bits();
     // A change of one band is painted on this thread where there are other cores, each item a rectangle at a time,
     // which the toolkit's painter copies or blends without handing rows to its threads; on one core, where each of
-    // those threads would only wait its turn, on one of them, whose painter shares no rows.
-    const bool here = bands == 1 && threads_.Width() > 1;
+    // those threads would only wait its turn, on one of them, whose painter shares no rows. So is a change with
+    // anything that the toolkit must clip to a shape or turn, whose rows it would hand to its threads from this one.
+    const bool here = bands == 1 && threads_.Width() > 1 && [&] {
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const DrawItem& item = items[shown[k]];
+            if (!hidden[k] && (HasShapedClip(item) || (!IsUpright(item) && !uprights[k]))) return false;
+        }
+        return true;
+    }();
     const std::function<void(size_t)> paintBand = [&](size_t band) {
         const int top = changed.top() + changed.height() * static_cast<int>(band) / bands;
         const int bottom = changed.top() + changed.height() * static_cast<int>(band + 1) / bands;
