@@ -298,7 +298,7 @@ TEST_F(Render, AListKeepsTheOrderOfTheListBeforeOnlyWhereItStillHolds) {
     DrawList list;
     // Far before near; then alike, in the order in which they were drawn; then in order; then each step moves one.
     const std::vector<std::array<float, 5>> depths = {
-        {0, 10, 20, 30, 40}, {40, 30, 20, 10, 0}, {40, 30, 20, 10, 0}, {5, 5, 5, 5, 5}, {40, 30, 20, 10, 0},
+        {0, 10, 20, 30, 40}, {40, 30, 20, 10, 0}, {40, 30, 20, 10, 0}, {5, 5, 5, 5, 5},    {40, 30, 20, 10, 0},
         {40, 30, 20, 10, 0}, {40, 30, 20, 0, 10}, {40, 30, 20, 0, 10}, {40, 5, 20, 0, 10}, {0, 30, 20, 40, 10}};
     for (size_t step = 0; step < depths.size(); ++step) {
         for (size_t i = 0; i < squares.size(); ++i) squares[i]->SetPosition({i * 20.f, 0, depths[step][i]});

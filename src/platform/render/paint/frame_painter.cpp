@@ -192,9 +192,8 @@ std::optional<size_t> FramePainter::Cover(std::span<const DrawItem> items, QSize
     const QRect whole({0, 0}, size);
     // Telling what hides the frame rasterises the pictures that may, one after the other. A new one comes with a screen
     // that opens, and many more pictures with it: all that is new is then made side by side first.
-    const bool newCover = std::ranges::any_of(items, [&](const DrawItem& item) {
-        return item.picture && HoldsWhole(item, whole) && !cache_.Knows(item);
-    });
+    const bool newCover = std::ranges::any_of(
+        items, [&](const DrawItem& item) { return item.picture && HoldsWhole(item, whole) && !cache_.Knows(item); });
     if (newCover) {
         std::vector<RasterRequest> wanted;
         for (const DrawItem& item : items) {
@@ -496,8 +495,8 @@ QRegion FramePainter::Covered(const DrawItem& item, const Raster& raster) {
 }
 
 void FramePainter::PaintItem(QPainter& painter, QImage& band, const DrawItem& item, const Raster& raster,
-                             const Upright* upright, const QRegion& visible, const QTransform& shift,
-                             bool clipped, bool byRect) const {
+                             const Upright* upright, const QRegion& visible, const QTransform& shift, bool clipped,
+                             bool byRect) const {
     const bool snaps = IsUpright(item) && raster.pixels == Snapped(item).size();
     const QPoint corner = Snapped(item).topLeft();
     const auto placement = snaps ? QTransform::fromTranslate(corner.x(), corner.y()) : Placement(item, raster.pixels);
@@ -518,8 +517,9 @@ void FramePainter::PaintItem(QPainter& painter, QImage& band, const DrawItem& it
     // Under a clip of several rectangles, or of one that is not the painter's, the toolkit takes its general path,
     // which hands the rows of a tall picture to its threads.
     if (byRect && !HasShapedClip(item) && (clips || visible.rectCount() > 1)) {
+        const QRegion area = visible & clipBox & PixelBounds(item);
         painter.save();
-        for (const QRect& rect : visible & clipBox & PixelBounds(item)) {
+        for (const QRect& rect : area) {
             painter.setTransform(shift);
             painter.setClipRect(rect);
             DrawRaster(painter, item, raster, upright, *placement, shift);
