@@ -56,6 +56,14 @@ private:
 
 /// The picture, or a plain colour, upright over the box, in a frame of that size; a zoomed picture keeps its size in
 /// units.
+/// The scene's items, drawn into `list` from its start and sorted, as the renderer builds a frame's list.
+std::vector<DrawItem> DrawnAnew(DrawList& list) {
+    list.Reset();
+    Drawable::DrawAll(list);
+    list.Sort();
+    return list.Items();
+}
+
 DrawItem Placed(const SharedPicture& picture, Rect box, QSize frame, Color color = {}, float zoom = 1) {
     DrawItem item{.picture = picture, .size = box.Size() / zoom, .look = {.color = color}};
     const Vec2 corners[4] = {box.Min(), {box.x + box.width, box.y}, box.Max(), {box.x, box.y + box.height}};
@@ -265,36 +273,24 @@ TEST_F(Render, AListTakesAgainWhatStayedAndEndsAsAListDrawnAnew) {
         if (what == "a sprite's colour") apart->GetComponent<SpriteRenderer>()->SetColor(kGreen);
         if (what == "the camera") Camera::Main().position.x += 10;
     };
-    const auto build = [](DrawList& list) {
-        list.Reset();
-        Drawable::DrawAll(list);
-        list.Sort();
-        return list.Items();
-    };
     DrawList list;
     for (const std::string_view name : {"nothing", "a sprite apart moves", "the parent moves", "the child turns",
                                         "a sprite's colour", "the camera"}) {
-        (void)build(list);
+        (void)DrawnAnew(list);
         const int stillBefore = still.drawn, movedBefore = moved.drawn;
         change(name);
-        const std::vector<DrawItem> taken = build(list);
+        const std::vector<DrawItem> taken = DrawnAnew(list);
         const bool anew = name == "a sprite's colour" || name == "the camera";
         EXPECT_EQ(still.drawn - stillBefore, anew ? 1 : 0) << name;
         EXPECT_EQ(moved.drawn - movedBefore, anew || name == "the parent moves" ? 1 : 0) << name;
         DrawList fresh;
-        EXPECT_EQ(taken, build(fresh)) << name;
+        EXPECT_EQ(taken, DrawnAnew(fresh)) << name;
     }
 }
 
 TEST_F(Render, AListKeepsTheOrderOfTheListBeforeOnlyWhereItStillHolds) {
     std::vector<Ref<Node>> squares;
     for (int i = 0; i < 5; ++i) squares.push_back(Square("color: red", fmt::format("[{}, 0, {}]", i * 20, i * 10)));
-    const auto build = [](DrawList& list) {
-        list.Reset();
-        Drawable::DrawAll(list);
-        list.Sort();
-        return list.Items();
-    };
     DrawList list;
     // Far before near; then alike, in the order in which they were drawn; then in order; then each step moves one.
     const std::vector<std::array<float, 5>> depths = {
@@ -302,9 +298,9 @@ TEST_F(Render, AListKeepsTheOrderOfTheListBeforeOnlyWhereItStillHolds) {
         {40, 30, 20, 10, 0}, {40, 30, 20, 0, 10}, {40, 30, 20, 0, 10}, {40, 5, 20, 0, 10}, {0, 30, 20, 40, 10}};
     for (size_t step = 0; step < depths.size(); ++step) {
         for (size_t i = 0; i < squares.size(); ++i) squares[i]->SetPosition({i * 20.f, 0, depths[step][i]});
-        const std::vector<DrawItem> items = build(list);
+        const std::vector<DrawItem> items = DrawnAnew(list);
         DrawList fresh;
-        EXPECT_EQ(items, build(fresh)) << "step " << step;
+        EXPECT_EQ(items, DrawnAnew(fresh)) << "step " << step;
     }
 }
 
