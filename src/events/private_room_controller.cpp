@@ -364,6 +364,18 @@ void PrivateRoomController::OnLogin(const LoginResponsePtr& reply) {
     if (!reply->responseReconnectTableData.empty()) {
         LogIfThrows("PrivateRoomController",
                     [&] { Cache(JsonUtil::DecompressJson<model::Table>(reply->responseReconnectTableData)); });
+    } else if (playerInPrivateRoom_) {
+        // The login names no room of the player's: the one that he sat in ended, or went, while he was away, and what
+        // is known of it is from before. It is asked for again, so that nobody is taken back to a room that is over.
+        GetPrivateRooms(
+            [this, room = currentRoomID_](const Tables& tables) {
+                const bool listed = std::ranges::any_of(
+                    tables, [&](const auto& table) { return table && table->privateRoomCode == room; });
+                if (listed || room != currentRoomID_) return;
+                playerInPrivateRoom_ = false;
+                tableListByRoomCode_.erase(room);
+            },
+            [](const std::string&) { Log::Warning("error in getting private rooms"); });
     }
     OnReconnectEvent.Raise(reply);
 }

@@ -251,6 +251,27 @@ TEST_F(Rooms, ALoginCachesTheTableThePlayerSitsAt) {
     EXPECT_EQ(reconnects, Lines{"login"});
 }
 
+// A login that names no room, while the player sat in one, asks for the rooms again: the room ended or went meanwhile.
+TEST_F(Rooms, ALoginThatNamesNoRoomOfThePlayersAsksWhetherItEndedOrWent) {
+    for (const bool listed : {true, false}) {
+        server.Answer<model::RequestJoinPrivateRoom>(With<model::ResponseJoinTable>(Room()));
+        rooms->RequestJoinPrivateRoom("AB12C", nullptr, nullptr);
+        server.Settle();
+        rooms->PlayerInPrivateRoom(true);
+        const auto rooms_listed = Succeeded<model::ResponseGetPrivateRooms>();
+        if (listed) rooms_listed->responseTables = {Room("AB12C", ", 'tableEnded': true")};
+        server.Answer<model::RequestGetPrivateRooms>(rooms_listed);
+        LogIn();
+        server.Settle();
+        if (listed) {
+            EXPECT_TRUE(rooms->CheckAndUpdateCurrentTableEnded("AB12C"));
+        } else {
+            EXPECT_FALSE(rooms->GetTableDetails("AB12C"));
+        }
+        EXPECT_FALSE(rooms->PlayerInPrivateRoom()) << listed;
+    }
+}
+
 // The flow actions
 
 class RoomActions : public Rooms {};
