@@ -251,10 +251,12 @@ claim_quests() {
     wait_for menu_after_quests 20 "${menu[@]}"
 }
 
-# From a tap that starts a match, through a boost picker or a queue, to the table.
+# From a tap that starts a match, through a boost picker or a queue, to the table. A player out at the deal sees his
+# hand greyed, and the others may play the match out before anything asks him a thing: its result counts too.
 to_match() {
     local name=$1 until=$((SECONDS + 90))
-    until at_table || seen "${out_dialog[@]}"; do
+    until at_table || seen "${out_dialog[@]}" || seen "${result[@]}" || seen "${room_result[@]}" ||
+        seen "${exit_result[@]}"; do
         if seen "${boost[@]}"; then
             shot "${name}_boost"
             click 0.72 0.712
