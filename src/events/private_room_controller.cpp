@@ -18,6 +18,9 @@ constexpr const char* kSetupVoiceCall = "SETUP_VOICE_CALL";
 constexpr const char* kRoomStarted = "ERR_PRIVATE_ROOM_STARTED";
 constexpr size_t kRoomCodeLength = 5;
 
+/// A list of the rooms asked for by the controller itself: nobody waits on it, and the next one may answer.
+void WarnListFailed(const std::string&) { Log::Warning("error in getting private rooms"); }
+
 bool IsRoomTable(const std::shared_ptr<model::Table>& table) { return table && !table->privateRoomCode.empty(); }
 
 void ApplyPlayer(const std::shared_ptr<model::Player>& record) {
@@ -69,7 +72,7 @@ void PrivateRoomController::ListRoomsAndFindOwn() {
                 return;
             }
         },
-        [](const std::string&) { Log::Warning("error in getting private rooms"); });
+        WarnListFailed);
 }
 
 void PrivateRoomController::OnPlayerUpdate() {
@@ -375,7 +378,7 @@ void PrivateRoomController::OnLogin(const LoginResponsePtr& reply) {
                 playerInPrivateRoom_ = false;
                 tableListByRoomCode_.erase(room);
             },
-            [](const std::string&) { Log::Warning("error in getting private rooms"); });
+            WarnListFailed);
     }
     OnReconnectEvent.Raise(reply);
 }
