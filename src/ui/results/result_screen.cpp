@@ -43,6 +43,7 @@ void ResultScreenController::Initialize(const ResultScreenOption& option) {
     Screen::Initialize(option);
     SetActive(Item("[Show Btn]"), false);
     resultVisible = true;
+    left_ = false;
     if (const Ref<MatchOverlayScreenController> hud = Hud()) hud->ToggleEmoteButton();
     // Unreadable text counts as nothing stored, and keeps the list as it is.
     if (std::vector<std::string> used = RecentEmotes::Stored(); !used.empty()) {
@@ -162,24 +163,22 @@ void ResultScreenController::OnStart() {
     SetBossNotification();
 }
 
+void ResultScreenController::Leave(const std::function<void()>& choice) {
+    if (left_) return;
+    left_ = true;
+    if (GameClient::Current) ++GameClient::Current->currentSessionMatchCount;
+    choice();
+    if (const Ref<AbBaseMatchController> match = AbBaseMatchController::Current) match->SubmitLeaveTableRequest();
+}
+
 void ResultScreenController::Bind() {
-    const auto leave = [] {
-        if (const Ref<AbBaseMatchController> match = AbBaseMatchController::Current) match->SubmitLeaveTableRequest();
-    };
-    const auto countMatch = [] {
-        if (GameClient::Current) ++GameClient::Current->currentSessionMatchCount;
-    };
-    BindClick("[Btn Exit]", [this, leave, countMatch] {
-        countMatch();
-        Close();
-        option_.onExitBtnClicked();
-        leave();
+    BindClick("[Btn Exit]", [this] {
+        Leave([this] {
+            Close();
+            option_.onExitBtnClicked();
+        });
     });
-    BindClick("[Btn Replay]", [this, leave, countMatch] {
-        countMatch();
-        option_.onTryAgainBtnClicked();
-        leave();
-    });
+    BindClick("[Btn Replay]", [this] { Leave([this] { option_.onTryAgainBtnClicked(); }); });
     BindClick("[Btn Share]", [this] { option_.onShareBtnClicked(); });
     BindClick("[Btn Save Screenshot]", [this] { option_.onSaveScreenshotBtnClicked(); });
     BindClick("[Private Room Results]", [this] {

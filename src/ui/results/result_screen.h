@@ -1,6 +1,8 @@
 // The result of a match: the screen over the table, its emotes, and what follows its sequence.
 #pragma once
 
+#include <functional>
+
 #include "match/match_plugs.h"
 #include "match/result_info.h"
 #include "ui/framework/screens/screen.h"
@@ -60,6 +62,11 @@ private:
 
     void EmoteSent(const std::string& emote);
     void SetBossNotification();
+    /// Exit or Replay, whichever the player tapped first, and only once: both leave the table, and a second
+    /// choice would take the player off the queue that Replay had opened, or queue him twice.
+    void Leave(const std::function<void()>& choice);
+
+    bool left_ = false;
 };
 
 }  // namespace Vantrel::Kestova::Match::UI

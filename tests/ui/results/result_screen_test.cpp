@@ -71,7 +71,7 @@ TEST_F(Results, EscapeHidesAndShowsTheResult) {
     EXPECT_TRUE(screen->resultVisible);
 }
 
-TEST_F(Results, EachButtonReportsItsOwnCallbackAndExitCloses) {
+TEST_F(Results, EachButtonReportsItsOwnCallbackAndTheFirstWayOutHolds) {
     TapRecord record(&server);
     record.Watch(std::string(RecentEmotes::kPreference));
     ResultScreenOption option;
@@ -87,8 +87,18 @@ TEST_F(Results, EachButtonReportsItsOwnCallbackAndExitCloses) {
     const auto tap = [&](const char* child) { return record.Tap(FindChild(screen->GetNode(), child)); };
     // Share stands in for Save only for a player signed in through the social network.
     EXPECT_EQ(tap("[Btn Save Screenshot]"), "onSaveScreenshotBtnClicked");
-    EXPECT_EQ(tap("[Btn Replay]"), "onTryAgainBtnClicked");
     EXPECT_EQ(tap("[Emoticon a]"), R"(onEmoteSend(a) game.sorted.used.emotes=["a","c","b"])");
+    const int counted = GameClient::Current->currentSessionMatchCount;
+    EXPECT_EQ(tap("[Btn Replay]"), "onTryAgainBtnClicked");
+    // The queue that Replay opens comes a moment later, while the result still stands under the finger: neither a
+    // second Replay nor an Exit may take the player off it.
+    EXPECT_EQ(tap("[Btn Exit]"), "");
+    EXPECT_EQ(tap("[Btn Replay]"), "");
+    EXPECT_EQ(GameClient::Current->currentSessionMatchCount, counted + 1) << "the match is counted once";
+
+    // The next result is a new choice.
+    ResultScreenController::Open(option);
+    ASSERT_TRUE(RunUntil(ButtonsShown, 30));
     EXPECT_EQ(tap("[Btn Exit]"), "onExitBtnClicked");
     EXPECT_TRUE(RunUntil([] { return !ResultScreenController::Current; })) << "Exit closes the result";
 }
