@@ -81,8 +81,11 @@ std::string Translated(std::string_view text) {
     if (!text.starts_with('@')) return std::string(text);
     std::string pattern = TextLayout::Plain(Localizable::Localize(text.substr(1)));
     // A placeholder stands for anything.
-    for (size_t open, close; (close = pattern.find('}', open = pattern.find('{'))) != pattern.npos;)
+    for (size_t open = pattern.find('{'); open != pattern.npos; open = pattern.find('{', open + 1)) {
+        const size_t close = pattern.find('}', open);
+        if (close == pattern.npos) break;
         pattern.replace(open, close - open + 1, "*");
+    }
     return pattern;
 }
 

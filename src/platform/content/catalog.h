@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "platform/content/content_file.h"
 #include "platform/content/load_handle.h"
@@ -85,7 +86,11 @@ private:
 
     template <class T>
     static bool Is(const Asset& asset) {
-        return dynamic_cast<const T*>(&asset) != nullptr;
+        if constexpr (std::is_base_of_v<T, Asset>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&asset) != nullptr;
+        }
     }
     static LoadHandle StartLoad(std::string keyOrLabel, bool byLabel, Accepts accepts);
     static std::string Fulfil(LoadOperation& operation, const std::string& keyOrLabel, bool byLabel, Accepts accepts);

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -204,7 +205,11 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&component) != nullptr;
+        }
     }
     template <class T>
     static std::vector<Ref<T>> Cast(const std::vector<Ref<Component>>& components) {
