@@ -109,12 +109,12 @@ queue=(0.545,0.778=70,100,180 0.19,0.25=40,60,130)
 my_turn=(0.9008,0.604=113,139,118)
 playable=(0.9008,0.604=250,204,86)
 their_turn=(0.7687,0.604=73,169,225 0.6539,0.604=94,117,187 0.9008,0.604=18,91,60)
-# A result: its pink title band, Replay in gold, and the dark inside of the first player's column, which the table
-# never shows there (a pink avatar at the top seat and the tray's rim can pass for the other two).
-result=(0.5,0.042=222,70,95 0.82,0.91=250,190,60 0.16,0.5=21,32,73)
+# A result: its pink title band, Replay in gold, and Exit in blue, where the table shows the cards of the hand (a pink
+# avatar at the top seat and the tray's rim can pass for the other two).
+result=(0.5,0.042=222,70,95 0.82,0.91=250,190,60 0.63,0.93=66,91,168)
 # A match that cannot be played again at once (a weekday attempt's) ends on a result with Exit alone, where Replay
 # would be.
-exit_result=(0.5,0.028=231,78,101 0.8906,0.9028=102,125,193 0.82,0.91=93,116,187 0.16,0.5=21,32,73)
+exit_result=(0.5,0.028=231,78,101 0.8906,0.9028=102,125,193 0.82,0.91=93,116,187)
 # After a match with a boss, its hit points come over the result, and then the player's place on the boss's board.
 # The hit points' bar, red from its left end as far as the boss has points left, stands higher when the card shows
 # the seat's chip boost below it.
@@ -148,7 +148,7 @@ boss_fallen() {
         [ "$(share 0.46 0.71 0.51 0.77 100,200,240)" -gt 20 ]
 }
 # A private room's round ends on its own result, with the room's results and Exit where Replay would be.
-room_result=(0.5,0.028=231,78,101 0.7008,0.9028=82,176,229 0.8906,0.9028=102,125,193 0.16,0.5=21,32,73)
+room_result=(0.5,0.028=231,78,101 0.7008,0.9028=82,176,229 0.8906,0.9028=102,125,193)
 # The cards that come over a result and go on a tap, the level-up and the rank's: blue at their sides, and their title
 # ("LEVEL UP!", "RANK UP") in gold across their top, whose letters a single point may miss at some sizes. A tap at 0.62
 # is on either card.
