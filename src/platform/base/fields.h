@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -144,13 +143,7 @@ void ReadValue(const Data& data, T& value, const ReadContext& context) {
 }
 template <class T>
 void ReadValue(const Data& data, Ref<T>& value, const ReadContext& context) {
-    const auto accepts = [](Object& object) {
-        if constexpr (std::is_base_of_v<T, Object>) {
-            return true;
-        } else {
-            return dynamic_cast<T*>(&object) != nullptr;
-        }
-    };
+    const auto accepts = [](Object& object) { return IsA<T>(object); };
     value = data.Text().empty() ? Ref<T>() : context.Resolve(data, accepts, typeid(T)).template As<T>();
 }
 template <class T>

@@ -104,6 +104,16 @@ private:
     Lifetime life_;
 };
 
+/// Whether an object is a `T` or of a class derived from it: without a cast where its own class already says so.
+template <class T, class U>
+[[nodiscard]] bool IsA(const U& object) {
+    if constexpr (std::is_base_of_v<T, U>) {
+        return true;
+    } else {
+        return dynamic_cast<const T*>(&object) != nullptr;
+    }
+}
+
 /// Who a callback belongs to: pass `this`, or a `Ref`.
 class Owner {
 public:

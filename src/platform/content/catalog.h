@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <type_traits>
 
 #include "platform/content/content_file.h"
 #include "platform/content/load_handle.h"
@@ -86,11 +85,7 @@ private:
 
     template <class T>
     static bool Is(const Asset& asset) {
-        if constexpr (std::is_base_of_v<T, Asset>) {
-            return true;
-        } else {
-            return dynamic_cast<const T*>(&asset) != nullptr;
-        }
+        return IsA<T>(asset);
     }
     static LoadHandle StartLoad(std::string keyOrLabel, bool byLabel, Accepts accepts);
     static std::string Fulfil(LoadOperation& operation, const std::string& keyOrLabel, bool byLabel, Accepts accepts);

@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -205,11 +204,7 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        if constexpr (std::is_base_of_v<T, Component>) {
-            return true;
-        } else {
-            return dynamic_cast<const T*>(&component) != nullptr;
-        }
+        return IsA<T>(component);
     }
     template <class T>
     static std::vector<Ref<T>> Cast(const std::vector<Ref<Component>>& components) {

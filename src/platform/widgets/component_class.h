@@ -28,11 +28,11 @@ template <class T>
         Known& entry = known[slot];
         if (entry.type == type) return entry.is;
         if (!entry.type) {
-            entry = {type, dynamic_cast<const T*>(&component) != nullptr};
+            entry = {type, IsA<T>(component)};
             return entry.is;
         }
     }
-    return dynamic_cast<const T*>(&component) != nullptr;
+    return IsA<T>(component);
 }
 
 /// The node's first component that is a `T`, as `Node::GetComponent` finds it, but asked by `IsOfClass`: for the
