@@ -257,7 +257,8 @@ private:
     std::map<std::tuple<const Picture*, int, int, float, float, float, float, float>, Held> images_;
 };
 
-/// Each iteration is one frame at 60 frames a second: the loop's step, the draw list and the painting, timed apart;
+/// Each iteration is one frame at 60 frames a second, painted as a window paints it: the loop's step, the draw list and
+/// the painting, timed apart, and the processor time of all the process's threads over the three;
 /// then the bare painter draws the same list over only the region that the renderer painted. Frames after those time
 /// the bare painter over the whole frame. The figures are in milliseconds.
 void TableFrame(benchmark::State& state) {
@@ -267,19 +268,21 @@ void TableFrame(benchmark::State& state) {
     const Engine engine;
     FullTableScene scene(width, height);
     BarePainter bare;
-    Bench::Samples frame, update, list, paint, bareFrame, changedBare, scaledBare;
+    Bench::Samples frame, frameCpu, update, list, paint, bareFrame, changedBare, scaledBare;
     double items = 0, changedPixels = 0, zoomed = 0;
     size_t frames = 0;
     (void)Renderer::TakePaintedRegion();
     for (auto _ : state) {
         scene.KeepAMoveInFlight();
+        const double startCpu = Bench::ProcessCpuSeconds();
         const double start = Bench::Seconds();
         Loop::Step(kFrameSeconds);
         const double stepped = Bench::Seconds();
         const DrawList& built = Renderer::BuildFrame();
         const double listed = Bench::Seconds();
-        changedPixels += static_cast<double>(Renderer::PaintFrame());
+        changedPixels += static_cast<double>(Renderer::PaintFrame(Renderer::kReadyingSeconds));
         const double painted = Bench::Seconds();
+        frameCpu.Add(Bench::ProcessCpuSeconds() - startCpu);
         update.Add(stepped - start);
         list.Add(listed - stepped);
         paint.Add(painted - listed);
@@ -310,6 +313,7 @@ void TableFrame(benchmark::State& state) {
     state.counters["frame_mean_ms"] = frame.MeanMs();
     state.counters["frame_p99_ms"] = frame.PercentileMs(99);
     state.counters["frame_max_ms"] = frame.PercentileMs(100);
+    state.counters["frame_cpu_mean_ms"] = frameCpu.MeanMs();
     state.counters["update_mean_ms"] = update.MeanMs();
     state.counters["list_mean_ms"] = list.MeanMs();
     state.counters["paint_mean_ms"] = paint.MeanMs();

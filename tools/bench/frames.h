@@ -14,6 +14,8 @@ inline constexpr int64_t kFirstDate = 1767614400000;
 
 /// A steady clock, in seconds.
 [[nodiscard]] double Seconds();
+/// The seconds that every thread of the process has run.
+[[nodiscard]] double ProcessCpuSeconds();
 
 /// Durations in seconds, reported in milliseconds.
 struct Samples {

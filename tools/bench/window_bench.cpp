@@ -3,7 +3,6 @@
 // events, aimed as the journeys aim them.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,14 +36,6 @@ namespace Vantrel::Kestova {
 namespace {
 
 using Type = InputEvent::Type;
-
-/// The seconds that every thread of the process has run.
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 /// What a step of a run answers after each frame: whether it is done.
 using Task = std::function<bool(const ShownFrame&)>;
@@ -200,7 +191,7 @@ Task Watch(Stillness& into, double seconds) {
     return [&into, seconds, start = 0.0, cpuStart = 0.0](const ShownFrame& frame) mutable {
         if (start == 0) {
             start = Bench::Seconds();
-            cpuStart = ProcessCpuSeconds();
+            cpuStart = Bench::ProcessCpuSeconds();
             return false;
         }
         ++into.frames;
@@ -209,7 +200,7 @@ Task Watch(Stillness& into, double seconds) {
         const double wall = Bench::Seconds() - start;
         if (wall < seconds) return false;
         into.seconds += wall;
-        into.cpuSeconds += ProcessCpuSeconds() - cpuStart;
+        into.cpuSeconds += Bench::ProcessCpuSeconds() - cpuStart;
         return true;
     };
 }
@@ -230,7 +221,7 @@ void ReturningStart(benchmark::State& state) {
     Bench::Samples firstFrame, menuWork, menuCpu, menuWall;
     Stillness menu, settings;
     for (auto _ : state) {
-        const double cpuAtStart = ProcessCpuSeconds();
+        const double cpuAtStart = Bench::ProcessCpuSeconds();
         WindowRun run(profile.Path());
         double work = run.setupSeconds;
         bool shown = false;
@@ -243,7 +234,7 @@ void ReturningStart(benchmark::State& state) {
             work += frame.workSeconds;
             if (!Drive::FindVisible("Splash Screen").empty() || !menuShown(frame)) return false;
             menuWork.Add(work);
-            menuCpu.Add(ProcessCpuSeconds() - cpuAtStart);
+            menuCpu.Add(Bench::ProcessCpuSeconds() - cpuAtStart);
             menuWall.Add(Bench::Seconds() - run.startedAt);
             return true;
         };

@@ -34,6 +34,9 @@ namespace Renderer {
 /// The draw list of the scene as it is now. Building it is what finds the texts that do not fit.
 const DrawList& BuildFrame();
 
+/// Half a frame at 60 a second: what a window gives the readying of new pictures in each frame (`PaintFrame`).
+inline constexpr double kReadyingSeconds = 0.008;
+
 /// Brings the frame up to date, and answers how many pixels that painted. When nothing changed it costs nothing. With
 /// `readyingSeconds`, a frame whose new pictures take longer than that to ready (on this thread, before they can be
 /// painted on others), or whose new rasters are many or large, is not painted yet: the pictures are readied in slices

@@ -41,8 +41,6 @@ constexpr double kFrameSeconds = 1.0 / 60;
 /// another thread brings the next frame back to its time.
 constexpr double kIdleFrameSeconds = 0.033;
 constexpr QEvent::Type kWakeEvent = QEvent::User;
-/// Half a frame for readying new pictures, in each frame that a screen with many of them takes to come in.
-constexpr double kReadyingSeconds = 0.008;
 constexpr float kAnglePerNotch = 120;
 
 /// How late the frames' timer fires: a figure that one firing in twenty comes later than. Each firing later than it
@@ -205,7 +203,7 @@ private:
     }
 
     int64_t Present() {
-        const int64_t painted = Renderer::PaintFrame(kReadyingSeconds);
+        const int64_t painted = Renderer::PaintFrame(Renderer::kReadyingSeconds);
         const QImage& frame = Renderer::Frame();
         const qreal ratio = devicePixelRatio();
         QRegion region;

@@ -21,8 +21,6 @@ constexpr int kMostDirtyRects = 24;
 constexpr int kLargestRaster = 4096;
 /// A change fewer rows tall than this, the toolkit's painter paints without its threads.
 constexpr int kToolkitSharedRows = 32;
-/// A change that covers this share of the frame or more is painted in bands on the painting threads.
-constexpr int kBandedShare = 4;
 /// New rasters of fewer pixels than this are made in the frame that paints them; more, on the painting threads while
 /// the frame before stays on screen, so that their longest does not lengthen a frame.
 constexpr size_t kLeastPixelsMadeBehind = 1 << 17;
@@ -360,17 +358,17 @@ QRegion FramePainter::Paint(std::span<const DrawItem> items, QSize size, bool sh
         covered += Covered(item, used[k]);
     }
 
-    // A large change is painted in bands of rows side by side, each into an image of its own over the frame's pixels;
-    // a small one, such as a few rectangles far apart, on this thread. What changed may reach beyond the frame, whose
-    // rows alone the bands may write.
+    // A change of as many pixels as are worth waking a thread for, such as a card flying across a full table, is
+    // painted in bands of rows side by side, each into an image of its own over the frame's pixels; a smaller one, such
+    // as a few rectangles far apart, on this thread. What changed may reach beyond the frame, whose rows alone the
+    // bands may write.
     const QRegion inFrame = dirty & frame_.rect();
     const QRect changed = inFrame.boundingRect();
     size_t area = 0;
     for (const QRect& rect : inFrame) area += static_cast<size_t>(rect.width()) * rect.height();
-    const int bands = area == 0 ? 0
-                      : area >= static_cast<size_t>(frame_.width() * frame_.height() / kBandedShare)
-                          ? std::min(threads_.Width(), changed.height())
-                          : 1;
+    const int bands = area == 0                                     ? 0
+                      : area >= PaintingThreads::kLeastSharedPixels ? std::min(threads_.Width(), changed.height())
+                                                                    : 1;
     uchar* const pixels = frame_.bits();
     // A change of one band is painted on this thread where there are other cores, each item a rectangle at a time,
     // which the toolkit's painter copies or blends without handing rows to its threads; on one core, where each of
