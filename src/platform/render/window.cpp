@@ -2,6 +2,7 @@
 
 #include <sched.h>
 #include <sys/syscall.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 #include <QBackingStore>
 #include <QBasicTimer>
@@ -12,12 +13,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <functional>
+#include <optional>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
@@ -82,6 +86,44 @@ void AskForShortTurns() {
     attributes.runtime = kTurnNanoseconds;
     if (syscall(SYS_sched_setattr, 0, &attributes, 0) != 0) Log::Info("The main thread keeps its usual turns");
 }
+
+/// Wakes the main thread once, at its time to the microsecond. The toolkit's own timers are counted in whole
+/// milliseconds, rounded up, from each time that the thread goes to sleep: when the network's or the input's events
+/// come after a frame has asked for the next, the thread sleeps again later, and the next frame came up to a
+/// millisecond after its time.
+class FrameTimer {
+public:
+    explicit FrameTimer(const std::function<void()>& fired)
+        : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+        if (descriptor_ < 0) return;
+        notifier_.emplace(descriptor_, QSocketNotifier::Read);
+        QObject::connect(&*notifier_, &QSocketNotifier::activated, [this, fired] {
+            uint64_t firings = 0;
+            if (read(descriptor_, &firings, sizeof firings) == sizeof firings) fired();
+        });
+    }
+    FrameTimer(const FrameTimer&) = delete;
+    FrameTimer& operator=(const FrameTimer&) = delete;
+    ~FrameTimer() {
+        notifier_.reset();
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    /// Fires once, so many milliseconds from now, or at once for none; replaces the firing asked before. Answers
+    /// whether the system gave it a timer.
+    bool Start(int milliseconds) {
+        if (descriptor_ < 0) return false;
+        constexpr long kNanosecondsPerMillisecond = 1'000'000;
+        itimerspec when{};
+        when.it_value = {.tv_sec = milliseconds / 1000,
+                         .tv_nsec = std::max(1L, milliseconds % 1000 * kNanosecondsPerMillisecond)};
+        return timerfd_settime(descriptor_, 0, &when, nullptr) == 0;
+    }
+
+private:
+    int descriptor_;
+    std::optional<QSocketNotifier> notifier_;
+};
 
 volatile std::sig_atomic_t interrupted = 0;
 EngineLocal<Signal<const ShownFrame&>> frameShown;
@@ -194,7 +236,7 @@ private:
         const int asked = std::max(0, static_cast<int>(milliseconds));
         timerAsked_ = asked > 0;
         firesAt_ = now + asked / 1000.0;
-        timer_.start(asked, Qt::PreciseTimer, this);
+        if (!frameTimer_.Start(asked)) timer_.start(asked, Qt::PreciseTimer, this);
     }
 
     void Wake() {
@@ -280,6 +322,8 @@ private:
 
     QBackingStore store_;
     QElapsedTimer sinceLastFrame_;
+    FrameTimer frameTimer_{[this] { Step(); }};
+    /// Where the system gives no timer of its own.
     QBasicTimer timer_;
     /// The pace that the last frame asked for, and when the timer is due to fire, from the start of the last frame.
     double dueAt_ = 0, firesAt_ = 0;
