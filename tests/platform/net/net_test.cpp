@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "platform/base/engine_local.h"
@@ -128,6 +129,13 @@ private:
     std::thread thread_;
 };
 
+/// The most that the system lets a socket's buffer of the kind grow to: the last of the three figures in the file.
+int64_t LargestSocketBuffer(const char* path, int64_t otherwise) {
+    std::ifstream file(path);
+    int64_t least = 0, usual = 0, most = 0;
+    return file >> least >> usual >> most ? most : otherwise;
+}
+
 TEST(WebRequests, ReadingStopsAtTheCapHoweverFastTheBodyComes) {
     constexpr int64_t kCap = 1 << 20;
     QtRuntime::Ensure();
@@ -147,8 +155,11 @@ TEST(WebRequests, ReadingStopsAtTheCapHoweverFastTheBodyComes) {
     EXPECT_EQ(result->error, "Response too large");
     for (int frame = 0; frame < 5000 && !server.over; ++frame) QtRuntime::Pump(2);
     EXPECT_TRUE(server.over) << "the connection is closed";
-    // What the sockets' buffers take on the way is all that may pass the cap.
-    EXPECT_LT(server.sent, kCap + (32 << 20));
+    // What the sockets' buffers take on the way, the sender's and the receiver's, and the toolkit's own buffer of
+    // the reply are all that may pass the cap.
+    const int64_t buffers = LargestSocketBuffer("/proc/sys/net/ipv4/tcp_wmem", 4 << 20) +
+                            LargestSocketBuffer("/proc/sys/net/ipv4/tcp_rmem", 32 << 20) + (1 << 20);
+    EXPECT_LT(server.sent, kCap + buffers);
 }
 
 TEST(NetServer, AClientThatStopsReadingIsDroppedOnceItHoldsTooMuchUnread) {
