@@ -71,6 +71,8 @@ public:
         } else {
             reply_.reset(request.method == HttpMethod::Head ? manager_->head(message) : manager_->get(message));
         }
+        // The toolkit's network thread takes the limit a moment after the request has gone out: a body that comes
+        // before, while this thread is held up between the two, is read in whole meanwhile.
         reply_->setReadBufferSize(kReplyBuffer);
     }
     ~NetworkTransfer() override { reply_->abort(); }

@@ -82,7 +82,10 @@ TEST(WebRequests, ARedirectOffTheWebIsAFailedDownload) {
     EXPECT_TRUE(result->IsConnectionError() && !result->error.empty()) << result->status;
 }
 
-/// A server on its own thread that answers one request with an endless body, as fast as it is taken.
+/// A server on its own thread that answers one request with an endless body, as fast as it is taken. It answers a
+/// moment after the request, as a server does: the toolkit's network thread learns a reply's limit on what it holds
+/// only after the request has gone out, and a body that came before that, while the game's thread was held up between
+/// the two, would be read meanwhile however much of it came.
 class EndlessServer {
 public:
     EndlessServer() {
@@ -114,6 +117,7 @@ private:
         if (client >= 0 && recv(client, head, sizeof head, 0) > 0) {
             const std::string start = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
             const std::string chunk(64 << 10, 'x');
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             send(client, start.data(), start.size(), MSG_NOSIGNAL);
             while (sent < kMost) {
                 const ssize_t written = send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
